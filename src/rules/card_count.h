@@ -1,0 +1,53 @@
+// Small counting routines over the hand and trick tables, used by the
+// computer players and the settlement.
+#pragma once
+
+#include "rules/game_state.h"
+
+namespace skat {
+
+// The slot holds a card of `suit` (for the skat only slots 1 and 2 count).
+bool holdsSuitCard(const GameState& state, int holder, int slot, int suit);
+
+// Cards of `suit` in the holder's slots 1..10. With the trump suit of a
+// coded hand this counts every trump, jacks included.
+int countSuit(const GameState& state, int holder, int suit);
+
+// Slot numbers (0 = none) at the ends of one suit of one holder.
+struct SuitExtremes {
+  int second = 0;
+  int third = 0;
+  int lowest = 0;
+  int highest = 0;
+};
+
+// who = holder 1..5 asks for the high end: highest, second and third highest
+// and the lowest slot. who = holder + 5 asks for the low end: lowest and
+// second lowest (in `second`), `third` 0 and `highest` the first slot of the
+// suit found. Slots are scanned 1..10; a later card takes a place when the
+// place is empty or the card is strictly higher (high end) or lower (low
+// end), pushing the previous holders of that end one place down.
+SuitExtremes suitExtremes(const GameState& state, int who, int suit);
+
+// Card points of a rank: jack 2, ace 11, ten 10, king 4, queen 3, others 0.
+// `coded` reads the rank as a trump-order code; Null games always read
+// natural ranks.
+int cardPoints(const GameState& state, int rank, bool coded);
+
+// Points of the tricks 1..tricksPlayed won by the seat (the winner of trick
+// t is trickLeader[t + 1]); the declarer's skat is added with withSkat.
+int trickPoints(const GameState& state, int seat, int tricksPlayed, bool coded, bool withSkat);
+
+// Points of the cards in the seat's slots 1..10.
+int handPoints(const GameState& state, int seat, bool coded);
+
+struct PointExtremes {
+  int lowSlot = 0;
+  int highSlot = 0;
+};
+
+// The seat's card of `suit` with the fewest and with the most points
+// (trump-order reading); ties keep the first slot.
+PointExtremes pointExtremes(const GameState& state, int seat, int suit);
+
+}  // namespace skat

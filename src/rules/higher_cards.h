@@ -1,0 +1,28 @@
+// What an observer can count of the cards still out: higher cards of a suit
+// in other hands, and the sure tricks of a holding.
+#pragma once
+
+#include "rules/game_state.h"
+
+namespace skat {
+
+// Result of higherCardsOut when its arguments are out of range.
+inline constexpr int kHigherCardsOnBadIndex = 5;
+// Rank that asks higherCardsOut for all the cards of a suit still out.
+inline constexpr int kAllCardsOfSuit = 6;
+
+// How many cards of `suit` ranking above `rank` (in the coding in force) are,
+// from the observer's point of view, still in other hands: not yet played,
+// not in the observer's own slots and, for a declarer who took the skat, not
+// in the skat. The observer may be the skat (holder 5).
+int higherCardsOut(const GameState& state, int observer, int rank, int suit);
+
+// higherCardsOut, and for a defender in an Ouvert game without the higher
+// cards lying face up in the declarer's hand.
+int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit);
+
+// An estimate of the tricks the seat's cards (the skat's, for holder 5) take
+// in one suit 1..5, or with suit 0 summed over suits 1..4.
+int sureTricks(const GameState& state, int seat, int suit);
+
+}  // namespace skat

@@ -1,0 +1,100 @@
+#include "rules/text_table.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+namespace skat {
+
+namespace {
+
+const std::string kEmpty;
+
+// The number at the start of a line, read the way the original data files
+// were read: leading blanks, an optional sign and digits; anything else
+// reads as 0.
+long leadingNumber(const std::string& field) {
+  std::size_t i = 0;
+  while (i < field.size() && (field[i] == ' ' || field[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
+  long value = 0;
+  for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i) {
+    value = value * 10 + (field[i] - '0');
+    if (value > 1000000) break;  // far beyond any text number
+  }
+  return negative ? -value : value;
+}
+
+std::string replaceLineBreakWord(const std::string& text) {
+  static const std::string word = "vbcrlf";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    bool match = i + word.size() <= text.size();
+    for (std::size_t k = 0; match && k < word.size(); ++k)
+      match = std::tolower(static_cast<unsigned char>(text[i + k])) == word[k];
+    if (match) {
+      out += kLineBreak;
+      i += word.size();
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::string& TextTable::get(int language, int number) const {
+  if (language < 0 || language >= kLanguages || number < 0 || number > kMaxTextNumber) return kEmpty;
+  return entries[static_cast<std::size_t>(language)][static_cast<std::size_t>(number)];
+}
+
+void TextTable::set(int language, int number, std::string value) {
+  if (language < 0 || language >= kLanguages || number < 0 || number > kMaxTextNumber) return;
+  entries[static_cast<std::size_t>(language)][static_cast<std::size_t>(number)] = std::move(value);
+}
+
+TextTable parseTextTable(std::istream& in) {
+  TextTable table;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    first = false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto comma = line.find(',');
+    if (comma == std::string::npos) break;
+    const long number = leadingNumber(line.substr(0, comma));
+    if (number == 0) break;
+    if (number < 0 || number > kMaxTextNumber) continue;
+    const std::string rest = line.substr(comma + 1);
+    const auto second = rest.find(',');
+    const std::string english = second == std::string::npos ? rest : rest.substr(0, second);
+    const std::string german = second == std::string::npos ? std::string() : rest.substr(second + 1);
+    table.set(0, static_cast<int>(number), replaceLineBreakWord(english));
+    table.set(1, static_cast<int>(number), replaceLineBreakWord(german));
+  }
+  return table;
+}
+
+TextTableLoad loadTextTable(const std::string& path) {
+  TextTableLoad result;
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    result.error = "cannot open the text table " + path;
+    return result;
+  }
+  result.table = parseTextTable(in);
+  if (in.bad()) {
+    result.error = "cannot read the text table " + path;
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace skat

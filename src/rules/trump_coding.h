@@ -1,0 +1,52 @@
+// Trump-order coding of suit games and Grand, and card numbers.
+//
+// In trump order every plain suit runs 7 8 9 Q K 10 A as codes 7..13, and the
+// four jacks take the trump suit with codes 14 (diamonds) .. 17 (clubs), so
+// that "higher code of the same suit wins" holds for every suit, trumps
+// included. Null games keep the natural coding.
+#pragma once
+
+#include "rules/game_state.h"
+
+namespace skat {
+
+struct CardCode {
+  int rank = 0;
+  int suit = 0;
+  bool operator==(const CardCode&) const = default;
+};
+
+// One card from natural to trump-order coding and back. Empty cards (rank 0)
+// stay as they are.
+CardCode toTrumpOrder(CardCode natural, int trumpSuit);
+CardCode fromTrumpOrder(CardCode coded);
+
+// Rewrites the holder's slots 1..10 (the skat's 1..2) into trump order for
+// trumpSuit 1..5 and sets its trump-coded flag. Does nothing for trumpSuit 0
+// or a holder that is already coded.
+void encodeTrumps(GameState& state, int holder, int trumpSuit);
+// The reverse; does nothing for trumpSuit 0 or a holder that is not coded.
+void decodeTrumps(GameState& state, int holder, int trumpSuit);
+
+// A stored card in natural coding: converted while a suit game or Grand is
+// in force, returned unchanged at every other time.
+CardCode naturalCard(const GameState& state, int rank, int suit);
+// The card in one slot in natural coding. It follows the holder's own
+// trump-coded flag, so it also reads a hand that the bidding has coded on
+// trial.
+CardCode naturalCardAt(const GameState& state, int holder, int slot);
+
+// Card number 1..32 (diamonds 1..8, hearts 9..16, spades 17..24, clubs
+// 25..32, each from 7 up to ace) of a card in natural coding.
+int naturalCardNumber(int rank, int suit);
+// Card number of a stored card in the coding in force.
+int cardNumber(const GameState& state, int rank, int suit);
+int cardNumberAt(const GameState& state, int holder, int slot);
+// The natural card of a card number 1..32.
+CardCode cardOfNumber(int number);
+
+// The highest code of a suit: 17 for the trump suit (suit 5 in Grand), 13 for
+// the other suits of a suit game or Grand, 14 for every suit in Null.
+int topCode(const GameState& state, int suit);
+
+}  // namespace skat

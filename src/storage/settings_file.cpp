@@ -1,0 +1,255 @@
+#include "storage/settings_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "storage/data_folder.h"
+
+namespace skat {
+
+namespace {
+
+constexpr const char* kResetTitle = "Skat from Brindle rules";
+constexpr const char* kResetText =
+    "There is a fatal corruption in your set-up file.   I have created a new one for you.    I am sorry, but I "
+    "have had to reset all the adjustable options back to the defaults - set them again in the menus.";
+constexpr const char* kSaveFailedTitle = "but you can keep playing...";
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads numbers and names the way the settings have always been read: fields
+// separated by any run of blanks and tabs or by one comma.
+class FieldReader {
+ public:
+  explicit FieldReader(const std::string& line) : line_(line) {}
+
+  bool number(long& value, long low, long high) {
+    skipBlanks();
+    const std::size_t start = pos_;
+    while (pos_ < line_.size() && !isBlank(line_[pos_]) && line_[pos_] != ',') ++pos_;
+    const std::string token = line_.substr(start, pos_ - start);
+    skipSeparator();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < token.size() && (token[i] == '-' || token[i] == '+')) negative = token[i++] == '-';
+    if (i == token.size()) return false;
+    long result = 0;
+    for (; i < token.size(); ++i) {
+      if (token[i] < '0' || token[i] > '9') return false;
+      result = result * 10 + (token[i] - '0');
+      if (result > 100000000000L) return false;  // far too large for any field
+    }
+    value = negative ? -result : result;
+    return value >= low && value <= high;
+  }
+
+  // A name runs from the first non-blank character to the next comma or the
+  // end of the line. Returns false when no field is left.
+  bool name(std::string& value) {
+    if (exhausted_) return false;
+    skipBlanks();
+    const std::size_t comma = line_.find(',', pos_);
+    const std::size_t end = comma == std::string::npos ? line_.size() : comma;
+    value = line_.substr(pos_, end - pos_);
+    while (!value.empty() && isBlank(value.back())) value.pop_back();
+    if (comma == std::string::npos) {
+      exhausted_ = true;
+      pos_ = line_.size();
+    } else {
+      pos_ = comma + 1;
+    }
+    return true;
+  }
+
+ private:
+  void skipBlanks() {
+    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+  }
+  void skipSeparator() {
+    skipBlanks();
+    if (pos_ < line_.size() && line_[pos_] == ',') ++pos_;
+  }
+
+  const std::string& line_;
+  std::size_t pos_ = 0;
+  bool exhausted_ = false;
+};
+
+constexpr long kInt16Min = std::numeric_limits<short>::min();
+constexpr long kInt16Max = std::numeric_limits<short>::max();
+constexpr long kInt32Min = std::numeric_limits<int>::min();
+constexpr long kInt32Max = std::numeric_limits<int>::max();
+
+bool readInt(FieldReader& reader, int& field) {
+  long value = 0;
+  if (!reader.number(value, kInt16Min, kInt16Max)) return false;
+  field = static_cast<int>(value);
+  return true;
+}
+
+std::string cleanName(std::string name, int seat) {
+  std::string clean;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
+  if (clean.empty()) clean = std::to_string(seat);
+  return clean;
+}
+
+bool between(long value, long low, long high) { return value >= low && value <= high; }
+
+// The first line of the file, at most kMaxLineBytes long.
+bool readFirstLine(const std::string& path, std::string& line) {
+  std::ifstream in;
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) in.open(path, std::ios::binary);
+  if (!in.is_open()) return false;
+  line.assign(kMaxLineBytes, '\0');
+  in.read(line.data(), static_cast<std::streamsize>(kMaxLineBytes));
+  if (in.bad()) return false;
+  line.resize(static_cast<std::size_t>(in.gcount()));
+  const std::size_t end = line.find_first_of("\r\n");
+  if (end != std::string::npos) line.resize(end);
+  return true;
+}
+
+struct WriteFailure {
+  int number = 0;
+  int step = 0;
+};
+
+// One attempt at writing the line. A replacement is written to a new file
+// that then takes the old one's place, so a failed write never leaves a
+// half-written settings file behind.
+std::optional<WriteFailure> writeLine(const std::string& path, const std::string& content, bool append) {
+  struct stat info {};
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0) return WriteFailure{EACCES, 1};
+
+  const std::string target = append ? path : path + ".new";
+  const int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(target.c_str(), flags, 0644);
+  if (fd < 0) return WriteFailure{errno, 1};
+  std::size_t written = 0;
+  while (written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      if (!append) ::unlink(target.c_str());
+      return WriteFailure{error, 2};
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  if (!append && ::fsync(fd) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(target.c_str());
+    return WriteFailure{error, 2};
+  }
+  if (::close(fd) != 0) return WriteFailure{errno, 3};
+  if (!append && std::rename(target.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(target.c_str());
+    return WriteFailure{error, 3};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string formatSettingsLine(const Settings& s) {
+  const long delay = static_cast<long>(std::floor(s.displayDelay * 100.0 + 1e-6));
+  const long fields[] = {s.seriesWon[1], s.seriesWon[2], s.seriesWon[3], s.seriesWon[4], s.reservedSetting,
+                         s.cardSpeed,    s.soundOption,  s.tableColour,  delay,          s.playerCount,
+                         s.neverSitOut,  s.bidStyle,     s.seriesEnd,    s.nullEnthusiasm, s.language,
+                         s.cardFaces,    s.kontraOption & 1, s.ouvertDisplay, s.losingRule, s.ruleBits,
+                         s.talkBubblesOff, s.sizeBits,   s.handOrder,    s.textureIndex};
+  std::string line;
+  for (long field : fields) line += std::to_string(field) + " ";
+  line += s.playerNames[1] + "," + s.playerNames[2] + "," + s.playerNames[3];
+  return line;
+}
+
+bool parseSettingsLine(const std::string& line, Settings& s) {
+  FieldReader reader(line);
+  for (int seat = 1; seat <= 4; ++seat)
+    if (!readInt(reader, s.seriesWon[seat])) return false;
+  if (!readInt(reader, s.reservedSetting) || !readInt(reader, s.cardSpeed) || !readInt(reader, s.soundOption))
+    return false;
+  long colour = 0;
+  if (!reader.number(colour, kInt32Min, kInt32Max)) return false;
+  s.tableColour = colour;
+  int delay = 0;
+  if (!readInt(reader, delay)) return false;
+  s.displayDelay = delay / 100.0;
+  int* const rest[] = {&s.playerCount,   &s.neverSitOut, &s.bidStyle,       &s.seriesEnd, &s.nullEnthusiasm,
+                       &s.language,      &s.cardFaces,   &s.kontraOption,   &s.ouvertDisplay, &s.losingRule,
+                       &s.ruleBits,      &s.talkBubblesOff, &s.sizeBits,    &s.handOrder, &s.textureIndex};
+  for (int* field : rest)
+    if (!readInt(reader, *field)) return false;
+  for (int seat = 1; seat <= 3; ++seat) {
+    std::string name;
+    if (!reader.name(name)) return false;
+    s.playerNames[seat] = cleanName(name, seat);
+  }
+  return true;
+}
+
+bool settingsInRange(const Settings& s) {
+  const long storedDelay = std::lround(s.displayDelay * 100.0);
+  return between(s.cardSpeed, 0, 20) && between(s.soundOption, 0, 5) && between(storedDelay, 0, 500) &&
+         between(s.playerCount, 3, 4) && between(s.neverSitOut, -1, 0) && between(s.bidStyle, 0, 2) &&
+         between(s.seriesEnd, 0, 2001) && between(s.nullEnthusiasm, 0, 4) && between(s.language, 0, 1) &&
+         between(s.cardFaces, 0, 2) &&
+         (s.kontraOption == 0 || s.kontraOption == 1 || s.kontraOption == 3 || s.kontraOption == 7) &&
+         between(s.ouvertDisplay, 0, 2) && between(s.losingRule, 0, 1) && between(s.ruleBits, 0, 7) &&
+         between(s.talkBubblesOff, 0, 1) && between(s.sizeBits, 0, 9) && between(s.textureIndex, 0, 62);
+}
+
+SettingsRead readSettings(const std::string& path, Settings& settings) {
+  SettingsRead result;
+  std::string line;
+  if (readFirstLine(path, line) && parseSettingsLine(line, settings) && settingsInRange(settings)) {
+    settings.kontraOption &= 1;
+    return result;
+  }
+  result.wasReset = true;
+  result.notices = resetSettings(path, settings);
+  return result;
+}
+
+std::vector<Notice> resetSettings(const std::string& path, Settings& settings) {
+  std::vector<Notice> notices{{NoticeIcon::Warning, kResetTitle, kResetText}};
+  Settings defaults;
+  defaults.handOrder = settings.handOrder;
+  defaults.reservedSetting = settings.reservedSetting;
+  defaults.playerNames[4] = settings.playerNames[4];
+  settings = defaults;
+  if (auto failure = saveFile(path, settings, false)) notices.push_back(*failure);
+  return notices;
+}
+
+std::optional<Notice> saveFile(const std::string& path, const Settings& settings, bool append) {
+  const std::string content = formatSettingsLine(settings) + "\r\n";
+  if (!writeLine(path, content, append)) return std::nullopt;
+  clearReadOnly(path);
+  const auto failure = writeLine(path, content, append);
+  if (!failure) return std::nullopt;
+  return Notice{NoticeIcon::Information, kSaveFailedTitle,
+                "error number " + std::to_string(failure->number) + " (" + std::strerror(failure->number) +
+                    ") at line " + std::to_string(failure->step) +
+                    " of saveFile().    I cannot save the preferences.   Has there been a corruption in your data "
+                    "file?"};
+}
+
+}  // namespace skat
