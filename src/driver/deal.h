@@ -2,7 +2,7 @@
 // card at random from the undealt ones as its slot is filled.
 #pragma once
 
-#include "driver/random_source.h"
+#include "rules/random_source.h"
 #include "rules/game_state.h"
 
 namespace skat {

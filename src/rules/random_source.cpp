@@ -1,4 +1,4 @@
-#include "driver/random_source.h"
+#include "rules/random_source.h"
 
 #include <chrono>
 

@@ -1,0 +1,28 @@
+// The Null safety of one suit of one seat: how likely the seat is to be
+// forced to take a trick with it. Natural coding (Null order 7 8 9 10 J Q K A).
+#pragma once
+
+#include "rules/game_state.h"
+
+namespace skat {
+
+// focus values beside a card rank.
+inline constexpr int kDangerPlain = 0;
+inline constexpr int kDangerWithSkat = 1;  // the declarer's skat cards join the walk
+
+struct NullDanger {
+  int danger = 0;   // how far the worst card sticks out above the cards that can go under it
+  int length = 0;   // cards walked
+  int safeLow = 0;  // low cards that can always duck
+};
+
+// Walks the seat's cards of the suit from the lowest up. For a card b,
+// `lower` counts the cards of the suit below b that have not been played
+// (own cards included) and `own` the seat's cards already walked; a card
+// with 2 * own < lower is dangerous by lower - 2 * own, otherwise it extends
+// the run of safe low cards. With focus > 3 the walk stops at the card of
+// that rank and reports its danger alone. Except for the human's seat, a
+// suit that every other playing seat is known to be void in has no danger.
+NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus);
+
+}  // namespace skat
