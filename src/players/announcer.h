@@ -15,6 +15,9 @@ class Announcer {
   // Plays an effect (from, to in milliseconds of the effects file) or a voice
   // clip (clip number, speaking seat).
   virtual void playSound(int from, int to) = 0;
+  // Reports an unexpected failure inside a computer player's routine in a
+  // message box with an error icon; play goes on afterwards.
+  virtual void showErrorMessage(const std::string& title, const std::string& text) = 0;
 };
 
 }  // namespace skat
