@@ -55,9 +55,9 @@ Track shuffle(double seconds) {
   double at = 0.01;
   double gap = 0.045;
   while (at < seconds * 0.65) {
-    track.noise(at, 0.012, 0.6, 0.1, 0.001, noise);
+    track.noise(at, 0.008, 0.6, 0.1, 0.001, noise);
     at += gap;
-    gap = std::max(0.012, gap * 0.9);
+    gap = std::max(0.02, gap * 0.92);
   }
   slide(track, seconds * 0.66, seconds * 0.25, 0.7, noise);
   tap(track, seconds * 0.9, 0.5, noise);
