@@ -49,7 +49,10 @@ MixerVolume::MixerVolume(const std::string& card) : mixer_(std::make_unique<Mixe
   mixer_->handle = handle;
 }
 
-MixerVolume::~MixerVolume() = default;
+MixerVolume::~MixerVolume() {
+  mixer_.reset();
+  snd_lib_error_set_handler(nullptr);
+}
 
 bool MixerVolume::isOpen() const { return mixer_->handle != nullptr; }
 

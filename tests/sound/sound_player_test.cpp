@@ -98,8 +98,9 @@ TEST_F(SoundPlayerTest, ARefusedSoundLeavesNothingToWaitFor) {
   EXPECT_EQ(log_.events, (std::vector<std::string>{played(2, 7260, 7970)}));
 }
 
-TEST_F(SoundPlayerTest, MissingFilesAndUnknownClipsPlayNothing) {
+TEST_F(SoundPlayerTest, MissingOrDamagedFilesAndUnknownClipsPlayNothing) {
   test::TempDir empty;
+  test::writeFile(empty.file("2.crd"), "RIFF\x10\0\0\0WAVEdata");
   auto& sound = player(FakeOutput::Mode::finishes, empty.folder());
   sound.playSound(22910, 23710);
   sound.playSound(13, 1);
