@@ -1,0 +1,16 @@
+// A seat's place in the bidding order of the deal: forehand, middlehand or
+// rearhand, counted from the first bidder and skipping the seat that sits out.
+#pragma once
+
+#include "rules/seating.h"
+
+namespace skat {
+
+enum class SeatPosition { Forehand, Middlehand, Rearhand, NotPlaying };
+
+// The first bidder is middlehandSeat; should that be the seat that sits out,
+// the next playing seat takes its place. Forehand is the playing seat before
+// it and rearhand the playing seat before forehand.
+SeatPosition seatPosition(const Seating& seating, int seat);
+
+}  // namespace skat
