@@ -1,6 +1,6 @@
 #include "players/grand_score.h"
 
-#include "players/seat_position.h"
+#include "players/deal_role.h"
 #include "players/side_suit_score.h"
 #include "players/suit_game_score.h"
 #include "players/trial_coding.h"
@@ -53,7 +53,7 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
   GrandScore result;
   const int jacks = countJacks(state, seat, withSkat);
   const int m = jackRun(state, seat, withSkat);
-  const bool forehand = seatPosition(state, seat) == SeatPosition::Forehand;
+  const bool forehand = dealRole(state, seat) == DealRole::Forehand;
 
   int sum = 0;
   GrandTally tally;

@@ -2,7 +2,7 @@
 
 #include "players/grand_score.h"
 #include "players/hand_evaluation_null.h"
-#include "players/seat_position.h"
+#include "players/deal_role.h"
 #include "players/suit_game_score.h"
 #include "players/trial_coding.h"
 #include "rules/game_value.h"
@@ -37,10 +37,10 @@ void offer(const GameState& state, int seat, Slot slot, int candidate, int game)
   }
 }
 
-int positionBonus(SeatPosition position) {
+int positionBonus(DealRole position) {
   switch (position) {
-    case SeatPosition::Forehand: return 2;
-    case SeatPosition::Rearhand: return 1;
+    case DealRole::Forehand: return 2;
+    case DealRole::Rearhand: return 1;
     default: return 0;
   }
 }
@@ -70,7 +70,7 @@ HandEvaluation evaluateHand(GameState& state, int seat, bool withSkat) {
     }
   }
 
-  const int bonus = positionBonus(seatPosition(state, seat));
+  const int bonus = positionBonus(dealRole(state, seat));
   if (result.handScore != 0) result.handScore += bonus;
   if (result.skatScore != 0) result.skatScore += bonus;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "players/null_danger.h"
-#include "players/seat_position.h"
+#include "players/deal_role.h"
 #include "rules/trump_coding.h"
 
 namespace skat {
@@ -85,7 +85,7 @@ NullRisk nullRisk(const GameState& state, int seat) {
   if (big > 1) risk -= big - 1;
   if (next > 3) risk -= next - 3;
 
-  if (seatPosition(state, seat) == SeatPosition::Rearhand && risk > 0) {
+  if (dealRole(state, seat) == DealRole::Rearhand && risk > 0) {
     --risk;
     if (!holdsHighSingleton(state, seat)) --result.ouvertRisk;
   }

@@ -6,11 +6,11 @@
 
 namespace skat {
 
-enum class SeatPosition { Forehand, Middlehand, Rearhand, NotPlaying };
+enum class DealRole { Forehand, Middlehand, Rearhand, NotPlaying };
 
 // The first bidder is middlehandSeat; should that be the seat that sits out,
 // the next playing seat takes its place. Forehand is the playing seat before
 // it and rearhand the playing seat before forehand.
-SeatPosition seatPosition(const Seating& seating, int seat);
+DealRole dealRole(const Seating& seating, int seat);
 
 }  // namespace skat
