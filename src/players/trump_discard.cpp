@@ -82,8 +82,8 @@ class TrumpDiscard {
     }
   }
 
-  // The lowest card of the suit; ties (only across holders, which cannot
-  // happen within one suit) keep the hand's card.
+  // The lowest card of the suit among the cards left (the hand's come first,
+  // so the hand's card would win a tie).
   CardPlace lowestOf(int suit) const {
     const Card* lowest = nullptr;
     for (const Card& card : cards_)

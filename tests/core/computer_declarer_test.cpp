@@ -7,6 +7,7 @@
 
 #include "players/series_end_caution.h"
 #include "players/short_suit_discard.h"
+#include "players/trumps_and_side_tricks.h"
 #include "rules/settings.h"
 #include "rules/trump_coding.h"
 #include "support/hand_builder.h"
@@ -151,6 +152,48 @@ TEST(ComputerDeclarer, NullLaysAwayTheDangerousDoubleton) {
     EXPECT_EQ(announcer.messages[0], "Null");
     expectCodedFor(state, false);
   }
+}
+
+TEST(ComputerDeclarer, NeverAnnouncesHandAfterTakingUpTheSkat) {
+  // After the pickup these twelve cards look best as Null Ouvert Hand. Having
+  // seen the skat the declarer announces Null Ouvert when that reaches the
+  // bid, and otherwise stays with the planned suit game.
+  struct Case {
+    int bid;
+    int trumpSuit;
+    int kind;
+  };
+  const Case cases[] = {{30, 0, kKindNullOuvert}, {50, kDiamonds, kKindSuit}};
+  for (const Case& c : cases) {
+    GameState state = table("H7 H8 D8 DT ST SK S9 S7 D7 DQ", "SJ C7");
+    state.bidValue = c.bid;
+    plan(state, kDiamonds, false, 60, 40);
+    RecordingAnnouncer announcer;
+    Skat(state, announcer);
+    EXPECT_EQ(state.trumpSuit, c.trumpSuit) << c.bid;
+    EXPECT_EQ(state.kind(), c.kind) << c.bid;
+    EXPECT_EQ(state.gameFlags & kFlagHand, 0) << c.bid;
+    EXPECT_EQ(handString(state, 1).size(), 29u) << c.bid;
+    EXPECT_NE(handString(state, kSkatHolder), "SJ C7") << c.bid;  // it did lay away
+  }
+}
+
+TEST(TrumpsAndSideTricks, LeavesTheCodingAsItWas) {
+  GameState state = table("CJ SJ HJ DJ CA CT C7 HA SA DA", "D7 H8");
+  const TrumpsAndSideTricks natural = trumpsAndSideTricks(state, 1, kClubs, kClubs, true);
+  EXPECT_EQ(natural.trumps, 7);
+  EXPECT_EQ(natural.sideTricks, 3);
+  expectCodedFor(state, false);
+  EXPECT_EQ(handString(state, 1), "CJ SJ HJ DJ CA CT C7 HA SA DA");
+
+  // During the game the hand is coded for clubs; a trial as Grand puts it back.
+  test::declare(state, 1, kClubs, kKindSuit | kFlagHand);
+  const TrumpsAndSideTricks grand = trumpsAndSideTricks(state, 1, kGrandTrumps, kGrandTrumps, false);
+  EXPECT_EQ(grand.trumps, 4);
+  EXPECT_TRUE(state.trumpCoded[1]);
+  EXPECT_TRUE(state.trumpCoded[kSkatHolder]);
+  EXPECT_EQ(state.handRank[5][1], kCodedAce);
+  EXPECT_EQ(state.handSuit[1][1], kClubs);  // the club jack carries the trump suit again
 }
 
 TEST(ComputerDeclarer, SpitzeOnlyWhenTheRulesAllowIt) {
