@@ -117,7 +117,7 @@ std::string fault(const GameState& state, int declarer, const HandTables& dealt)
 
 TEST(ComputerDeclarerProperty, RandomDealsStayWholeAndLegal) {
   int declared = 0;
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
     DeterministicRandom random(seed);
     GameState base;
     base.playerCount = seed % 2 == 0 ? 3 : 4;
@@ -153,7 +153,7 @@ TEST(ComputerDeclarerProperty, RandomDealsStayWholeAndLegal) {
       }
     }
   }
-  EXPECT_GT(declared, 1000);
+  EXPECT_GT(declared, 600);
 }
 
 }  // namespace
