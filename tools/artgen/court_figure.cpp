@@ -49,23 +49,38 @@ void fill(QPainter& p, const QPainterPath& path, const QColor& colour, double li
 }
 
 void drawRobe(QPainter& p, const Palette& pal, int rank, double halfH) {
-  // Shoulders and robe down to the middle line.
+  // A cape behind the shoulders, seen at both sides of the figure.
+  QPainterPath cape;
+  cape.moveTo(-8, 27);
+  cape.cubicTo(-20, 28, -28, 34, -29.5, halfH + 2);
+  cape.lineTo(29.5, halfH + 2);
+  cape.cubicTo(28, 34, 20, 28, 8, 27);
+  cape.closeSubpath();
+  fill(p, cape, pal.panel.darker(112));
+  p.setPen(QPen(pal.panel.darker(160), 0.6));
+  for (int side = -1; side <= 1; side += 2) {
+    for (int k = 0; k < 3; ++k) {
+      p.drawLine(QPointF(side * (23 + k * 2), 36 + k * 2), QPointF(side * (24.5 + k * 2), halfH));
+    }
+  }
+
+  // The gown.
   QPainterPath robe;
-  robe.moveTo(-7, 27);
-  robe.cubicTo(-16, 29, -26, 33, -30, 40);
-  robe.lineTo(-32, halfH + 2);
-  robe.lineTo(32, halfH + 2);
-  robe.lineTo(30, 40);
-  robe.cubicTo(26, 33, 16, 29, 7, 27);
+  robe.moveTo(-6, 27);
+  robe.cubicTo(-14, 28, -20, 31, -21, 37);
+  robe.lineTo(-19, halfH + 2);
+  robe.lineTo(19, halfH + 2);
+  robe.lineTo(21, 37);
+  robe.cubicTo(20, 31, 14, 28, 6, 27);
   robe.closeSubpath();
   fill(p, robe, pal.robe);
 
   // The front panel with a pattern of small lozenges.
   QPainterPath panel;
-  panel.moveTo(-6, 28);
-  panel.lineTo(6, 28);
-  panel.lineTo(10, halfH + 2);
-  panel.lineTo(-10, halfH + 2);
+  panel.moveTo(-5, 28);
+  panel.lineTo(5, 28);
+  panel.lineTo(8, halfH + 2);
+  panel.lineTo(-8, halfH + 2);
   panel.closeSubpath();
   fill(p, panel, pal.panel);
   p.save();
@@ -84,18 +99,33 @@ void drawRobe(QPainter& p, const Palette& pal, int rank, double halfH) {
   }
   p.restore();
 
-  // Folds of the sleeves.
-  p.setPen(QPen(pal.robe.darker(150), 0.8, Qt::SolidLine, Qt::RoundCap));
-  p.setBrush(Qt::NoBrush);
+  // A belt just above the middle line.
+  QPainterPath belt;
+  belt.addRect(QRectF(-19.5, halfH - 6, 39, 2.6));
+  fill(p, belt, kGold, 0.6);
+
+  // Sleeves ending in cuffs where the hands come out.
   for (int side = -1; side <= 1; side += 2) {
+    QPainterPath sleeve;
+    sleeve.moveTo(side * 20.5, 35);
+    sleeve.cubicTo(side * 25.5, 39, side * 25, 45, side * 23.5, 48.5);
+    sleeve.lineTo(side * 16.5, 47.5);
+    sleeve.cubicTo(side * 17.5, 43, side * 16.5, 39, side * 14.5, 35.5);
+    sleeve.closeSubpath();
+    fill(p, sleeve, pal.robe.darker(118));
+    p.setPen(QPen(pal.robe.darker(170), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
     QPainterPath fold;
-    fold.moveTo(side * 16, 34);
-    fold.cubicTo(side * 19, 42, side * 18, 48, side * 21, halfH);
+    fold.moveTo(side * 19, 38);
+    fold.cubicTo(side * 21.5, 41, side * 21.5, 44, side * 20.5, 47);
     p.drawPath(fold);
-    QPainterPath fold2;
-    fold2.moveTo(side * 24, 38);
-    fold2.cubicTo(side * 26, 45, side * 25, 50, side * 27, halfH);
-    p.drawPath(fold2);
+    QPainterPath cuff;
+    cuff.moveTo(side * 23.8, 47.2);
+    cuff.lineTo(side * 16.4, 46.2);
+    cuff.lineTo(side * 16.2, 48.6);
+    cuff.lineTo(side * 23.4, 49.6);
+    cuff.closeSubpath();
+    fill(p, cuff, pal.trim, 0.5);
   }
 
   // Collar: ermine for the king, a gold necklace for the queen, a ruff for the jack.
@@ -245,25 +275,25 @@ void drawAttribute(QPainter& p, const Palette& pal, int rank, double halfH) {
     QPainterPath blade;
     blade.moveTo(-21, 2);
     blade.lineTo(-19.6, 5);
-    blade.lineTo(-19.6, 40);
-    blade.lineTo(-22.4, 40);
+    blade.lineTo(-19.6, 44);
+    blade.lineTo(-22.4, 44);
     blade.lineTo(-22.4, 5);
     blade.closeSubpath();
     fill(p, blade, QColor(215, 220, 230), 0.6);
     QPainterPath guard;
-    guard.addRoundedRect(QRectF(-26, 40, 10, 2.2), 1, 1);
+    guard.addRoundedRect(QRectF(-26, 44, 10, 2.2), 1, 1);
     fill(p, guard, kGold, 0.6);
     QPainterPath grip;
-    grip.addRect(-22, 42.2, 2, 6);
+    grip.addRect(-22, 46.2, 2, 6);
     fill(p, grip, QColor(110, 60, 30), 0.5);
     QPainterPath hand;
-    hand.addEllipse(QPointF(-21, 46), 3, 2.6);
+    hand.addEllipse(QPointF(-20.5, 50.5), 2.8, 2.4);
     fill(p, hand, kSkin, 0.6);
   } else if (rank == 12) {  // a flower
     p.setPen(QPen(QColor(40, 120, 50), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath stalk;
-    stalk.moveTo(19, 46);
+    stalk.moveTo(20, 49);
     stalk.cubicTo(20, 36, 22, 28, 21, 20);
     p.drawPath(stalk);
     QPainterPath leaf;
@@ -281,7 +311,7 @@ void drawAttribute(QPainter& p, const Palette& pal, int rank, double halfH) {
     p.setBrush(kGold);
     p.drawEllipse(QPointF(21, 18), 1.4, 1.4);
     QPainterPath hand;
-    hand.addEllipse(QPointF(19, 46), 3, 2.6);
+    hand.addEllipse(QPointF(20, 50.5), 2.8, 2.4);
     fill(p, hand, kSkin, 0.6);
   } else {  // a halberd
     QPainterPath staff;
@@ -299,7 +329,7 @@ void drawAttribute(QPainter& p, const Palette& pal, int rank, double halfH) {
     head.closeSubpath();
     fill(p, head, QColor(210, 215, 225), 0.6);
     QPainterPath hand;
-    hand.addEllipse(QPointF(22, 44), 3, 2.6);
+    hand.addEllipse(QPointF(21.5, 50.5), 2.8, 2.4);
     fill(p, hand, kSkin, 0.6);
   }
   (void)pal;
@@ -309,8 +339,8 @@ void drawAttribute(QPainter& p, const Palette& pal, int rank, double halfH) {
 // -31..31, y from the frame's top (0) to the middle line (halfH).
 void drawHalf(QPainter& p, Design design, int rank, int suit, double halfH) {
   const Palette pal = paletteFor(design, rank, suit);
-  drawAttribute(p, pal, rank, halfH);
   drawRobe(p, pal, rank, halfH);
+  drawAttribute(p, pal, rank, halfH);
   drawHead(p, pal, rank);
   drawHeadwear(p, pal, rank);
   // The suit sign: in the corner of the frame; on Traditional German cards
