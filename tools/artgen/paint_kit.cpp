@@ -81,6 +81,19 @@ QPainterPath centredText(Face face, const QString& text, double cx, double cy, d
   return t.map(path);
 }
 
+QPainterPath emText(Face face, const QString& text, double cx, double cy, double em,
+                    double maxWidth) {
+  QPainterPath path = textPath(face, text, em);
+  const QRectF box = path.boundingRect();
+  double sx = 1;
+  if (maxWidth > 0 && box.width() > maxWidth) sx = maxWidth / box.width();
+  QTransform t;
+  t.translate(cx, cy + 0.365 * em);
+  t.scale(sx, 1);
+  t.translate(-box.center().x(), 0);
+  return t.map(path);
+}
+
 QImage blankArgb(int w, int h) {
   QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
