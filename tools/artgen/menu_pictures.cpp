@@ -82,13 +82,13 @@ QImage renderMenuBackground() {
   drawFan(p, QPointF(132, 470), {{11, 4}, {11, 3}, {11, 2}, {11, 1}}, Design::French, 112, 154, 36);
   drawFan(p, QPointF(614, 300), {{14, 4}, {14, 3}, {14, 2}, {14, 1}}, Design::French, 112, 154, 36);
   // A score pad and the name of the maker on the right.
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 70));
-  p.drawRect(QRectF(540, 470, 140, 170));
-  p.setBrush(QColor(250, 246, 228));
   p.save();
   p.translate(606, 550);
   p.rotate(-6);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 70));
+  p.drawRect(QRectF(-62, -78, 132, 164));
+  p.setBrush(QColor(250, 246, 228));
   p.drawRect(QRectF(-66, -82, 132, 164));
   p.setPen(QPen(QColor(150, 180, 225), 1));
   for (int i = 0; i < 9; ++i) p.drawLine(QPointF(-58, -50 + i * 15), QPointF(58, -50 + i * 15));
@@ -143,10 +143,10 @@ QImage renderSplash() {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 235, 240));
   p.drawPath(emText(Face::SerifItalic, "from Brindle Software", 160, 160, 20));
-  drawFan(p, QPointF(350, 318), {{11, 4}, {11, 3}, {11, 2}, {11, 1}}, Design::French, 85, 116, 40);
+  drawFan(p, QPointF(398, 330), {{11, 4}, {11, 3}, {11, 2}, {11, 1}}, Design::French, 85, 116, 40);
   p.setBrush(QColor(190, 200, 210));
-  p.drawPath(emText(Face::Sans, "Skat for one player against the computer", 160, 250, 12));
-  p.drawPath(emText(Face::Sans, "English, French and German cards", 160, 272, 12));
+  p.drawPath(emText(Face::Sans, "Skat for one player against the computer", 145, 250, 12));
+  p.drawPath(emText(Face::Sans, "English, French and German cards", 145, 272, 12));
   p.end();
   return finished(image);
 }
