@@ -125,6 +125,9 @@ struct ScoreGrid {
   double columnLeft(int column) const { return originX + column * cellW; }
 };
 
+// How many files the generator writes into the program folder.
+inline constexpr int kArtworkFileCount = 38;
+
 // Pictures whose names the program chooses itself.
 inline constexpr int kMenuPictureW = 746;   // 11190 x 10500 twips at 15 twips a pixel
 inline constexpr int kMenuPictureH = 700;

@@ -79,8 +79,14 @@ QStringList outputNames() {
 }
 
 bool writeAllOutputs(const QString& folder) {
+  const std::vector<Output> all = outputs();
+  if (int(all.size()) != kArtworkFileCount) {
+    std::fprintf(stderr, "artgen: %d files listed but kArtworkFileCount says %d\n", int(all.size()),
+                 kArtworkFileCount);
+    return false;
+  }
   bool ok = true;
-  for (const Output& o : outputs()) {
+  for (const Output& o : all) {
     if (!o.write(folder + "/" + o.name)) ok = false;
   }
   return ok;
