@@ -84,12 +84,12 @@ QImage loveOutlines() {
 
 QImage bat() {
   QImage tile = pixelTile([](int x, int y) {
-    return ramp({{0, QColor(26, 12, 44)}, {1, QColor(64, 34, 92)}}, tileFbm(x, y, 3, 2, 4, 91)).rgb();
+    return ramp({{0, QColor(30, 14, 52)}, {1, QColor(92, 52, 128)}}, tileFbm(x, y, 3, 2, 4, 91)).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
-  sprinkle(p, 9, 92, [](QPainter& q, double size, double) {
-    const double s = 0.7 + 0.6 * size;
+  sprinkle(p, 7, 92, [](QPainter& q, double size, double) {
+    const double s = 1.2 + 0.5 * size;
     q.scale(s, s);
     QPainterPath b;
     b.moveTo(0, -3);
