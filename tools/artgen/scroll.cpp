@@ -39,9 +39,20 @@ QImage renderScrollRoller(bool top) {
   const int W = kScrollW, H = top ? kScrollTopH : kScrollBottomH;
   QImage image(W, H, QImage::Format_RGB32);
   image.fill(kWindowGrey);
+  const double cy = H / 2.0;
+  // The paper runs from the roll to the picture's edge next to the strip.
+  const int paperFrom = top ? int(cy) : 0, paperTo = top ? H : int(cy) + 1;
+  for (int y = paperFrom; y < paperTo; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = int(kPaperInset); x < W - int(kPaperInset); ++x) {
+      line[x] = parchment((x - kPaperInset) / (W - 2 * kPaperInset)).rgb();
+    }
+  }
   QPainter p(&image);
   setupPainter(p);
-  const double cy = H / 2.0;
+  p.setPen(QColor(150, 118, 70));
+  p.drawLine(QPointF(kPaperInset + 0.5, paperFrom), QPointF(kPaperInset + 0.5, paperTo));
+  p.drawLine(QPointF(W - kPaperInset - 0.5, paperFrom), QPointF(W - kPaperInset - 0.5, paperTo));
   // The wooden rod, seen at both ends.
   QLinearGradient rod(0, cy - 5, 0, cy + 5);
   rod.setColorAt(0, QColor(170, 110, 60));
