@@ -96,12 +96,23 @@ void drawAce(QPainter& p, Design design, int suit, double cardH) {
     p.drawEllipse(QPointF(50, cy + 2), 31, 31);
     p.drawEllipse(QPointF(50, cy + 2), 28.5, 28.5);
     drawSuit(p, design, suit, QPointF(50, cy), 46);
-    QPainterPath flourish;
-    flourish.moveTo(50, cy - 14);
-    flourish.cubicTo(42, cy - 4, 42, cy + 6, 50, cy + 8);
-    flourish.cubicTo(58, cy + 6, 58, cy - 4, 50, cy - 14);
-    p.setPen(QPen(QColor(255, 255, 255), 1.0));
-    p.drawPath(flourish);
+    // A fine white line inside the big spade.
+    p.save();
+    p.setClipRect(QRectF(0, 0, 100, cy + 14));
+    p.setPen(QPen(QColor(255, 255, 255), 0.9));
+    p.setBrush(Qt::NoBrush);
+    p.translate(50, cy);
+    p.scale(0.36, 0.36);
+    QPainterPath inner;
+    inner.moveTo(0, -50);
+    inner.cubicTo(-16, -28, -50, -12, -50, 10);
+    inner.cubicTo(-50, 26, -38, 34, -26, 34);
+    inner.cubicTo(-15, 34, -7, 29, 0, 18);
+    inner.cubicTo(7, 29, 15, 34, 26, 34);
+    inner.cubicTo(38, 34, 50, 26, 50, 10);
+    inner.cubicTo(50, -12, 16, -28, 0, -50);
+    p.drawPath(inner.translated(0, -6));
+    p.restore();
     return;
   }
   drawSuit(p, design, suit, QPointF(50, cy), 42);
