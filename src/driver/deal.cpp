@@ -45,6 +45,7 @@ void clearForNewDeal(GameState& state) {
   state.bidPanelAnswer = 0;
   state.trumpCoded = {};
   resetCardMemory(state);
+  state.declarerLacks = {};
   state.handSuitCount = {};
   state.beatableCount = {};
   state.beatableTwiceCount = {};

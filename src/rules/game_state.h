@@ -11,6 +11,7 @@
 #include "rules/card_memory.h"
 #include "rules/declaration.h"
 #include "rules/hand_tables.h"
+#include "rules/null_memory.h"
 #include "rules/play_state.h"
 #include "rules/requests.h"
 #include "rules/scores.h"
@@ -25,6 +26,7 @@ struct GameState : HandTables,
                    TrickTables,
                    Declaration,
                    CardMemory,
+                   NullMemory,
                    Scores,
                    Seating,
                    Requests,

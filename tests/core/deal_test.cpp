@@ -118,6 +118,7 @@ TEST(Deal, NewDealClearsThePreviousHand) {
   state.trumpSuit = 2;
   state.trumpCoded[1] = true;
   state.knownVoid[2][3][1] = 1;
+  state.declarerLacks[2][3] = 0x0f;
   state.kontraOption = 1;
   state.kontraState = 7;
   newDeal(state, random);
@@ -128,6 +129,7 @@ TEST(Deal, NewDealClearsThePreviousHand) {
   EXPECT_FALSE(state.trumpCoded[1]);
   EXPECT_EQ(state.knownVoid[2][3][1], 0);
   EXPECT_EQ(state.knownVoid[0][3][1], 1);
+  EXPECT_EQ(state.declarerLacks[2][3], 0);
   EXPECT_EQ(state.kontraState, 1);
 }
 
