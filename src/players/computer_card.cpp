@@ -1,0 +1,59 @@
+#include "players/computer_card.h"
+
+#include "players/null_play.h"
+#include "players/play_adjustments.h"
+#include "players/play_context.h"
+#include "players/trump_game_play.h"
+#include "rules/higher_cards.h"
+
+namespace skat {
+
+void refreshSuitCounts(GameState& state, int seat) {
+  state.handSuitCount = {};
+  state.beatableCount = {};
+  state.beatableTwiceCount = {};
+  if (seat < 1 || seat > kSeats) return;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int rank = state.handRank[slot][seat];
+    const int suit = state.handSuit[slot][seat];
+    if (rank == 0 || suit < 1 || suit > kSuitsWithGrand) continue;
+    ++state.handSuitCount[suit];
+    const int higher = higherCardsOut(state, seat, rank, suit);
+    if (higher > 0) ++state.beatableCount[suit];
+    if (higher > 1) ++state.beatableTwiceCount[suit];
+  }
+
+  const int trump = state.trumpSuit;
+  if (seat != state.declarerSeat || !state.trumpGameInForce()) return;
+  bool bothVoid = true;
+  for (int other = 1; other <= kSeats; ++other)
+    if (other != seat && other != state.sitOutSeat && state.assumedVoid[trump][other][seat] == 0) bothVoid = false;
+  if (bothVoid) state.trumpLeads = 4;
+}
+
+int correctChosenCard(GameState& state, RandomSource& random, int seat, int position, int slot) {
+  const PlayContext ctx(state, random, seat, position);
+  if (state.trumpGameInForce()) {
+    if (position == 1) slot = leadCorrection(ctx, slot);
+    if (position == 2) slot = secondHandCorrection(ctx, slot);
+    if (position == 3) slot = thirdHandCorrection(ctx, slot);
+  }
+  return spitzeGuard(ctx, slot);
+}
+
+int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
+  refreshSuitCounts(state, seat);
+  int slot = 0;
+  if (state.isNullGame()) {
+    const Neighbours around = seatNeighbours(state, seat, state.declarerSeat);
+    slot = skate_misplay(state, position, seat, around.next, around.partner, around.previous, state.ledSuit,
+                         state.bestRank, state.bestSuit);
+  } else {
+    slot = chooseTrumpGameCard(state, random, seat, position);
+  }
+  const int corrected = correctChosenCard(state, random, seat, position, slot);
+  const PlayContext ctx(state, random, seat, position);
+  return ctx.mayPlay(corrected) ? corrected : slot;
+}
+
+}  // namespace skat

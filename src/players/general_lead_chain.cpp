@@ -1,0 +1,153 @@
+#include "players/general_lead_chain.h"
+
+#include "players/shared_play_rules.h"
+#include "rules/higher_cards.h"
+
+namespace skat {
+
+namespace {
+
+int sideSureTricks(const PlayContext& ctx) {
+  int tricks = 0;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (ctx.isSideSuit(suit)) tricks += sureTricks(ctx.state, ctx.seat, suit);
+  return tricks;
+}
+
+// 1. The seat holds every trump that matters and its trumps and sure side
+// tricks carry the rest of the hand: draw the trumps.
+int drawTrumps(const PlayContext& ctx) {
+  const int trump = ctx.trump;
+  if (!ctx.holds(trump) || ctx.masters(trump) < ctx.unseenInSuit(trump)) return 0;
+  if (2 * ctx.held(trump) + sideSureTricks(ctx) < 11 - ctx.state.trickNumber) return 0;
+  return ctx.highestSlot(trump);
+}
+
+// 2. Against an announced Spitze the defenders pull trumps: every trump the
+// declarer has to give up brings the moment nearer when he must part with
+// the Spitze card before the last trick.
+int pullTrumpsAgainstSpitze(const PlayContext& ctx) {
+  if (ctx.isDeclarer || (ctx.state.gameFlags & kFlagSpitze) == 0 || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
+  const int spitze = ctx.spitzeCode();
+  if (ctx.slotWithCode(ctx.trump, spitze) != 0 || ctx.cardPlayed(spitze, ctx.trump)) return 0;
+  const int highest = ctx.highestSlot(ctx.trump);
+  if (highest == 0 || (ctx.held(ctx.trump) < 2 && !ctx.isMaster(highest))) return 0;
+  return highest;
+}
+
+// 4. Cash the master of a short suit while the opponents still follow it:
+// of the side suits holding a master beside once-beaten cards, in which no
+// opponent is assumed void, the shortest; its lowest master.
+int cashShortMaster(const PlayContext& ctx) {
+  int chosenSuit = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    if (!ctx.isSideSuit(suit) || ctx.masters(suit) < 1 || ctx.onceBeaten(suit) < 1) continue;
+    bool ruffable = false;
+    for (int other = 1; other <= kSeats; ++other)
+      if (ctx.isOpponent(other) && other != ctx.state.sitOutSeat && ctx.assumedVoid(suit, other)) ruffable = true;
+    if (ruffable) continue;
+    if (chosenSuit == 0 || ctx.held(suit) < ctx.held(chosenSuit)) chosenSuit = suit;
+  }
+  if (chosenSuit == 0) return 0;
+  int lowestMaster = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (ctx.rankAt(slot) == 0 || ctx.suitAt(slot) != chosenSuit || !ctx.isMaster(slot)) continue;
+    if (lowestMaster == 0 || ctx.rankAt(slot) < ctx.rankAt(lowestMaster)) lowestMaster = slot;
+  }
+  return lowestMaster;
+}
+
+// 5. Through the declarer to the partner's ruff.
+int leadToPartnersRuff(const PlayContext& ctx) {
+  if (ctx.isDeclarer || ctx.next != ctx.declarer || ctx.knownVoid(ctx.trump, ctx.partner)) return 0;
+  const int suit = firstSideSuit(ctx, [&](int s) {
+    return ctx.masters(s) == 0 && ctx.onceBeaten(s) > 0 && ctx.knownVoid(s, ctx.partner);
+  });
+  return suit == 0 ? 0 : ctx.highestSlot(suit);
+}
+
+// The declarer still has trumps and is void in a side suit in which the seat
+// holds a small card (below the queen), and the seat is long enough in
+// trumps to outlast him: leading that suit makes him ruff and shortens his
+// trumps. Returns the suit, 0 when there is none.
+int tappingSuit(const PlayContext& ctx) {
+  if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
+  const int trumps = ctx.held(ctx.trump);
+  if (trumps < 2 || 2 * trumps < ctx.unseenInSuit(ctx.trump)) return 0;
+  return firstSideSuit(ctx, [&](int s) {
+    return ctx.assumedVoid(s, ctx.declarer) && ctx.rankAt(ctx.lowestSlot(s)) < kCodedQueen;
+  });
+}
+
+// 6. A defender cashes the first side master in which the declarer still
+// follows, unless a tapping lead is at hand.
+int cashMaster(const PlayContext& ctx) {
+  if (ctx.isDeclarer || tappingSuit(ctx) != 0) return 0;
+  const int suit = firstSideSuit(ctx, [&](int s) { return ctx.masters(s) >= 1 && !ctx.assumedVoid(s, ctx.declarer); });
+  return suit == 0 ? 0 : ctx.highestSlot(suit);
+}
+
+// 7. The tapping lead itself, with the small card: queens and kings of the
+// declarer's void suit stay in hand to be smeared onto the partner's tricks.
+int tapTheDeclarer(const PlayContext& ctx) {
+  const int suit = tappingSuit(ctx);
+  return suit == 0 ? 0 : ctx.lowestSlot(suit);
+}
+
+// 8. Otherwise a defender gives the declarer no cheap ruff: while he holds
+// trumps and is void in some side suit, lead low from the longest side suit
+// he still follows, keeping the queens and kings of his void suits back.
+int avoidTheDeclarersVoid(const PlayContext& ctx) {
+  if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
+  bool declarerVoidSomewhere = false;
+  for (int suit = 1; suit <= 4; ++suit)
+    if (ctx.isSideSuit(suit) && ctx.assumedVoid(suit, ctx.declarer)) declarerVoidSomewhere = true;
+  if (!declarerVoidSomewhere) return 0;
+  const int suit = longestSideSuit(ctx, [&](int s) { return !ctx.assumedVoid(s, ctx.declarer); });
+  return suit == 0 ? 0 : ctx.lowestSlot(suit);
+}
+
+// 9. The opponents have no trumps left: cash a suit they cannot follow.
+int opponentsOutOfTrumps(const PlayContext& ctx) {
+  if (!ctx.opponentsAssumedVoid(ctx.trump)) return 0;
+  const int suit = firstSideSuit(ctx, [&](int s) { return ctx.opponentsAssumedVoid(s); });
+  return suit == 0 ? 0 : ctx.highestSlot(suit);
+}
+
+}  // namespace
+
+int generalLeadChain(const PlayContext& ctx) {
+  using Rule = int (*)(const PlayContext&);
+  static constexpr Rule kRules[] = {
+      drawTrumps,
+      pullTrumpsAgainstSpitze,
+      [](const PlayContext& c) {
+        const int suit = firstSideSuit(c, [&](int s) { return c.held(s) > 3 && c.masters(s) >= 1; });
+        return suit == 0 ? 0 : c.highestSlot(suit);
+      },
+      cashShortMaster,
+      leadToPartnersRuff,
+      cashMaster,
+      tapTheDeclarer,
+      avoidTheDeclarersVoid,
+      opponentsOutOfTrumps,
+      [](const PlayContext& c) {
+        const int suit = longestSideSuit(c, [&](int s) { return c.masters(s) >= 1; });
+        return suit == 0 ? 0 : c.highestSlot(suit);
+      },
+      [](const PlayContext& c) {
+        const int suit = longestSideSuit(c, [&](int s) { return c.onceBeaten(s) >= 1; });
+        return suit == 0 ? 0 : c.lowestSlot(suit);
+      },
+      [](const PlayContext& c) {
+        const int suit = longestSideSuit(c, [](int) { return true; });
+        return suit == 0 ? 0 : c.lowestSlot(suit);
+      },
+      trumpFallback,
+  };
+  for (Rule rule : kRules)
+    if (const int slot = rule(ctx); slot != 0) return slot;
+  return 0;
+}
+
+}  // namespace skat

@@ -1,0 +1,80 @@
+#include "players/null_hand.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/card_count.h"
+
+namespace skat {
+
+int nullLowestSlot(const GameState& state, int seat, int suit) { return suitExtremes(state, seat, suit).lowest; }
+
+int nullHighestSlot(const GameState& state, int seat, int suit) { return suitExtremes(state, seat, suit).highest; }
+
+int nullHighestBelow(const GameState& state, int seat, int suit, int rank) {
+  int found = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (!holdsSuitCard(state, seat, slot, suit) || state.handRank[slot][seat] >= rank) continue;
+    if (found == 0 || state.handRank[slot][seat] > state.handRank[found][seat]) found = slot;
+  }
+  return found;
+}
+
+int nullLowestAbove(const GameState& state, int seat, int suit, int rank) {
+  int found = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (!holdsSuitCard(state, seat, slot, suit) || state.handRank[slot][seat] <= rank) continue;
+    if (found == 0 || state.handRank[slot][seat] < state.handRank[found][seat]) found = slot;
+  }
+  return found;
+}
+
+bool nullCardPlayed(const GameState& state, int rank, int suit) {
+  for (int trick = 1; trick <= kTricks; ++trick)
+    for (int seat = 1; seat <= kSeats; ++seat)
+      if (state.playedRank[trick][seat] == rank && state.playedSuit[trick][seat] == suit) return true;
+  return false;
+}
+
+bool nullHoldsCard(const GameState& state, int seat, int rank, int suit) {
+  const int last = seat == kSkatHolder ? 2 : kSlots;
+  for (int slot = 1; slot <= last; ++slot)
+    if (state.handRank[slot][seat] == rank && state.handSuit[slot][seat] == suit) return true;
+  return false;
+}
+
+int nullUnseenBelow(const GameState& state, int observer, int suit, int rank) {
+  const bool knowsSkat = observer == state.declarerSeat && (state.gameFlags & kFlagHand) == 0;
+  int count = 0;
+  for (int r = kSeven; r < rank && r <= kAce; ++r) {
+    if (nullCardPlayed(state, r, suit) || nullHoldsCard(state, observer, r, suit)) continue;
+    if (knowsSkat && nullHoldsCard(state, kSkatHolder, r, suit)) continue;
+    ++count;
+  }
+  return count;
+}
+
+int nullDangerWithout(const GameState& state, int seat, int suit, int removedRank) {
+  std::vector<int> own;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (holdsSuitCard(state, seat, slot, suit) && state.handRank[slot][seat] != removedRank)
+      own.push_back(state.handRank[slot][seat]);
+  std::sort(own.begin(), own.end());
+  int danger = 0;
+  int walked = 0;
+  for (int b : own) {
+    int lower = b - kSeven;
+    for (int r = kSeven; r < b; ++r)
+      if (r == removedRank || nullCardPlayed(state, r, suit)) --lower;
+    if (2 * walked < lower) danger = std::max(danger, lower - 2 * walked);
+    ++walked;
+  }
+  return danger;
+}
+
+bool nullHandOpenTo(const GameState& state, int observer) {
+  return state.isNullGame() && (state.gameFlags & kFlagOuvert) != 0 && state.trickNumber >= 2 &&
+         observer != state.declarerSeat;
+}
+
+}  // namespace skat
