@@ -35,17 +35,16 @@ int pullTrumpsAgainstSpitze(const PlayContext& ctx) {
   return highest;
 }
 
-// 4. Cash the master of a short suit while the opponents still follow it:
-// of the side suits holding a master beside once-beaten cards, in which no
-// opponent is assumed void, the shortest; its lowest master.
+// 4. The declarer cashes the master of a short suit while both defenders
+// still follow it: of the side suits holding a master beside once-beaten
+// cards, in which no defender is assumed void, the shortest; its lowest
+// master. (A defender leaves this to rules 6 to 8.)
 int cashShortMaster(const PlayContext& ctx) {
+  if (!ctx.isDeclarer) return 0;
   int chosenSuit = 0;
   for (int suit = 1; suit <= 4; ++suit) {
     if (!ctx.isSideSuit(suit) || ctx.masters(suit) < 1 || ctx.onceBeaten(suit) < 1) continue;
-    bool ruffable = false;
-    for (int other = 1; other <= kSeats; ++other)
-      if (ctx.isOpponent(other) && other != ctx.state.sitOutSeat && ctx.assumedVoid(suit, other)) ruffable = true;
-    if (ruffable) continue;
+    if (ctx.aDefenderAssumedVoid(suit)) continue;
     if (chosenSuit == 0 || ctx.held(suit) < ctx.held(chosenSuit)) chosenSuit = suit;
   }
   if (chosenSuit == 0) return 0;
@@ -66,44 +65,37 @@ int leadToPartnersRuff(const PlayContext& ctx) {
   return suit == 0 ? 0 : ctx.highestSlot(suit);
 }
 
-// The declarer still has trumps and is void in a side suit in which the seat
-// holds a small card (below the queen), and the seat is long enough in
-// trumps to outlast him: leading that suit makes him ruff and shortens his
-// trumps. Returns the suit, 0 when there is none.
-int tappingSuit(const PlayContext& ctx) {
+// A side suit that the declarer, still holding trumps, is void in: a lead
+// there forces him to ruff, and every ruff is a trump he no longer has for
+// drawing the defenders' trumps. With smallOnly, only a suit whose lowest
+// card in the seat's hand is below the queen. 0 when there is none.
+int forcingSuit(const PlayContext& ctx, bool smallOnly) {
   if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
-  const int trumps = ctx.held(ctx.trump);
-  if (trumps < 2 || 2 * trumps < ctx.unseenInSuit(ctx.trump)) return 0;
   return firstSideSuit(ctx, [&](int s) {
-    return ctx.assumedVoid(s, ctx.declarer) && ctx.rankAt(ctx.lowestSlot(s)) < kCodedQueen;
+    return ctx.assumedVoid(s, ctx.declarer) && (!smallOnly || ctx.rankAt(ctx.lowestSlot(s)) < kCodedQueen);
   });
 }
 
 // 6. A defender cashes the first side master in which the declarer still
-// follows, unless a tapping lead is at hand.
+// follows. The exception: when it can force the declarer to ruff, that comes
+// first; the masters keep as long as he follows their suits.
 int cashMaster(const PlayContext& ctx) {
-  if (ctx.isDeclarer || tappingSuit(ctx) != 0) return 0;
+  if (ctx.isDeclarer || forcingSuit(ctx, false) != 0) return 0;
   const int suit = firstSideSuit(ctx, [&](int s) { return ctx.masters(s) >= 1 && !ctx.assumedVoid(s, ctx.declarer); });
   return suit == 0 ? 0 : ctx.highestSlot(suit);
 }
 
-// 7. The tapping lead itself, with the small card: queens and kings of the
-// declarer's void suit stay in hand to be smeared onto the partner's tricks.
-int tapTheDeclarer(const PlayContext& ctx) {
-  const int suit = tappingSuit(ctx);
+// 7. Force the declarer with a small card of his void suit, keeping its
+// queens and kings to smear onto the partner's tricks.
+int forceWithSmallCard(const PlayContext& ctx) {
+  const int suit = forcingSuit(ctx, true);
   return suit == 0 ? 0 : ctx.lowestSlot(suit);
 }
 
-// 8. Otherwise a defender gives the declarer no cheap ruff: while he holds
-// trumps and is void in some side suit, lead low from the longest side suit
-// he still follows, keeping the queens and kings of his void suits back.
-int avoidTheDeclarersVoid(const PlayContext& ctx) {
-  if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
-  bool declarerVoidSomewhere = false;
-  for (int suit = 1; suit <= 4; ++suit)
-    if (ctx.isSideSuit(suit) && ctx.assumedVoid(suit, ctx.declarer)) declarerVoidSomewhere = true;
-  if (!declarerVoidSomewhere) return 0;
-  const int suit = longestSideSuit(ctx, [&](int s) { return !ctx.assumedVoid(s, ctx.declarer); });
+// 8. Force him even with a queen or king when the void suit holds nothing
+// smaller: the few points he gains cost him a trump.
+int forceWithCourtCard(const PlayContext& ctx) {
+  const int suit = forcingSuit(ctx, false);
   return suit == 0 ? 0 : ctx.lowestSlot(suit);
 }
 
@@ -128,8 +120,8 @@ int generalLeadChain(const PlayContext& ctx) {
       cashShortMaster,
       leadToPartnersRuff,
       cashMaster,
-      tapTheDeclarer,
-      avoidTheDeclarersVoid,
+      forceWithSmallCard,
+      forceWithCourtCard,
       opponentsOutOfTrumps,
       [](const PlayContext& c) {
         const int suit = longestSideSuit(c, [&](int s) { return c.masters(s) >= 1; });

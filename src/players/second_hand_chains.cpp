@@ -71,13 +71,6 @@ int defenderSecondAfterDeclarerChain(const PlayContext& ctx) {
   }
   if (const int slot = ruffRule(ctx); slot != 0) return slot;
   if (const int slot = voidRules(ctx); slot != 0) return slot;
-  // The declarer's card holds the trick unless it is ruffed: a master of a
-  // plain suit, or a card worth ten or more, is ruffed with the lowest trump.
-  if (voidInPlainLead(ctx) && ctx.holds(trump)) {
-    const bool partnerCanWin = ctx.assumedVoid(led, partner) ? !ctx.assumedVoid(trump, partner)
-                                                            : ctx.unseenAbove(ctx.bestRank(), led) > 0;
-    if (!partnerCanWin || leadPoints(ctx) >= 10) return ctx.lowestSlot(trump);
-  }
   if (!ctx.holds(trump))
     if (const int slot = discardTrio(ctx); slot != 0) return slot;
   if (const int slot = trumpFallback(ctx); slot != 0) return slot;

@@ -149,8 +149,11 @@ int otherBranch(const PlayContext& ctx) {
       if (slot != 0) return slot;
     }
     if (!followsLed) {
-      const int slot = cheapestWhere(
-          ctx, [&](int s) { return ctx.suitAt(s) == trump && ctx.beatsBest(s) && reachesMark(ctx, s); });
+      // A ruff that brings the seat's points to 61.
+      const int slot = cheapestWhere(ctx, [&](int s) {
+        return ctx.suitAt(s) == trump && ctx.beatsBest(s) &&
+               ownPoints(ctx) + ctx.trickPointsSoFar() + ctx.pointsAt(s) >= 61;
+      });
       if (slot != 0) return slot;
     }
   }
