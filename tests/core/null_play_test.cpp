@@ -102,6 +102,14 @@ TEST(NullDefenderLead, LeadsUnderTheRanksTheDeclarerIsTakenToLack) {
   EXPECT_EQ(choose(state, 1), "C8");
 }
 
+TEST(NullDefenderLead, AgainstTheOpenHandLeadsTheSuitThatForcesHim) {
+  // The declarer's clubs start at the nine: seat 1's club eight forces him.
+  // In hearts he can duck under anything the seat holds.
+  GameState state = nullGame(4, kNullOuvertHand, "H8 HT C8 CA", "", "H7 HA C9 CK");
+  startTrick(state, 2, 1);
+  EXPECT_EQ(choose(state, 1), "C8");
+}
+
 TEST(NullDefenderFollow, StaysUnderTheDeclarersCardAndShedsHighCards) {
   GameState state = nullGame(4, kNullHand, "H7 HQ HA", "H8 HT HK", "H9 S7");
   startTrick(state, 2, 4);

@@ -69,6 +69,21 @@ TEST(DefenderLead, LeadsThroughTheDeclarerIntoThePartnersVoid) {
   EXPECT_NE(choose(state, 3), "ST");
 }
 
+TEST(DefenderLead, ForcesADeclarerWithTrumpsToRuffBeforeCashingAnAce) {
+  GameState state = threePlayers();
+  setHand(state, 1, "SA S9 D7 DK C8 C9");
+  test::declare(state, 4, kHearts, kKindSuit | kFlagHand);
+  startTrick(state, 3, 1);
+  EXPECT_EQ(choose(state, 1), "SA");
+  // The declarer has shown out of diamonds but may still have trumps: the
+  // small diamond makes him ruff, the queen and king stay for smearing.
+  for (int observer = 1; observer <= kSeats; ++observer) state.assumedVoid[kDiamonds][4][observer] = 1;
+  EXPECT_EQ(choose(state, 1), "D7");
+  // Once he has no trumps either, the ace is cashed after all.
+  for (int observer = 1; observer <= kSeats; ++observer) state.assumedVoid[kHearts][4][observer] = 1;
+  EXPECT_EQ(choose(state, 1), "SA");
+}
+
 TEST(ThirdHand, SmearsABlankAceOnThePartnersTrick) {
   GameState state = threePlayers();
   setHand(state, 3, "CA C9");
