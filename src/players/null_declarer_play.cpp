@@ -1,6 +1,5 @@
 #include "players/null_declarer_play.h"
 
-#include <array>
 #include <vector>
 
 #include "players/null_danger.h"
@@ -29,8 +28,8 @@ bool defenderKnownVoid(const GameState& state, int seat, int suit) {
   return false;
 }
 
-// Rules 1 and 3 (Ouvert): the highest singleton that can still be beaten;
-// in the first pass only from the 8 up.
+// Ouvert: the highest singleton that can still be beaten, first only from
+// the 8 up and, after the run leads, any.
 int beatableSingleton(const GameState& state, int seat, int lowestRank) {
   int chosen = 0;
   for (int suit = 1; suit <= 4; ++suit) {
@@ -42,7 +41,7 @@ int beatableSingleton(const GameState& state, int seat, int lowestRank) {
   return chosen != 0 && rankAt(state, seat, chosen) >= lowestRank ? chosen : 0;
 }
 
-// Rule 2 (Ouvert): a short suit without a safe low card and of moderate
+// Ouvert: a short suit without a safe low card and of moderate
 // danger is played from the top of its bottom run.
 int runTopLead(const GameState& state, int seat) {
   for (int suit = 1; suit <= 4; ++suit) {
@@ -70,7 +69,7 @@ int runTopLead(const GameState& state, int seat) {
   return 0;
 }
 
-// Rule 4: a singleton 7 (first) or 8 empties a suit for later discards.
+// A singleton 7 (first) or 8 empties a suit for later discards.
 int lowSingleton(const GameState& state, int seat) {
   for (int rank : {kSeven, kEight}) {
     for (int suit = 1; suit <= 4; ++suit) {
@@ -82,7 +81,7 @@ int lowSingleton(const GameState& state, int seat) {
   return 0;
 }
 
-// Rule 5: a safe lead. A suit's lowest card with no unplayed card below it
+// A safe lead. A suit's lowest card with no unplayed card below it
 // cannot take the trick. Of such leads, the one that leaves the suit least
 // dangerous once the card is gone; then the shorter suit, to empty it for
 // discards later.
@@ -105,7 +104,7 @@ int safeLowLead(const GameState& state, int seat) {
   return chosen;
 }
 
-// Rule 7: passes over the low cards (7, 8, 9) by the risk that the lead
+// Passes over the low cards (7, 8, 9) by the risk that the lead
 // takes the trick, each pass first asking that the lead leave its suit no
 // more dangerous than before.
 //   risk 0: no card that the defenders may hold lies below it;
@@ -183,6 +182,7 @@ int nullDeclarerLead(const GameState& state, int seat) {
   if (const int slot = lowSingleton(state, seat); slot != 0) return slot;
   if (const int slot = safeLowLead(state, seat); slot != 0) return slot;
   if (const int slot = lowCardPasses(state, seat); slot != 0) return slot;
+  // Nothing fits: he plays on from his own hand; the skat stays as laid away.
   return lowestOfFirstSuit(state, seat);
 }
 

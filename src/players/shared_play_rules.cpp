@@ -49,7 +49,7 @@ int ruffRule(const PlayContext& ctx) {
 }
 
 int voidRules(const PlayContext& ctx) {
-  if (!voidInLedSuit(ctx) || ctx.ledSuit() == ctx.trump) return 0;
+  if (!voidInLedSuit(ctx)) return 0;
 
   // Without trumps, and with nobody behind who could ruff against the seat:
   // cards of a suit that the leader can ruff will never make a trick, so the

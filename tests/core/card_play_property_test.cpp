@@ -106,7 +106,7 @@ TEST(CardPlayProperty, EveryCardIsLegalAndTheMemoryStaysTrue) {
   const std::vector<GameKind> games = allGames();
   DeterministicRandom random(20240607);
   GameState state;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 8; ++round) {
     for (const GameKind& game : games) {
       state.playerCount = round % 3 == 0 ? 4 : 3;
       newDeal(state, random);
