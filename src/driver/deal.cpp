@@ -23,19 +23,11 @@ void chooseFirstMiddlehand(GameState& state, RandomSource& random) {
   deriveSitOut(state);
 }
 
-void clearForNewDeal(GameState& state) {
+void clearHandProgress(GameState& state) {
   for (int seat = 1; seat <= kSeats; ++seat) {
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      state.handRank[slot][seat] = 0;
-      state.handSuit[slot][seat] = 0;
-    }
     for (int trick = 1; trick <= kTricks; ++trick) state.playedRank[trick][seat] = 0;
     state.firstLedSuit[seat] = 0;
     state.tricksWon[seat] = 0;
-  }
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    state.handRank[slot][kSkatHolder] = 0;
-    state.handSuit[slot][kSkatHolder] = 0;
   }
   state.bidHistory = {};
   state.leaderSeat = 0;
@@ -49,6 +41,16 @@ void clearForNewDeal(GameState& state) {
   state.handSuitCount = {};
   state.beatableCount = {};
   state.beatableTwiceCount = {};
+}
+
+void clearForNewDeal(GameState& state) {
+  for (int holder = 1; holder <= kHolders; ++holder) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      state.handRank[slot][holder] = 0;
+      state.handSuit[slot][holder] = 0;
+    }
+  }
+  clearHandProgress(state);
 }
 
 void moveDealOn(GameState& state) {

@@ -16,7 +16,11 @@ void deriveSitOut(GameState& state);
 // it on before the first cards are dealt) and its sit-out seat.
 void chooseFirstMiddlehand(GameState& state, RandomSource& random);
 
-// Clears the hand, trick and card-memory state of the previous hand.
+// Clears what a hand leaves behind apart from the cards: the tricks, the
+// bidding history, the declaration, the trump coding flags and the card memory.
+void clearHandProgress(GameState& state);
+
+// Clears the hands and skat and everything clearHandProgress clears.
 void clearForNewDeal(GameState& state);
 
 // Moves the middlehand to the next seat that is not the current sit-out seat

@@ -134,9 +134,11 @@ void playSafeGame(GameState& state, Announcer& announcer, const Snapshot& snapsh
 
 }  // namespace
 
-void Skat(GameState& state, Announcer& announcer) {
+void Skat(GameState& state, Announcer& announcer) { Skat(state, announcer, state.declarerSeat == kHumanSeat); }
+
+void Skat(GameState& state, Announcer& announcer, bool humanDeclares) {
   const int declarer = state.declarerSeat;
-  if (declarer == kHumanSeat) {
+  if (humanDeclares) {
     codeHoldersForGame(state);
     return;
   }

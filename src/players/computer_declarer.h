@@ -36,4 +36,8 @@ namespace skat {
 // goes on with a declared game and two cards in the skat.
 void Skat(GameState& state, Announcer& announcer);
 
+// The same with the human's seat named by the caller: false lets the computer
+// declare for seat 4 too (the simulator plays every seat).
+void Skat(GameState& state, Announcer& announcer, bool humanDeclares);
+
 }  // namespace skat

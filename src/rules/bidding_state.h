@@ -35,6 +35,9 @@ struct BiddingState {
   bool forehandLastChance = false;
   std::array<BidPlan, kSeats + 1> bidPlan{};  // [seat]
   int evaluationScore = 0;
+  // [seat]: evaluationScore as it was when that seat last evaluated its hand;
+  // a declarer's Re reads its own.
+  std::array<int, kSeats + 1> seatEvaluationScore{};
   int bubbleSeat = 0;
   int bidThreshold = 36;  // 38 - 2 * bidStyle, set when a bidding starts
   int bidPanelAnswer = 0;  // value * 8 + action (1 offer, 2 pass, 3 yes)

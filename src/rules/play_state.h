@@ -17,6 +17,9 @@ struct PlayState {
   std::array<int, kSuitsWithGrand + 1> beatableCount{};
   std::array<int, kSuitsWithGrand + 1> beatableTwiceCount{};
   bool spitzeWon = false;  // the last trick fell to the Spitze card
+  // From the start of a Null game's settlement until its closing pause has
+  // run out; the table keeps the open hands as they are meanwhile.
+  bool nullSettled = false;
 };
 
 }  // namespace skat

@@ -2,6 +2,9 @@
 // and the table's mode. The windows only set these; the driver serves them.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace skat {
 
 // tableMode values.
@@ -21,6 +24,15 @@ struct Requests {
   bool abortRequested = false;     // Abort Hand
   bool mainMenuRequested = false;  // Return to main menu
   int tableMode = kModeStartUp;
+  // Set by the table menu's "Recall Skat Cards" after it has put the dealt
+  // hand and skat back; the driver starts the human's exchange again.
+  bool recallSkat = false;
+  // Set when a request closed the declaration dialog; it is shown again once
+  // the request has been served.
+  bool declarationPending = false;
+  // "Replay This Hand": the hand record kept in memory until the driver
+  // loads it; empty when there is none.
+  std::vector<std::uint8_t> replayRecord;
 
   bool anyRequest() const { return loadRequested || abortRequested || mainMenuRequested; }
 };

@@ -1,43 +1,117 @@
-// skat-sim: plays Skat deals on the command line with computer players.
-// For now it deals one hand and shows it.
+// skat-sim: plays Skat deals on the command line with every seat played by
+// the computer, and reports what happened.
+//
+//   skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE]
+//   skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
-#include "driver/deal.h"
-#include "rules/trump_coding.h"
+#include "driver/game_loop.h"
+#include "driver/game_record.h"
+#include "driver/headless_table.h"
+#include "driver/load_hand.h"
+#include "sim_options.h"
+#include "sim_summary.h"
+#include "storage/data_folder.h"
 
 namespace {
 
-std::string cardName(const skat::GameState& state, int holder, int slot) {
-  static const char kSuits[] = " DHSC";
-  static const char kRanks[] = "789TJQKA";
-  const skat::CardCode card = skat::naturalCardAt(state, holder, slot);
-  if (card.rank == 0) return "--";
-  return std::string{kSuits[card.suit], kRanks[card.rank - 7]};
+// A 64-bit FNV-1a hash over every record line: the simulator's signature.
+class Signature {
+ public:
+  void add(const std::string& line) {
+    for (unsigned char c : line) hash_ = (hash_ ^ c) * 1099511628211ULL;
+    hash_ = (hash_ ^ '\n') * 1099511628211ULL;
+  }
+  std::string hex() const {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+    return text;
+  }
+
+ private:
+  unsigned long long hash_ = 14695981039346656037ULL;
+};
+
+std::string headerLine(const skat::SimOptions& options, const skat::GameState& s) {
+  auto flag = [](bool value) { return value ? "true" : "false"; };
+  return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(options.seed) +
+         ",\"players\":" + std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
+         ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & skat::kRuleNullOuvertHand69) +
+         ",\"spitze\":" + flag(s.ruleBits & skat::kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
+         ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +
+         "}}";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  unsigned seed = 1;
-  if (argc == 3 && std::string(argv[1]) == "--seed") {
-    seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
-  } else if (argc != 1) {
-    std::cerr << "usage: skat-sim [--seed S]\n";
+  skat::SimOptions options;
+  skat::GameState state;
+  if (const auto problem = skat::parseSimOptions(argc, argv, options, state)) {
+    std::cerr << "skat-sim: " << *problem << "\n" << skat::kSimUsage;
     return 2;
   }
-  skat::GameState state;
-  skat::DeterministicRandom random(seed);
-  skat::chooseFirstMiddlehand(state, random);
-  skat::newDeal(state, random);
-  for (int holder = 1; holder <= skat::kHolders; ++holder) {
-    if (holder == state.sitOutSeat) continue;
-    std::cout << (holder == skat::kSkatHolder ? "skat  " : "seat " + std::to_string(holder));
-    for (int slot = 1; slot <= (holder == skat::kSkatHolder ? 2 : skat::kSlots); ++slot)
-      std::cout << ' ' << cardName(state, holder, slot);
-    if (holder == state.middlehandSeat) std::cout << "  (middlehand)";
-    std::cout << '\n';
+
+  std::ofstream log;
+  if (!options.logPath.empty()) {
+    log.open(options.logPath, std::ios::binary | std::ios::trunc);
+    if (!log) {
+      std::cerr << "skat-sim: cannot write the log " << options.logPath << "\n";
+      return 2;
+    }
   }
+
+  skat::HeadlessTable table;
+  skat::DeterministicRandom random(options.seed);
+  skat::DriverOptions driverOptions;
+  driverOptions.computerPlaysSeat4 = true;
+  driverOptions.programFolder = skat::currentProgramFolder();
+
+  if (!options.handPath.empty()) {
+    const auto bytes = skat::readHandRecordFile(options.handPath);
+    if (!bytes) {
+      std::cerr << "skat-sim: cannot read the saved hand " << options.handPath << "\n";
+      return 1;
+    }
+    if (const auto problem = skat::applyHandRecord(state, *bytes)) {
+      std::cerr << "skat-sim: the saved hand " << options.handPath << " is damaged: " << *problem << "\n";
+      return 1;
+    }
+    driverOptions.startWithRestoredHand = true;
+    options.deals = 1;
+  }
+
+  Signature signature;
+  auto writeLine = [&](const std::string& line) {
+    signature.add(line);
+    if (log.is_open()) log << line << '\n';
+  };
+  writeLine(headerLine(options, state));
+
+  skat::SimSummary summary(state);
+  skat::GameRecorder recorder(state, writeLine);
+  skat::GameEventsFan events({&recorder, &summary});
+  table.onKeepPlaying = [&] { return recorder.deals() < options.deals; };
+  table.onMessageBox = [&](const std::string& title, const std::string& text, skat::GameDialogs::Buttons buttons) {
+    if (title == "Nobody's Perfect") std::cerr << "skat-sim: " << text << "\n";
+    return buttons == skat::GameDialogs::Buttons::YesNo ? skat::GameDialogs::Answer::Yes
+                                                        : skat::GameDialogs::Answer::Ok;
+  };
+
+  skat::Driver driver{state, table, random, events, driverOptions, {}};
+  const auto start = std::chrono::steady_clock::now();
+  const int result = skat::runGame(driver);
+  recorder.finish();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (result != 0) return 1;
+
+  summary.print(std::cout, seconds);
+  std::cout << "signature " << signature.hex() << "\n";
   return 0;
 }

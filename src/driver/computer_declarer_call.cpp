@@ -1,0 +1,11 @@
+#include "driver/computer_declarer_call.h"
+
+#include "players/computer_declarer.h"
+
+namespace skat {
+
+void runComputerDeclarer(Driver& driver) {
+  Skat(driver.state, driver.ui, driver.humanAt(driver.state.declarerSeat));
+}
+
+}  // namespace skat

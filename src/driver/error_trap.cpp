@@ -1,0 +1,77 @@
+#include "driver/error_trap.h"
+
+#include <filesystem>
+#include <ios>
+#include <new>
+#include <stdexcept>
+
+#include "storage/error_log.h"
+
+namespace skat {
+
+namespace {
+
+constexpr const char* kTitle = "Nobody's Perfect";
+
+std::string logPath(const Driver& driver) { return driver.options.dataFolder + kErrorLogFile; }
+
+}  // namespace
+
+ErrorReport describeCurrentException() {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return {kErrorOutOfMemory, "Out of memory"};
+  } catch (const std::out_of_range& e) {
+    return {9, std::string("Subscript out of range: ") + e.what()};
+  } catch (const std::overflow_error& e) {
+    return {6, std::string("Overflow: ") + e.what()};
+  } catch (const std::range_error& e) {
+    return {6, std::string("Overflow: ") + e.what()};
+  } catch (const std::invalid_argument& e) {
+    return {5, std::string("Invalid procedure call or argument: ") + e.what()};
+  } catch (const std::domain_error& e) {
+    return {5, std::string("Invalid procedure call or argument: ") + e.what()};
+  } catch (const std::filesystem::filesystem_error& e) {
+    return {75, std::string("Path/File access error: ") + e.what()};
+  } catch (const std::ios_base::failure& e) {
+    return {75, std::string("Path/File access error: ") + e.what()};
+  } catch (const std::exception& e) {
+    return {51, std::string("Internal error: ") + e.what()};
+  } catch (...) {
+    return {51, "Internal error"};
+  }
+}
+
+void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
+  if (error.number == kErrorOutOfMemory) {
+    driver.ui.messageBox(NoticeIcon::Error, kTitle,
+                         "Not enough MEMORY to run line " + std::to_string(step) + " of main module",
+                         GameDialogs::Buttons::Ok);
+    return;
+  }
+  writeErrorLog(driver.state, logPath(driver), error.number, step);
+  driver.ui.messageBox(
+      NoticeIcon::Error, kTitle,
+      "error " + std::to_string(error.number) + " (" + error.description + ") at line " + std::to_string(step) +
+          " of main module.    An error log file has been created.   The file is called  " + logPath(driver) +
+          "    Please copy this file name and attach the file to an email to the program author  " +
+          driver.options.supportEmail + "  so that the problem can be fixed.",
+      GameDialogs::Buttons::Ok);
+}
+
+void sendErrorInfo(Driver& driver) {
+  writeErrorLog(driver.state, logPath(driver), 0, 0);
+  driver.ui.messageBox(
+      NoticeIcon::None, "Many thanks",
+      "An error log file has been created which contains data about the game that you are playing.   The file is "
+      "called  \n\n" +
+          logPath(driver) +
+          "\n\nPlease copy this file name and attach the file to an email to the program author\n\n" +
+          driver.options.supportEmail +
+          "\n\nso that the problem can be fixed.   Please include in the email a description of what the problem "
+          "is.",
+      GameDialogs::Buttons::Ok);
+}
+
+}  // namespace skat

@@ -1,0 +1,162 @@
+#include "driver/game_loop.h"
+
+#include "sound/sound_cues.h"
+#include "driver/bidding.h"
+#include "driver/deal.h"
+#include "driver/error_trap.h"
+#include "driver/pauses.h"
+#include "driver/requests.h"
+#include "driver/series.h"
+#include "driver/skat_exchange.h"
+#include "driver/trick_play.h"
+#include "storage/settings_file.h"
+
+namespace skat {
+
+namespace {
+
+// Driver steps, for the error reports.
+enum Step {
+  kStepStart = 1,
+  kStepSeed = 2,
+  kStepTexts = 6,
+  kStepSettings = 10,
+  kStepWindows = 12,
+  kStepSettingsAgain = 16,
+  kStepFirstDeal = 17,
+  kStepNewDeal = 101,
+  kStepPrepareDeal = 102,
+  kStepBidding = 103,
+  kStepDeclaration = 104,
+  kStepTricks = 106,
+  kStepEndOfHand = 107,
+};
+
+void readSettingsFile(Driver& driver) {
+  if (driver.options.settingsPath.empty()) return;
+  const SettingsRead read = readSettings(driver.options.settingsPath, driver.state);
+  for (const Notice& notice : read.notices)
+    driver.ui.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
+}
+
+void dealNewHand(Driver& driver) {
+  GameState& s = driver.state;
+  if (s.soundOption != 0) driver.ui.playSound(kShuffleSound.a, kShuffleSound.b);
+  newDeal(s, driver.random);
+  driver.ui.redrawTable(0, 1);
+}
+
+// The bidding, and the requests served right after it; a main-menu visit
+// or a cancelled load there repeats the bidding of the same cards.
+void bidForTheDeal(Driver& driver) {
+  GameState& s = driver.state;
+  for (;;) {
+    runBidding(driver, s.middlehandSeat);
+    const bool visitingMenu = s.mainMenuRequested;
+    if (serveRequests(driver, WaitPoint::AfterBidding) == AfterRequests::Continue) return;
+    driver.ui.redrawTable(0, 1);
+    for (int label = 0; label <= 3; ++label) driver.ui.setMessageLabel(label, "");
+    driver.ui.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
+    s.acceptUpToLimit = 0;
+    s.declarerSeat = 0;
+    driver.ui.closeBiddingPanel();
+    if (visitingMenu) driver.ui.showScrollMessage(s.text(28));
+  }
+}
+
+}  // namespace
+
+void playDeal(Driver& driver, bool restored) {
+  GameState& s = driver.state;
+  driver.d.step = kStepNewDeal;
+  if (!restored) dealNewHand(driver);
+  driver.d.step = kStepPrepareDeal;
+  if (!prepareDeal(driver)) return;
+  driver.events.dealt();
+
+  driver.d.step = kStepBidding;
+  bidForTheDeal(driver);
+  s.tableMode = kModePlaying;
+  for (int label = 0; label <= 3; ++label) driver.ui.setMessageLabel(label, "");
+  if (s.bidValue < 18) {
+    driver.ui.redrawTable(2, 1);
+    driver.events.handOver(true);
+    return;
+  }
+  driver.d.step = kStepDeclaration;
+  declareGame(driver);
+  driver.d.step = kStepTricks;
+  playTricks(driver);
+  driver.d.step = kStepEndOfHand;
+  endOfHand(driver);
+}
+
+int runGame(Driver& driver) {
+  GameState& s = driver.state;
+  try {
+    driver.d.step = kStepStart;
+    driver.d.step = kStepSeed;
+    driver.random.reseedFromClock();
+    s.tableMode = kModeStartUp;
+    s.loadRequested = false;
+    s.abortRequested = false;
+    s.mainMenuRequested = false;
+    if (!driver.options.startWithRestoredHand) {
+      s.dealtHands = {};
+      s.dealCount = 0;
+    }
+    s.acceptUpToLimit = 0;
+    s.bidPanelAnswer = 0;
+    s.replayRecord.clear();
+
+    driver.d.step = kStepTexts;
+    const TextTableLoad texts = loadTextTable(driver.options.programFolder + kTextTableFile);
+    if (!texts.ok) throw std::ios_base::failure(texts.error);
+    s.textTable = texts.table;
+
+    driver.d.step = kStepSettings;
+    readSettingsFile(driver);
+    s.playerNames[kHumanSeat] = s.text(69);
+    s.kontraState = s.kontraOption & 1;
+
+    driver.d.step = kStepWindows;
+    driver.ui.startUpWindows(driver.options.resumeSwitch);
+    s.tableMode = kModePlaying;
+
+    driver.d.step = kStepSettingsAgain;
+    if (!driver.options.settingsPath.empty()) {
+      s.displayDelay = 1.0;
+      readSettingsFile(driver);
+      s.playerNames[kHumanSeat] = s.text(69);
+    }
+
+    driver.d.step = kStepFirstDeal;
+    bool restored = driver.options.startWithRestoredHand;
+    if (!restored) chooseFirstMiddlehand(s, driver.random);
+    s.endedEarly = 0;
+    s.trickNumber = 1;
+
+    while (driver.ui.keepPlaying()) {
+      try {
+        const bool wasRestored = restored;
+        restored = false;
+        playDeal(driver, wasRestored);
+      } catch (const DealInterrupted& interrupted) {
+        restored = interrupted.handLoaded;
+      }
+    }
+    return 0;
+  } catch (const ProgramEnd&) {
+    return 0;
+  } catch (...) {
+    const ErrorReport error = describeCurrentException();
+    try {
+      reportFatalError(driver, error, driver.d.step);
+    } catch (...) {
+      // Reporting failed too; the program ends all the same.
+    }
+    return 1;
+  }
+}
+
+}  // namespace skat

@@ -1,0 +1,71 @@
+// Game records: every deal as one JSON object on one line (JSON Lines).
+// Cards are written as suit letter and rank ("CJ", "HT", "D7"), seats 1..4.
+//
+// {"deal":D,"players":4,"sitOut":3,"middlehand":1,"forehand":4,
+//  "hands":{"1":[...],"2":[...],"3":[],"4":[...]},"skat":["..",".."],
+//  "bidding":[{"seat":1,"action":"bid","value":18},...],
+//  "declarer":4,"bid":18,"game":{"type":"clubs","hand":false,"ouvert":false,
+//  "schneider":false,"schwarz":false,"spitze":false},"kontra":1,
+//  "skatTaken":true,"discard":["..",".."],
+//  "tricks":[{"leader":4,"cards":[[4,"CJ"],[1,"C7"],[2,"CA"]],"winner":4}],
+//  "result":{"declarerPoints":78,"declarerTricks":6,"won":true,"value":36,
+//  "scoreChange":36,"overbid":false,"endedEarly":false},
+//  "scores":[0,0,0,36],"seriesOver":false}
+//
+// A thrown-in deal has "declarer":0 and no game, tricks or result; a deal
+// that ends a series has "seriesOver":true and "seriesWinners":[seats].
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver/game_events.h"
+#include "rules/game_state.h"
+
+namespace skat {
+
+// The card name of a card number 1..32.
+std::string cardName(int card);
+
+class GameRecorder : public GameEvents {
+ public:
+  // `write` receives each finished deal's line (without a line end).
+  GameRecorder(const GameState& state, std::function<void(const std::string&)> write);
+
+  void dealt() override;
+  void bid(int seat, BidAction action, int value) override;
+  void declared() override;
+  void cardPlayed(int seat, int card) override;
+  void trickWon(int trick, int winner) override;
+  void settled(const HandResult& result) override;
+  void handOver(bool thrownIn) override;
+  void seriesOver(const std::vector<int>& winners) override;
+
+  // Writes the last deal's line.
+  void finish();
+  int deals() const { return deals_; }
+
+ private:
+  struct Trick {
+    int leader = 0;
+    std::vector<std::pair<int, int>> cards;  // seat, card number
+    int winner = 0;
+  };
+  void flush();
+
+  const GameState& state_;
+  std::function<void(const std::string&)> write_;
+  int deals_ = 0;
+  bool pending_ = false;
+  std::string head_;      // deal number to skat, fixed at the deal
+  std::string bidding_;   // the bidding array's contents
+  std::string game_;      // declarer to the end of the hand, or the thrown-in tail
+  std::vector<Trick> tricks_;
+  std::string result_;
+  std::string scores_;
+  std::string series_ = "\"seriesOver\":false";
+  bool declaredGame_ = false;
+};
+
+}  // namespace skat

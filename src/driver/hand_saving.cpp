@@ -1,0 +1,31 @@
+#include "driver/hand_saving.h"
+
+#include "storage/data_folder.h"
+#include "storage/hand_record.h"
+
+namespace skat {
+
+std::string savedGamesFolder(const DriverOptions& options) {
+  return withTrailingSlash(options.dataFolder) + kSavedGamesFolder + "/";
+}
+
+std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder,
+                                          const std::string& name) {
+  if (trimmedName(name).empty()) return std::nullopt;
+  const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state));
+  if (!isValidSavedGameName(name) || !writeHandRecordFile(withTrailingSlash(folder) + trimmedName(name), bytes))
+    return Notice{NoticeIcon::Warning, "them's the breaks", "There was a problem saving this game"};
+  return Notice{NoticeIcon::Information, "some might call this cheating....", state.text(96)};
+}
+
+void saveTemporaryHand(Driver& driver) {
+  const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(driver.state));
+  writeHandRecordFile(savedGamesFolder(driver.options) + kTemporaryHandName, bytes);
+}
+
+void keepHandForReplay(GameState& state) {
+  const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state));
+  state.replayRecord.assign(bytes.begin(), bytes.end());
+}
+
+}  // namespace skat

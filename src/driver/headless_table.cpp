@@ -1,0 +1,131 @@
+#include "driver/headless_table.h"
+
+namespace skat {
+
+namespace {
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+void HeadlessTable::redrawTable(int mode, int flag) { record("redraw " + number(mode) + " " + number(flag)); }
+
+void HeadlessTable::setMessageLabel(int label, const std::string& text) {
+  if (label < 0 || label > 3) return;
+  labels[label] = text;
+  record("label " + number(label) + ": " + text);
+}
+
+std::string HeadlessTable::messageLabel(int label) const { return label >= 0 && label <= 3 ? labels[label] : ""; }
+
+void HeadlessTable::setBidLine(const std::string& text, BidLineColour) {
+  bidLine = text;
+  record("bid line: " + text);
+}
+
+void HeadlessTable::setTrickMarkVisible(int seat, bool visible) {
+  record("trick mark " + number(seat) + (visible ? " on" : " off"));
+}
+
+void HeadlessTable::showCardAtTrickPlace(int seat, int rank, int suit) {
+  record("card " + number(seat) + ": " + number(rank) + "/" + number(suit));
+}
+
+void HeadlessTable::moveHumanCardToTrick(int card, int steps) {
+  record("move card " + number(card) + " in " + number(steps) + " steps");
+}
+
+void HeadlessTable::showOpenHand(int seat, int slotOrMode) {
+  record("open hand " + number(seat) + " " + number(slotOrMode));
+}
+
+void HeadlessTable::clearTrickPlaces() { record("clear trick"); }
+
+void HeadlessTable::showBiddingPanel(const PanelSetup& setup) {
+  biddingPanelOpen = true;
+  lastPanel = setup;
+  record(std::string("panel ") + (setup.humanIsSayer ? "offer " : "yes ") + number(setup.bidScroll) +
+         (setup.acceptRowVisible ? " accept-row" : ""));
+}
+
+void HeadlessTable::closeBiddingPanel() {
+  if (biddingPanelOpen) record("panel closed");
+  biddingPanelOpen = false;
+}
+
+void HeadlessTable::placeBidMarker(int seat, bool listener) {
+  record(std::string(listener ? "listener" : "speaker") + " marker " + number(seat));
+}
+
+void HeadlessTable::showTalkBubble(int seat, const std::string& text) {
+  record("bubble " + number(seat) + ": " + text);
+}
+
+void HeadlessTable::offerKontra(const std::string& caption) {
+  kontraOffered = true;
+  record("kontra button: " + caption);
+}
+
+void HeadlessTable::closeKontraOffer() {
+  if (kontraOffered) record("kontra button closed");
+  kontraOffered = false;
+}
+
+void HeadlessTable::buildSkatPocket() { record("skat pocket"); }
+
+void HeadlessTable::hideSkatPocket() { record("skat pocket hidden"); }
+
+void HeadlessTable::showSkatCard(int slot, int card) { record("skat card " + number(slot) + ": " + number(card)); }
+
+void HeadlessTable::setSkatMenuRecall(bool recall) { record(recall ? "menu: recall" : "menu: peek"); }
+
+void HeadlessTable::dropIntoPocket(int card) { record("into pocket " + number(card)); }
+
+GameDialogs::Answer HeadlessTable::messageBox(NoticeIcon, const std::string& title, const std::string& text,
+                                              Buttons buttons) {
+  record("message box: " + title + ": " + text);
+  if (onMessageBox) return onMessageBox(title, text, buttons);
+  return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+}
+
+void HeadlessTable::showDeclarationDialog() {
+  record("declaration dialog");
+  if (onDeclarationDialog) onDeclarationDialog();
+}
+
+void HeadlessTable::showEndOfHandWindow(int styleCode, int openingCode) {
+  record("end of hand " + number(styleCode) + " " + number(openingCode));
+}
+
+std::string HeadlessTable::chooseSavedHand() {
+  record("load dialog");
+  return onChooseSavedHand ? onChooseSavedHand() : std::string();
+}
+
+void HeadlessTable::showMainMenuModal() {
+  record("main menu");
+  if (onMainMenu) onMainMenu();
+}
+
+void HeadlessTable::yield() {
+  if (onYield) onYield();
+}
+
+void HeadlessTable::showScrollMessage(const std::string& message) {
+  scrollMessages.push_back(message);
+  record("scroll: " + message);
+}
+
+void HeadlessTable::playSound(int from, int to) { record("sound " + number(from) + " " + number(to)); }
+
+void HeadlessTable::showErrorMessage(const std::string& title, const std::string& text) {
+  record("error: " + title + ": " + text);
+}
+
+void HeadlessTable::humanTurn(HumanTurn turn) {
+  if (onHumanTurn) onHumanTurn(turn);
+}
+
+void HeadlessTable::startUpWindows(bool resume) { record(resume ? "start-up (resume)" : "start-up"); }
+
+}  // namespace skat

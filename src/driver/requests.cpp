@@ -1,0 +1,85 @@
+#include "driver/requests.h"
+
+#include "sound/sound_cues.h"
+#include "driver/deal.h"
+#include "driver/load_hand.h"
+#include "driver/orientation.h"
+#include "rules/trump_coding.h"
+
+namespace skat {
+
+AfterRequests serveRequests(Driver& driver, WaitPoint point) {
+  GameState& s = driver.state;
+  AfterRequests after = AfterRequests::Continue;
+  if (s.loadRequested) {
+    driver.d.resumePoint = point;
+    loadHand(driver);  // returns only when the load was cancelled
+    if (point == WaitPoint::AfterBidding) after = AfterRequests::RunBiddingAgain;
+  }
+  serveAbort(driver, point);
+  if (s.mainMenuRequested) {
+    visitMainMenu(driver);
+    checkOrientation(driver);
+    if (point == WaitPoint::AfterBidding) after = AfterRequests::RunBiddingAgain;
+  }
+  return after;
+}
+
+void serveAbort(Driver& driver, WaitPoint point) {
+  if (!driver.state.abortRequested) return;
+  driver.d.abortPoint = point;
+  abortHand(driver);
+}
+
+void abortHand(Driver& driver) {
+  GameState& s = driver.state;
+  s.trickNumber = 1;
+  s.declarerTricks = 0;
+  s.tableMode = kModeDealing;
+  clearHandProgress(s);
+  s.abortRequested = false;
+  s.declarationPending = false;
+  driver.ui.hideSkatPocket();
+  driver.ui.closeBiddingPanel();
+  driver.ui.closeKontraOffer();
+  driver.ui.redrawTable(9, 1);
+  if (driver.d.abortPoint == WaitPoint::AfterEndOfHand || driver.d.abortPoint == WaitPoint::NewSeries) {
+    if (s.mainMenuRequested) visitMainMenu(driver);
+  }
+  throw DealInterrupted{false};
+}
+
+void visitMainMenu(Driver& driver) {
+  GameState& s = driver.state;
+  s.mainMenuRequested = false;
+  const bool scoreTableWasOpen = driver.ui.closeScoreTable();
+  if (s.soundOption > 1) driver.ui.playSound(kReturnToMenuSound.a, kReturnToMenuSound.b);
+  driver.ui.showMainMenuModal();
+  driver.ui.yield();
+
+  if (s.tableMode == kModeTableReview) {
+    driver.ui.redrawTable(5, 1);
+  } else if (s.tableMode == kModeReviewAgain) {
+    driver.ui.redrawTable(5, s.endedEarly);
+  } else {
+    driver.ui.redrawTable(0, 1);
+  }
+
+  if (s.tableMode == kModeSkatExchange) {
+    // Back to the start of the exchange: the skat face up, the pocket anew.
+    for (int slot = 1; slot <= 2; ++slot)
+      driver.ui.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
+    driver.ui.hideSkatPocket();
+    driver.ui.setMessageLabel(3, s.text(45));
+    driver.ui.buildSkatPocket();
+  }
+  if ((s.gameFlags & kFlagOuvert) != 0 && s.trickNumber > 1 && s.declarerSeat != 0)
+    driver.ui.showOpenHand(s.declarerSeat, 0);
+  if (scoreTableWasOpen) driver.ui.reopenScoreTable();
+  if (s.declarationPending) {
+    s.declarationPending = false;
+    driver.ui.showDeclarationDialog();
+  }
+}
+
+}  // namespace skat

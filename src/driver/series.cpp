@@ -1,0 +1,165 @@
+#include "driver/series.h"
+
+#include "sound/sound_cues.h"
+#include "driver/load_hand.h"
+#include "driver/orientation.h"
+#include "driver/requests.h"
+#include "storage/settings_file.h"
+
+namespace skat {
+
+namespace {
+
+// Deals a series lasts; a setting of 0 deals would end every series before
+// its first deal, so it counts as one.
+int dealsInSeries(const GameState& s) { return s.seriesEnd / 2 < 1 ? 1 : s.seriesEnd / 2; }
+
+bool endsAtScore(const GameState& s) { return s.seriesEnd % 2 == 1; }
+
+void shiftScoreHistory(GameState& s) {
+  for (int i = kScoreHistorySize - 4; i >= 1; --i) s.scoreHistory[i + 4] = s.scoreHistory[i];
+}
+
+void playSeriesSound(Driver& driver) {
+  if (driver.state.soundOption == 0) return;
+  const SoundCue cue = seriesWonSound(driver.random.next());
+  driver.ui.playSound(cue.a, cue.b);
+}
+
+bool playing(const GameState& s, int seat) { return s.playerCount == 4 || seat != kSeatTop; }
+
+void showNotice(Driver& driver, const Notice& notice) {
+  driver.ui.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
+}
+
+void saveSettings(Driver& driver) {
+  if (driver.options.settingsPath.empty()) return;
+  if (auto failure = saveFile(driver.options.settingsPath, driver.state, false)) showNotice(driver, *failure);
+}
+
+// Whether the series is over; when it is, the winners are told and counted.
+bool seriesOver(Driver& driver) {
+  GameState& s = driver.state;
+  std::vector<int> winners;
+  if (endsAtScore(s)) {
+    const int target = (s.seriesEnd - 1) / 2;
+    const int declarer = s.declarerSeat;
+    if (declarer == 0 || s.scoreHistory[declarer] < target) return false;
+    playSeriesSound(driver);
+    driver.ui.showScrollMessage(s.playerNames[declarer] + s.text(39));
+    winners.push_back(declarer);
+  } else {
+    const int deals = dealsInSeries(s);
+    if (s.dealCount < deals) return false;
+    playSeriesSound(driver);
+    winners = seriesLeaders(s);
+    std::string names;
+    for (std::size_t i = 0; i < winners.size(); ++i) names += (i == 0 ? "" : ", ") + s.playerNames[winners[i]];
+    const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(98);
+    driver.ui.showScrollMessage(names + verb + s.text(26) + std::to_string(deals) + " " + s.text(27));
+  }
+  for (int seat : winners) ++s.seriesWon[seat];
+  s.dealCount = 0;
+  driver.events.seriesOver(winners);
+  return true;
+}
+
+void endOfSeries(Driver& driver) {
+  GameState& s = driver.state;
+  saveSettings(driver);
+  driver.ui.redrawTable(2, s.endedEarly);
+  s.scoreHistory[1] = kSeriesEndMark;
+  shiftScoreHistory(s);
+  std::string lines;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (!playing(s, seat)) continue;
+    if (!lines.empty()) lines += "\n\n";
+    lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(94) + std::to_string(s.seriesWon[seat]) + s.text(95);
+  }
+  driver.ui.messageBox(NoticeIcon::Warning, "Total Game Scores", lines, GameDialogs::Buttons::Ok);
+  for (int seat = 1; seat <= kSeats; ++seat) s.scoreHistory[seat] = 0;
+  s.declarerTricks = 0;
+  s.trumpLeads = 0;
+  s.trickNumber = 1;
+  serveAbort(driver, WaitPoint::NewSeries);
+  if (s.mainMenuRequested) visitMainMenu(driver);
+}
+
+}  // namespace
+
+std::string seriesText(const GameState& s) {
+  if (endsAtScore(s)) return s.text(120) + std::to_string((s.seriesEnd - 1) / 2);
+  const int deals = dealsInSeries(s);
+  const int current = s.dealCount + 1 <= deals ? s.dealCount + 1 : s.dealCount;
+  return s.text(117) + std::to_string(current) + s.text(118) + std::to_string(deals) + s.text(119);
+}
+
+std::vector<int> seriesLeaders(const GameState& s) {
+  int best = -kScoreCap - 1;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (playing(s, seat) && s.scoreHistory[seat] > best) best = s.scoreHistory[seat];
+  std::vector<int> leaders;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (playing(s, seat) && s.scoreHistory[seat] == best) leaders.push_back(seat);
+  return leaders;
+}
+
+bool prepareDeal(Driver& driver) {
+  GameState& s = driver.state;
+  s.tableMode = kModeDealing;
+  driver.ui.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
+  s.gameFlags = 0;
+  if (seriesOver(driver)) {
+    endOfSeries(driver);
+    return false;
+  }
+  if (s.dealCount < kMaxDealCount) ++s.dealCount;
+  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.setTrickMarkVisible(seat, false);
+  return true;
+}
+
+void endOfHand(Driver& driver) {
+  GameState& s = driver.state;
+  shiftScoreHistory(s);
+  saveSettings(driver);
+  driver.ui.setMessageLabel(3, "");
+  if (s.isNullGame())
+    driver.ui.redrawTable(3, s.endedEarly);
+  else
+    driver.ui.redrawTable(2, 1);
+  driver.events.handOver(false);
+
+  for (;;) {
+    const int style = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
+    const int opening = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
+    driver.ui.humanTurn(HumanTurn::EndOfHand);
+    driver.ui.showEndOfHandWindow(style, opening);
+    while (s.tableMode == kModeReviewMenuOpen) {
+      driver.ui.yield();
+      driver.ui.sleepMs(10);
+    }
+    if (s.loadRequested) {
+      driver.d.resumePoint = WaitPoint::AfterEndOfHand;
+      loadHand(driver);  // a cancelled load goes on here
+    }
+    if (s.mainMenuRequested) {
+      visitMainMenu(driver);
+      checkOrientation(driver);
+    }
+    if (s.tableMode != kModeReviewAgain) break;
+  }
+
+  if (seriesOver(driver)) {
+    endOfSeries(driver);
+    return;
+  }
+  driver.ui.redrawTable(2, s.endedEarly);
+  s.declarerTricks = 0;
+  s.trumpLeads = 0;
+  s.trickNumber = 1;
+  s.endedEarly = 0;
+  serveAbort(driver, WaitPoint::AfterEndOfHand);
+  if (s.mainMenuRequested) visitMainMenu(driver);
+}
+
+}  // namespace skat

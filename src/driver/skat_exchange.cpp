@@ -1,0 +1,153 @@
+#include "driver/skat_exchange.h"
+
+#include "sound/sound_cues.h"
+#include "driver/computer_declarer_call.h"
+#include "driver/kontra.h"
+#include "driver/pauses.h"
+#include "driver/requests.h"
+#include "rules/hand_sort.h"
+#include "rules/trump_coding.h"
+
+namespace skat {
+
+void recallSkatCards(GameState& state) {
+  for (int holder : {kHumanSeat, kSkatHolder}) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      state.handRank[slot][holder] = state.dealtHands[holder][2 * slot];
+      state.handSuit[slot][holder] = state.dealtHands[holder][2 * slot + 1];
+    }
+  }
+  state.recallSkat = true;
+}
+
+namespace {
+
+// Finds the clicked card among the human's cards, then the skat's.
+bool takeClickedCard(GameState& s, int& rank, int& suit) {
+  for (int holder : {kHumanSeat, kSkatHolder}) {
+    const int last = holder == kSkatHolder ? 2 : kSlots;
+    for (int slot = 1; slot <= last; ++slot) {
+      if (s.handRank[slot][holder] == 0 || cardNumberAt(s, holder, slot) != s.clickedCard) continue;
+      rank = s.handRank[slot][holder];
+      suit = s.handSuit[slot][holder];
+      s.handRank[slot][holder] = 0;
+      s.handSuit[slot][holder] = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+void showSkatFaceUp(Driver& driver) {
+  const GameState& s = driver.state;
+  for (int slot = 1; slot <= 2; ++slot)
+    driver.ui.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
+  driver.ui.setMessageLabel(3, s.text(45));
+}
+
+// The human lays two of the twelve cards away by clicking them.
+void humanDiscards(Driver& driver) {
+  GameState& s = driver.state;
+  s.tableMode = kModeSkatExchange;
+  driver.ui.buildSkatPocket();
+  driver.ui.setSkatMenuRecall(true);
+  showSkatFaceUp(driver);
+  int k = 1;
+  while (k <= 2) {
+    driver.ui.humanTurn(HumanTurn::Discard);
+    while (s.clickedCard == 0) {
+      serveRequests(driver, WaitPoint::SkatDiscard);
+      if (s.recallSkat) break;
+      pollPass(driver);
+    }
+    if (s.recallSkat) {
+      s.recallSkat = false;
+      s.clickedCard = 0;
+      showSkatFaceUp(driver);
+      k = 1;
+      continue;
+    }
+    const int card = s.clickedCard;
+    int rank = 0;
+    int suit = 0;
+    if (!takeClickedCard(s, rank, suit)) {
+      s.clickedCard = 0;  // not one of the twelve: ignored
+      continue;
+    }
+    driver.d.discardRank[k] = rank;
+    driver.d.discardSuit[k] = suit;
+    if (s.soundOption > 1) driver.ui.playSound(kCardToSkatSound.a, kCardToSkatSound.b);
+    driver.ui.dropIntoPocket(card);
+    if (s.clickedCard == card) s.clickedCard = 0;
+    ++k;
+  }
+  s.tableMode = kModePlaying;
+  driver.ui.hideSkatPocket();
+  for (int slot = 1; slot <= 2; ++slot) driver.ui.showSkatCard(slot, 0);
+  driver.ui.setSkatMenuRecall(false);
+  driver.ui.yield();
+  s.clickedCard = 0;
+
+  // What is left of the skat joins the hand; the laid-away cards become the skat.
+  for (int skatSlot = 1; skatSlot <= 2; ++skatSlot) {
+    if (s.handRank[skatSlot][kSkatHolder] == 0) continue;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      if (s.handRank[slot][kHumanSeat] != 0) continue;
+      s.handRank[slot][kHumanSeat] = s.handRank[skatSlot][kSkatHolder];
+      s.handSuit[slot][kHumanSeat] = s.handSuit[skatSlot][kSkatHolder];
+      break;
+    }
+  }
+  for (int i = 1; i <= 2; ++i) {
+    s.handRank[i][kSkatHolder] = driver.d.discardRank[i];
+    s.handSuit[i][kSkatHolder] = driver.d.discardSuit[i];
+  }
+  driver.ui.redrawTable(4, 1);
+  driver.ui.setMessageLabel(3, "");
+}
+
+void humanDeclares(Driver& driver) {
+  GameState& s = driver.state;
+  s.recallSkat = false;
+  s.clickedCard = 0;
+  driver.ui.humanTurn(HumanTurn::TakeSkat);
+  const auto answer = driver.ui.messageBox(NoticeIcon::Question, s.text(93), s.text(92), GameDialogs::Buttons::YesNo);
+  if (answer == GameDialogs::Answer::Yes) {
+    driver.events.skatTaken(true);
+    humanDiscards(driver);
+  } else {
+    driver.events.skatTaken(false);
+    s.gameFlags = kFlagHand;
+  }
+  driver.ui.humanTurn(HumanTurn::Declare);
+  driver.ui.showDeclarationDialog();
+  while (s.declarationPending) {
+    // A request closed the dialog: serve it, then ask again.
+    serveRequests(driver, WaitPoint::AfterComputerCard);
+    if (!s.declarationPending) break;
+    s.declarationPending = false;
+    driver.ui.showDeclarationDialog();
+  }
+}
+
+}  // namespace
+
+void declareGame(Driver& driver) {
+  GameState& s = driver.state;
+  s.leaderSeat = forehandSeat(s);
+  if (driver.humanAt(s.declarerSeat)) humanDeclares(driver);
+  runComputerDeclarer(driver);  // codes every hand for the game; decides for a computer declarer
+  driver.events.declared();
+
+  driver.ui.closeScoreTable();
+  s.tableMode = kModePlaying;
+  runKontraAndRe(driver);
+  for (int seat = 1; seat <= kSeats; ++seat) sortHand(s, seat);
+  computeDeclaredValue(s);
+  driver.ui.setMessageLabel(3, "");
+  driver.ui.redrawTable(0, 1);
+  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.setTrickMarkVisible(seat, seat != s.sitOutSeat);
+  if ((s.gameFlags & kFlagOuvert) != 0 && s.ouvertDisplay == 0) driver.ui.showOpenHand(s.declarerSeat, 0);
+}
+
+}  // namespace skat

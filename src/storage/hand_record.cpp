@@ -1,0 +1,156 @@
+#include "storage/hand_record.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace skat {
+
+namespace {
+
+constexpr std::size_t kHandsOffset = 1;
+constexpr std::size_t kScoresOffset = 133;
+constexpr std::size_t kSitOutOffset = 213;
+constexpr std::size_t kDealCountOffset = 214;
+
+}  // namespace
+
+HandRecord recordOfCurrentHand(const GameState& state) {
+  HandRecord record;
+  record.middlehandSeat = state.middlehandSeat;
+  record.hands = state.dealtHands;
+  // In the end-of-hand review entries 1..4 already hold the scores after the
+  // hand and 5..8 those before it: the record starts one group later.
+  const int shift = state.tableMode == kModeReviewMenuOpen ? 4 : 0;
+  for (int entry = 1; entry <= kRecordScoreEntries; ++entry) {
+    const int source = entry + shift;
+    record.scoreHistory[entry] = source <= kScoreHistorySize ? state.scoreHistory[source] : 0;
+  }
+  record.sitOutSeat = state.sitOutSeat;
+  record.dealCount = state.dealCount;
+  return record;
+}
+
+HandRecordBytes encodeHandRecord(const HandRecord& record) {
+  HandRecordBytes bytes{};
+  bytes[0] = static_cast<std::uint8_t>(record.middlehandSeat);
+  for (int player = 0; player <= kHolders; ++player)
+    for (std::size_t i = 0; i < record.hands[player].size(); ++i)
+      bytes[kHandsOffset + static_cast<std::size_t>(player) * 22 + i] = record.hands[player][i];
+  for (int entry = 1; entry <= kRecordScoreEntries; ++entry) {
+    const int value = record.scoreHistory[entry];
+    const std::size_t at = kScoresOffset + static_cast<std::size_t>(entry - 1) * 2;
+    if (value == kSeriesEndMark) continue;  // two zero bytes
+    const int stored = value + 10000;
+    bytes[at] = static_cast<std::uint8_t>(stored / 256);
+    bytes[at + 1] = static_cast<std::uint8_t>(stored % 256);
+  }
+  bytes[kSitOutOffset] = static_cast<std::uint8_t>(record.sitOutSeat);
+  bytes[kDealCountOffset] = static_cast<std::uint8_t>(record.dealCount % 256);
+  bytes[kDealCountOffset + 1] = static_cast<std::uint8_t>(record.dealCount / 256);
+  return bytes;
+}
+
+HandRecord decodeHandRecord(const HandRecordBytes& bytes) {
+  HandRecord record;
+  record.middlehandSeat = bytes[0];
+  for (int player = 0; player <= kHolders; ++player)
+    for (std::size_t i = 0; i < record.hands[player].size(); ++i)
+      record.hands[player][i] = bytes[kHandsOffset + static_cast<std::size_t>(player) * 22 + i];
+  for (int entry = 1; entry <= kRecordScoreEntries; ++entry) {
+    const std::size_t at = kScoresOffset + static_cast<std::size_t>(entry - 1) * 2;
+    const int value = bytes[at] * 256 + bytes[at + 1] - 10000;
+    record.scoreHistory[entry] = value == -10000 ? kSeriesEndMark : value;
+  }
+  record.sitOutSeat = bytes[kSitOutOffset];
+  record.dealCount = bytes[kDealCountOffset] + 256 * bytes[kDealCountOffset + 1];
+  return record;
+}
+
+std::optional<std::string> validateHandRecord(const HandRecord& record) {
+  if (record.middlehandSeat < 1 || record.middlehandSeat > kSeats) return "the middlehand seat is not 1 to 4";
+  if (record.sitOutSeat < 1 || record.sitOutSeat > kSeats) return "the sit-out seat is not 1 to 4";
+  if (record.middlehandSeat == record.sitOutSeat) return "the middlehand seat sits out";
+  for (int player = 0; player <= kHolders; ++player)
+    for (int slot = 0; slot <= kSlots; ++slot) {
+      const bool unused = player == 0 || slot == 0;
+      if (unused && (record.hands[player][2 * slot] != 0 || record.hands[player][2 * slot + 1] != 0))
+        return "an unused place of the record holds a card";
+    }
+  std::array<bool, kCardsInDeck + 1> seen{};
+  for (int player = 1; player <= kHolders; ++player) {
+    const int expected = player == kSkatHolder ? 2 : player == record.sitOutSeat ? 0 : kSlots;
+    int cards = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int rank = record.hands[player][2 * slot];
+      const int suit = record.hands[player][2 * slot + 1];
+      if (rank == 0 && suit == 0) continue;
+      if (rank < kSeven || rank > kAce || suit < 1 || suit > 4) return "a card has an unknown rank or suit";
+      const int number = rank + 8 * suit - 14;
+      if (seen[number]) return "a card is dealt twice";
+      seen[number] = true;
+      ++cards;
+      if (player == kSkatHolder && slot > 2) return "the skat holds more than its two slots";
+    }
+    if (cards != expected) return "a hand does not hold the right number of cards";
+  }
+  for (int entry = 1; entry <= kRecordScoreEntries; ++entry) {
+    const int value = record.scoreHistory[entry];
+    if (value != kSeriesEndMark && (value < -kScoreCap || value > kScoreCap)) return "a score is out of range";
+  }
+  if (record.dealCount > kMaxDealCount) return "the deal counter is out of range";
+  return std::nullopt;
+}
+
+std::optional<HandRecordBytes> readHandRecordFile(const std::string& path) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  HandRecordBytes bytes{};
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+namespace {
+
+bool writeRecord(const std::string& path, const HandRecordBytes& bytes, std::ios::openmode mode) {
+  std::ofstream out(path, std::ios::binary | mode);
+  if (!out) return false;
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out << "\r\n";
+  out.close();
+  return !out.fail();
+}
+
+}  // namespace
+
+bool writeHandRecordFile(const std::string& path, const HandRecordBytes& bytes) {
+  return writeRecord(path, bytes, std::ios::trunc);
+}
+
+bool appendHandRecord(const std::string& path, const HandRecordBytes& bytes) {
+  return writeRecord(path, bytes, std::ios::app);
+}
+
+std::string trimmedName(const std::string& name) {
+  const auto first = name.find_first_not_of(" \t");
+  if (first == std::string::npos) return "";
+  const auto last = name.find_last_not_of(" \t");
+  return name.substr(first, last - first + 1);
+}
+
+bool isValidSavedGameName(const std::string& name) {
+  const std::string trimmed = trimmedName(name);
+  if (trimmed.empty()) return false;
+  for (char c : trimmed) {
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    switch (c) {
+      case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '.': return false;
+      default: break;
+    }
+  }
+  return true;
+}
+
+}  // namespace skat

@@ -1,0 +1,256 @@
+#include "record_check.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "json_value.h"
+
+namespace skat {
+
+namespace {
+
+const std::string kSuits = "DHSC";    // suit 1..4
+const std::string kRanks = "789TJQKA";
+
+struct Card {
+  int suit = 0;  // 1..4
+  char rank = 0;
+  bool operator==(const Card&) const = default;
+  bool operator<(const Card& other) const { return suit != other.suit ? suit < other.suit : rank < other.rank; }
+};
+
+bool parseCard(const JsonValue& value, Card& card) {
+  if (value.kind != JsonValue::Kind::String || value.text.size() != 2) return false;
+  const auto suit = kSuits.find(value.text[0]);
+  if (suit == std::string::npos || kRanks.find(value.text[1]) == std::string::npos) return false;
+  card = {static_cast<int>(suit) + 1, value.text[1]};
+  return true;
+}
+
+bool parseCards(const JsonValue& value, std::vector<Card>& cards) {
+  if (value.kind != JsonValue::Kind::Array) return false;
+  for (const JsonValue& item : value.items) {
+    Card card;
+    if (!parseCard(item, card)) return false;
+    cards.push_back(card);
+  }
+  return true;
+}
+
+int points(const Card& c) {
+  switch (c.rank) {
+    case 'J': return 2;
+    case 'A': return 11;
+    case 'T': return 10;
+    case 'K': return 4;
+    case 'Q': return 3;
+    default: return 0;
+  }
+}
+
+// The rules of the game being played, worked out here on their own.
+struct Game {
+  int trumpSuit = 0;  // 1..4 suit game
+  bool grand = false;
+  bool null = false;
+
+  bool trump(const Card& c) const {
+    if (null) return false;
+    return c.rank == 'J' || (trumpSuit != 0 && c.suit == trumpSuit);
+  }
+  // The suit a card belongs to when following: 0 for trumps.
+  int followSuit(const Card& c) const { return trump(c) ? 0 : c.suit; }
+  int strength(const Card& c) const {
+    if (trump(c) && c.rank == 'J') return 100 + c.suit;  // clubs jack highest
+    const std::string order = null ? "789TJQKA" : "789QKTA";
+    return static_cast<int>(order.find(c.rank));
+  }
+  bool beats(const Card& card, const Card& best) const {
+    if (trump(card) != trump(best)) return trump(card);
+    if (followSuit(card) != followSuit(best)) return false;
+    return strength(card) > strength(best);
+  }
+};
+
+class DealChecker {
+ public:
+  DealChecker(const JsonValue& deal, int losingRule, std::array<int, 5>& scores, std::vector<std::string>& problems)
+      : deal_(deal), losingRule_(losingRule), scores_(scores), problems_(problems) {
+    number_ = deal["deal"].asInt();
+  }
+
+  void check();
+
+ private:
+  void problem(const std::string& what) { problems_.push_back("deal " + std::to_string(number_) + ": " + what); }
+  int nextSeat(int seat) const {
+    for (int step = 0; step < 4; ++step) {
+      seat = seat % 4 + 1;
+      if (seat != sitOut_) return seat;
+    }
+    return seat;
+  }
+
+  const JsonValue& deal_;
+  int losingRule_;
+  std::array<int, 5>& scores_;
+  std::vector<std::string>& problems_;
+  int number_ = 0;
+  int sitOut_ = 0;
+};
+
+void DealChecker::check() {
+  sitOut_ = deal_["sitOut"].asInt();
+  std::array<std::vector<Card>, 5> hands;
+  std::set<Card> seen;
+  std::size_t dealt = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (!parseCards(deal_["hands"][std::to_string(seat)], hands[seat])) return problem("unreadable hand");
+    const std::size_t expected = seat == sitOut_ ? 0 : 10;
+    if (hands[seat].size() != expected) problem("seat " + std::to_string(seat) + " was not dealt the right cards");
+    seen.insert(hands[seat].begin(), hands[seat].end());
+    dealt += hands[seat].size();
+  }
+  std::vector<Card> skat;
+  if (!parseCards(deal_["skat"], skat) || skat.size() != 2) return problem("unreadable skat");
+  seen.insert(skat.begin(), skat.end());
+  dealt += 2;
+  if (seen.size() != 32 || dealt != 32) problem("the 32 cards were not dealt exactly once");
+
+  const int declarer = deal_["declarer"].asInt();
+  std::array<int, 5> after{};
+  const JsonValue& recorded = deal_["scores"];
+  for (int seat = 1; seat <= 4; ++seat)
+    after[seat] = recorded.items.size() == 4 ? recorded.items[static_cast<std::size_t>(seat - 1)].asInt() : 0;
+  if (declarer == 0) {
+    if (deal_.has("tricks")) problem("a thrown-in deal has tricks");
+    if (after != scores_) problem("the scores changed in a thrown-in deal");
+    scores_ = deal_["seriesOver"].boolean ? std::array<int, 5>{} : after;
+    return;
+  }
+
+  Game game;
+  const std::string type = deal_["game"]["type"].text;
+  game.null = type == "null";
+  game.grand = type == "grand";
+  const char* const kSuitNames[] = {"diamonds", "hearts", "spades", "clubs"};
+  for (int suit = 1; suit <= 4; ++suit)
+    if (type == kSuitNames[suit - 1]) game.trumpSuit = suit;
+  if (!game.null && !game.grand && game.trumpSuit == 0) return problem("unknown game type " + type);
+
+  // The declarer plays its hand with the skat, less the two cards laid away.
+  std::vector<Card> discard;
+  if (!parseCards(deal_["discard"], discard) || discard.size() != 2) return problem("unreadable discard");
+  std::vector<Card> declarerCards = hands[declarer];
+  declarerCards.insert(declarerCards.end(), skat.begin(), skat.end());
+  for (const Card& card : discard) {
+    const auto found = std::find(declarerCards.begin(), declarerCards.end(), card);
+    if (found == declarerCards.end()) return problem("a laid-away card was not the declarer's");
+    declarerCards.erase(found);
+  }
+  if (!deal_["skatTaken"].boolean && !(std::set<Card>(discard.begin(), discard.end()) == std::set<Card>(skat.begin(), skat.end())))
+    problem("a Hand game changed the skat");
+  hands[declarer] = declarerCards;
+
+  int leader = deal_["forehand"].asInt();
+  int declarerPoints = 0;
+  int allPoints = 0;
+  int declarerTricks = 0;
+  const JsonValue& tricks = deal_["tricks"];
+  for (std::size_t t = 0; t < tricks.items.size(); ++t) {
+    const JsonValue& trick = tricks.items[t];
+    if (trick["leader"].asInt() != leader) problem("trick " + std::to_string(t + 1) + " led by the wrong seat");
+    const JsonValue& cards = trick["cards"];
+    if (cards.items.size() != 3) return problem("a trick without three cards");
+    int seat = leader;
+    Card led;
+    Card best;
+    int winner = leader;
+    int trickPoints = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const JsonValue& entry = cards.items[i];
+      Card card;
+      if (entry.items.size() != 2 || !parseCard(entry.items[1], card)) return problem("unreadable card in a trick");
+      if (entry.items[0].asInt() != seat) problem("a card played out of turn");
+      std::vector<Card>& hand = hands[seat];
+      const auto found = std::find(hand.begin(), hand.end(), card);
+      if (found == hand.end()) {
+        problem("seat " + std::to_string(seat) + " played " + entry.items[1].text + ", not in its hand");
+      } else {
+        if (i > 0 && game.followSuit(card) != game.followSuit(led)) {
+          const bool couldFollow = std::any_of(hand.begin(), hand.end(),
+                                               [&](const Card& c) { return game.followSuit(c) == game.followSuit(led); });
+          if (couldFollow) problem("seat " + std::to_string(seat) + " did not follow suit with " + entry.items[1].text);
+        }
+        hand.erase(found);
+      }
+      if (i == 0) {
+        led = best = card;
+      } else if (game.beats(card, best)) {
+        best = card;
+        winner = seat;
+      }
+      trickPoints += points(card);
+      seat = nextSeat(seat);
+    }
+    if (trick["winner"].asInt() != winner) problem("trick " + std::to_string(t + 1) + " given to the wrong seat");
+    allPoints += trickPoints;
+    if (winner == declarer) {
+      declarerPoints += trickPoints;
+      ++declarerTricks;
+    }
+    leader = winner;
+    if (game.null && winner == declarer && t + 1 < tricks.items.size()) problem("a Null game went on after the declarer's trick");
+  }
+
+  const int skatPoints = points(discard[0]) + points(discard[1]);
+  const JsonValue& result = deal_["result"];
+  const bool complete = tricks.items.size() == 10;
+  if (complete && allPoints + skatPoints != 120) problem("the card points do not add up to 120");
+  if (!complete && !(game.null && result["endedEarly"].boolean)) problem("the hand ended before ten tricks");
+  if (result["declarerPoints"].asInt() != declarerPoints + skatPoints) problem("wrong declarer points");
+  if (result["declarerTricks"].asInt() != declarerTricks) problem("wrong declarer trick count");
+
+  const bool won = result["won"].boolean;
+  if (game.null && won && declarerTricks != 0) problem("a Null game won with a trick");
+  if (!game.null && won && declarerPoints + skatPoints < 61) problem("a game won with fewer than 61 points");
+  const int value = result["value"].asInt();
+  const int change = result["scoreChange"].asInt();
+  int expected = won ? value : -value * (1 + losingRule_);
+  const int before = scores_[declarer];
+  expected = std::clamp(before + expected, -9999, 9999) - before;
+  if (change != expected) problem("the score change does not match the value");
+  std::array<int, 5> computed = scores_;
+  computed[declarer] += change;
+  if (computed != after) problem("the running scores do not follow from the score change");
+  scores_ = deal_["seriesOver"].boolean ? std::array<int, 5>{} : after;
+}
+
+}  // namespace
+
+RecordCheck checkRecords(std::istream& in) {
+  RecordCheck check;
+  std::string line;
+  int losingRule = 1;
+  std::array<int, 5> scores{};
+  bool first = true;
+  while (std::getline(in, line)) {
+    const auto json = parseJson(line);
+    if (!json) {
+      check.problems.push_back("line " + std::to_string(check.deals + 1) + " is not valid JSON");
+      continue;
+    }
+    if (first) {
+      first = false;
+      if (!json->has("header")) check.problems.push_back("the first line is not the header");
+      losingRule = (*json)["header"]["losingRule"].asInt();
+      continue;
+    }
+    ++check.deals;
+    DealChecker(*json, losingRule, scores, check.problems).check();
+  }
+  return check;
+}
+
+}  // namespace skat
