@@ -65,6 +65,7 @@ class Bidding {
   int forehand_;
   int rearhand_;
   double stepStart_ = 0.0;
+  BiddingMemo memo_;
 };
 
 void Bidding::start() {
@@ -109,7 +110,7 @@ int Bidding::hearerLimit() const {
 Bidding::Next Bidding::computerActs(int seat) {
   const bool isSayer = seat == s_.sayerSeat;
   if (isSayer) ++s_.bidRound;
-  const BidLimit limit = computerBidLimit(s_, seat);
+  const BidLimit limit = computerBidLimit(s_, seat, memo_);
   if (limit.evaluation.handGame != 0 || limit.evaluation.skatGame != 0)
     s_.seatEvaluationScore[seat] = std::max(limit.evaluation.handScore, limit.evaluation.skatScore);
   const int L = limit.limit;
@@ -356,6 +357,13 @@ int sayerOffer(const GameState& state, int limit, int hearerLimit) {
   return c;
 }
 
-void runBidding(Driver& driver, int middlehand) { Bidding(driver, middlehand).run(); }
+void runBidding(Driver& driver, int middlehand) {
+  struct InProgress {
+    GameState& state;
+    explicit InProgress(GameState& s) : state(s) { state.biddingInProgress = true; }
+    ~InProgress() { state.biddingInProgress = false; }
+  } inProgress(driver.state);
+  Bidding(driver, middlehand).run();
+}
 
 }  // namespace skat

@@ -9,19 +9,45 @@ namespace {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// Appends a card's name in quotes without building temporaries: the records
+// are written for every deal the simulator plays.
+void appendCard(std::string& out, int card) {
+  static const char kSuits[] = "DHSC";
+  static const char kRanks[] = "789TJQKA";
+  out += '"';
+  if (card < 1 || card > kCardsInDeck) {
+    out += "??";
+  } else {
+    out += kSuits[(card - 1) / 8];
+    out += kRanks[(card - 1) % 8];
+  }
+  out += '"';
+}
 
-std::string dealtCards(const GameState& s, int holder) {
-  std::string out = "[";
+void appendNumber(std::string& out, int value) {
+  char digits[16];
+  int length = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[length++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) out += '-';
+  while (length > 0) out += digits[--length];
+}
+
+void appendDealtCards(std::string& out, const GameState& s, int holder) {
+  out += '[';
   bool first = true;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int rank = s.dealtHands[holder][2 * slot];
     const int suit = s.dealtHands[holder][2 * slot + 1];
     if (rank == 0) continue;
-    out += (first ? "" : ",") + quoted(cardName(naturalCardNumber(rank, suit)));
+    if (!first) out += ',';
+    appendCard(out, naturalCardNumber(rank, suit));
     first = false;
   }
-  return out + "]";
+  out += ']';
 }
 
 const char* gameTypeName(const GameState& s) {
@@ -50,20 +76,41 @@ GameRecorder::GameRecorder(const GameState& state, std::function<void(const std:
 
 void GameRecorder::flush() {
   if (!pending_) return;
-  std::string line = head_ + ",\"bidding\":[" + bidding_ + "]," + game_;
+  std::string& line = line_;
+  line.clear();
+  line += head_;
+  line += ",\"bidding\":[";
+  line += bidding_;
+  line += "],";
+  line += game_;
   if (declaredGame_) {
     line += ",\"tricks\":[";
     for (std::size_t t = 0; t < tricks_.size(); ++t) {
       const Trick& trick = tricks_[t];
-      line += (t == 0 ? "" : ",") + std::string("{\"leader\":") + std::to_string(trick.leader) + ",\"cards\":[";
-      for (std::size_t c = 0; c < trick.cards.size(); ++c)
-        line += (c == 0 ? "" : ",") + std::string("[") + std::to_string(trick.cards[c].first) + "," +
-                quoted(cardName(trick.cards[c].second)) + "]";
-      line += "],\"winner\":" + std::to_string(trick.winner) + "}";
+      if (t != 0) line += ',';
+      line += "{\"leader\":";
+      appendNumber(line, trick.leader);
+      line += ",\"cards\":[";
+      for (std::size_t c = 0; c < trick.cards.size(); ++c) {
+        if (c != 0) line += ',';
+        line += '[';
+        appendNumber(line, trick.cards[c].first);
+        line += ',';
+        appendCard(line, trick.cards[c].second);
+        line += ']';
+      }
+      line += "],\"winner\":";
+      appendNumber(line, trick.winner);
+      line += '}';
     }
-    line += "]," + result_;
+    line += "],";
+    line += result_;
   }
-  line += ",\"scores\":" + scores_ + "," + series_ + "}";
+  line += ",\"scores\":";
+  line += scores_;
+  line += ',';
+  line += series_;
+  line += '}';
   write_(line);
   pending_ = false;
 }
@@ -82,23 +129,41 @@ void GameRecorder::dealt() {
   series_ = "\"seriesOver\":false";
   game_ = "\"declarer\":0";
   scores_ = "[0,0,0,0]";
-  head_ = "{\"deal\":" + std::to_string(deals_) + ",\"players\":" + std::to_string(s.playerCount) +
-          ",\"sitOut\":" + std::to_string(s.playerCount == 3 ? 2 : s.sitOutSeat) +
-          ",\"middlehand\":" + std::to_string(s.middlehandSeat) + ",\"forehand\":" + std::to_string(forehandSeat(s)) +
-          ",\"hands\":{";
-  for (int seat = 1; seat <= kSeats; ++seat)
-    head_ += (seat == 1 ? "" : ",") + quoted(std::to_string(seat)) + ":" + dealtCards(s, seat);
-  head_ += "},\"skat\":" + dealtCards(s, kSkatHolder);
+  head_.clear();
+  head_ += "{\"deal\":";
+  appendNumber(head_, deals_);
+  head_ += ",\"players\":";
+  appendNumber(head_, s.playerCount);
+  head_ += ",\"sitOut\":";
+  appendNumber(head_, s.sitOutSeat);
+  head_ += ",\"middlehand\":";
+  appendNumber(head_, s.middlehandSeat);
+  head_ += ",\"forehand\":";
+  appendNumber(head_, forehandSeat(s));
+  head_ += ",\"hands\":{";
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (seat != 1) head_ += ',';
+    head_ += '"';
+    appendNumber(head_, seat);
+    head_ += "\":";
+    appendDealtCards(head_, s, seat);
+  }
+  head_ += "},\"skat\":";
+  appendDealtCards(head_, s, kSkatHolder);
 }
 
 void GameRecorder::bid(int seat, BidAction action, int value) {
-  if (!bidding_.empty()) bidding_ += ",";
-  bidding_ += "{\"seat\":" + std::to_string(seat) + ",\"action\":";
+  if (!bidding_.empty()) bidding_ += ',';
+  bidding_ += "{\"seat\":";
+  appendNumber(bidding_, seat);
+  bidding_ += ",\"action\":";
   switch (action) {
-    case BidAction::Bid: bidding_ += "\"bid\",\"value\":" + std::to_string(value) + "}"; break;
-    case BidAction::Yes: bidding_ += "\"yes\",\"value\":" + std::to_string(value) + "}"; break;
-    case BidAction::Pass: bidding_ += "\"pass\"}"; break;
+    case BidAction::Bid: bidding_ += "\"bid\",\"value\":"; break;
+    case BidAction::Yes: bidding_ += "\"yes\",\"value\":"; break;
+    case BidAction::Pass: bidding_ += "\"pass\"}"; return;
   }
+  appendNumber(bidding_, value);
+  bidding_ += '}';
 }
 
 void GameRecorder::declared() {
@@ -106,7 +171,7 @@ void GameRecorder::declared() {
   declaredGame_ = true;
   const int flags = s.gameFlags;
   game_ = "\"declarer\":" + std::to_string(s.declarerSeat) + ",\"bid\":" + std::to_string(s.bidValue) +
-          ",\"game\":{\"type\":" + quoted(gameTypeName(s)) + ",\"hand\":" + boolText(flags & kFlagHand) +
+          ",\"game\":{\"type\":\"" + gameTypeName(s) + "\"" + ",\"hand\":" + boolText(flags & kFlagHand) +
           ",\"ouvert\":" + boolText(flags & kFlagOuvert) + ",\"schneider\":" + boolText(flags & kFlagSchneider) +
           ",\"schwarz\":" + boolText(flags & kFlagSchwarz) + ",\"spitze\":" + boolText(flags & kFlagSpitze) + "}";
 }
@@ -126,8 +191,10 @@ void GameRecorder::trickWon(int, int winner) {
 void GameRecorder::settled(const HandResult& r) {
   const GameState& s = state_;
   std::string discard = "[";
-  for (int slot = 1; slot <= 2; ++slot)
-    discard += (slot == 1 ? "" : ",") + quoted(cardName(cardNumberAt(s, kSkatHolder, slot)));
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (slot != 1) discard += ',';
+    appendCard(discard, cardNumberAt(s, kSkatHolder, slot));
+  }
   discard += "]";
   game_ += ",\"kontra\":" + std::to_string(kontraFactor(s)) +
            ",\"skatTaken\":" + boolText((s.gameFlags & kFlagHand) == 0) + ",\"discard\":" + discard;

@@ -65,6 +65,7 @@ class GameRecorder : public GameEvents {
   std::string result_;
   std::string scores_;
   std::string series_ = "\"seriesOver\":false";
+  std::string line_;      // the line being written, kept to reuse its memory
   bool declaredGame_ = false;
 };
 

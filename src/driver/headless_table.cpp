@@ -8,35 +8,37 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-void HeadlessTable::redrawTable(int mode, int flag) { record("redraw " + number(mode) + " " + number(flag)); }
+void HeadlessTable::redrawTable(int mode, int flag) {
+  if (recording) record("redraw " + number(mode) + " " + number(flag));
+}
 
 void HeadlessTable::setMessageLabel(int label, const std::string& text) {
   if (label < 0 || label > 3) return;
   labels[label] = text;
-  record("label " + number(label) + ": " + text);
+  if (recording) record("label " + number(label) + ": " + text);
 }
 
 std::string HeadlessTable::messageLabel(int label) const { return label >= 0 && label <= 3 ? labels[label] : ""; }
 
 void HeadlessTable::setBidLine(const std::string& text, BidLineColour) {
   bidLine = text;
-  record("bid line: " + text);
+  if (recording) record("bid line: " + text);
 }
 
 void HeadlessTable::setTrickMarkVisible(int seat, bool visible) {
-  record("trick mark " + number(seat) + (visible ? " on" : " off"));
+  if (recording) record("trick mark " + number(seat) + (visible ? " on" : " off"));
 }
 
 void HeadlessTable::showCardAtTrickPlace(int seat, int rank, int suit) {
-  record("card " + number(seat) + ": " + number(rank) + "/" + number(suit));
+  if (recording) record("card " + number(seat) + ": " + number(rank) + "/" + number(suit));
 }
 
 void HeadlessTable::moveHumanCardToTrick(int card, int steps) {
-  record("move card " + number(card) + " in " + number(steps) + " steps");
+  if (recording) record("move card " + number(card) + " in " + number(steps) + " steps");
 }
 
 void HeadlessTable::showOpenHand(int seat, int slotOrMode) {
-  record("open hand " + number(seat) + " " + number(slotOrMode));
+  if (recording) record("open hand " + number(seat) + " " + number(slotOrMode));
 }
 
 void HeadlessTable::clearTrickPlaces() { record("clear trick"); }
@@ -44,7 +46,7 @@ void HeadlessTable::clearTrickPlaces() { record("clear trick"); }
 void HeadlessTable::showBiddingPanel(const PanelSetup& setup) {
   biddingPanelOpen = true;
   lastPanel = setup;
-  record(std::string("panel ") + (setup.humanIsSayer ? "offer " : "yes ") + number(setup.bidScroll) +
+  if (recording) record(std::string("panel ") + (setup.humanIsSayer ? "offer " : "yes ") + number(setup.bidScroll) +
          (setup.acceptRowVisible ? " accept-row" : ""));
 }
 
@@ -54,16 +56,16 @@ void HeadlessTable::closeBiddingPanel() {
 }
 
 void HeadlessTable::placeBidMarker(int seat, bool listener) {
-  record(std::string(listener ? "listener" : "speaker") + " marker " + number(seat));
+  if (recording) record(std::string(listener ? "listener" : "speaker") + " marker " + number(seat));
 }
 
 void HeadlessTable::showTalkBubble(int seat, const std::string& text) {
-  record("bubble " + number(seat) + ": " + text);
+  if (recording) record("bubble " + number(seat) + ": " + text);
 }
 
 void HeadlessTable::offerKontra(const std::string& caption) {
   kontraOffered = true;
-  record("kontra button: " + caption);
+  if (recording) record("kontra button: " + caption);
 }
 
 void HeadlessTable::closeKontraOffer() {
@@ -75,35 +77,39 @@ void HeadlessTable::buildSkatPocket() { record("skat pocket"); }
 
 void HeadlessTable::hideSkatPocket() { record("skat pocket hidden"); }
 
-void HeadlessTable::showSkatCard(int slot, int card) { record("skat card " + number(slot) + ": " + number(card)); }
+void HeadlessTable::showSkatCard(int slot, int card) {
+  if (recording) record("skat card " + number(slot) + ": " + number(card));
+}
 
 void HeadlessTable::setSkatMenuRecall(bool recall) { record(recall ? "menu: recall" : "menu: peek"); }
 
-void HeadlessTable::dropIntoPocket(int card) { record("into pocket " + number(card)); }
+void HeadlessTable::dropIntoPocket(int card) {
+  if (recording) record("into pocket " + number(card));
+}
 
 GameDialogs::Answer HeadlessTable::messageBox(NoticeIcon, const std::string& title, const std::string& text,
                                               Buttons buttons) {
-  record("message box: " + title + ": " + text);
+  if (recording) record("message box: " + title + ": " + text);
   if (onMessageBox) return onMessageBox(title, text, buttons);
   return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
 void HeadlessTable::showDeclarationDialog() {
-  record("declaration dialog");
+  if (recording) record("declaration dialog");
   if (onDeclarationDialog) onDeclarationDialog();
 }
 
 void HeadlessTable::showEndOfHandWindow(int styleCode, int openingCode) {
-  record("end of hand " + number(styleCode) + " " + number(openingCode));
+  if (recording) record("end of hand " + number(styleCode) + " " + number(openingCode));
 }
 
 std::string HeadlessTable::chooseSavedHand() {
-  record("load dialog");
+  if (recording) record("load dialog");
   return onChooseSavedHand ? onChooseSavedHand() : std::string();
 }
 
 void HeadlessTable::showMainMenuModal() {
-  record("main menu");
+  if (recording) record("main menu");
   if (onMainMenu) onMainMenu();
 }
 
@@ -113,13 +119,15 @@ void HeadlessTable::yield() {
 
 void HeadlessTable::showScrollMessage(const std::string& message) {
   scrollMessages.push_back(message);
-  record("scroll: " + message);
+  if (recording) record("scroll: " + message);
 }
 
-void HeadlessTable::playSound(int from, int to) { record("sound " + number(from) + " " + number(to)); }
+void HeadlessTable::playSound(int from, int to) {
+  if (recording) record("sound " + number(from) + " " + number(to));
+}
 
 void HeadlessTable::showErrorMessage(const std::string& title, const std::string& text) {
-  record("error: " + title + ": " + text);
+  if (recording) record("error: " + title + ": " + text);
 }
 
 void HeadlessTable::humanTurn(HumanTurn turn) {

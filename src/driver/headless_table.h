@@ -101,6 +101,8 @@ class HeadlessTable : public GameWindows {
   void startUpWindows(bool resume) override;
 
  private:
+  // Callers that build their line check `recording` first, so that a table
+  // that does not record costs nothing.
   void record(const std::string& line) {
     if (recording) log.push_back(line);
   }

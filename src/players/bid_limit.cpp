@@ -2,13 +2,36 @@
 
 #include <algorithm>
 
+#include "players/hand_evaluation_null.h"
 #include "rules/game_value.h"
 
 namespace skat {
 
+namespace {
+
+BidLimit limitFromEvaluation(GameState& state, int seat, const HandEvaluation& e);
+
+}  // namespace
+
 BidLimit computerBidLimit(GameState& state, int seat) {
+  return limitFromEvaluation(state, seat, evaluateHand(state, seat, false));
+}
+
+BidLimit computerBidLimit(GameState& state, int seat, BiddingMemo& memo) {
+  if (seat < 1 || seat > kSeats) return {};
+  auto& trumpGames = memo.trumpGames[static_cast<std::size_t>(seat)];
+  auto& risk = memo.nullRisk[static_cast<std::size_t>(seat)];
+  if (!trumpGames) trumpGames = evaluateTrumpGames(state, seat, false);
+  if (!risk) risk = nullRisk(state, seat);
+  HandEvaluation e = *trumpGames;
+  chooseNullGame(state, seat, false, e, *risk);
+  return limitFromEvaluation(state, seat, e);
+}
+
+namespace {
+
+BidLimit limitFromEvaluation(GameState& state, int seat, const HandEvaluation& e) {
   BidLimit result;
-  const HandEvaluation e = evaluateHand(state, seat, false);
   result.evaluation = e;
   result.handGameOuvert = e.handGame == kGameNullOuvert || e.handGame == kGameNullOuvertHand;
   if (e.handGame != 0 || e.skatGame != 0) state.evaluationScore = std::max(e.handScore, e.skatScore);
@@ -26,6 +49,8 @@ BidLimit computerBidLimit(GameState& state, int seat) {
   }
   return result;
 }
+
+}  // namespace
 
 void recordBidPlan(GameState& state, int seat, const BidLimit& limit) {
   if (seat < 1 || seat > kSeats) return;

@@ -1,7 +1,11 @@
 // How far a computer seat goes in the bidding, and what it plans to play.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "players/hand_evaluation.h"
+#include "players/null_risk.h"
 #include "rules/game_state.h"
 
 namespace skat {
@@ -25,6 +29,19 @@ struct BidLimit {
 // Also sets evaluationScore (the larger of the two scores) when the
 // evaluation found a game.
 BidLimit computerBidLimit(GameState& state, int seat);
+
+// What a seat's evaluation found earlier in the same bidding. While a
+// bidding runs nothing that the suit games, Grand or the Null risk are
+// scored from changes (the cards, the seats' roles, the options, an empty
+// card memory), so each seat measures them once; only the Null choice,
+// which looks at the bid, is made again at every step.
+struct BiddingMemo {
+  std::array<std::optional<HandEvaluation>, kSeats + 1> trumpGames;
+  std::array<std::optional<NullRisk>, kSeats + 1> nullRisk;
+};
+
+// computerBidLimit during a bidding, using and filling the memo.
+BidLimit computerBidLimit(GameState& state, int seat, BiddingMemo& memo);
 
 // Writes the seat's bidPlan from its limit when it bids or says yes: planned
 // game, Hand or skat, limit and score, and the Null Ouvert mark when the best

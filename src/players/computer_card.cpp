@@ -13,12 +13,13 @@ void refreshSuitCounts(GameState& state, int seat) {
   state.beatableCount = {};
   state.beatableTwiceCount = {};
   if (seat < 1 || seat > kSeats) return;
+  const PlayedCards played = PlayedCards::of(state);
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int rank = state.handRank[slot][seat];
     const int suit = state.handSuit[slot][seat];
     if (rank == 0 || suit < 1 || suit > kSuitsWithGrand) continue;
     ++state.handSuitCount[suit];
-    const int higher = higherCardsOut(state, seat, rank, suit);
+    const int higher = higherCardsOut(state, played, seat, rank, suit);
     if (higher > 0) ++state.beatableCount[suit];
     if (higher > 1) ++state.beatableTwiceCount[suit];
   }

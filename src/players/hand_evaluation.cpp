@@ -48,6 +48,12 @@ int positionBonus(DealRole position) {
 }  // namespace
 
 HandEvaluation evaluateHand(GameState& state, int seat, bool withSkat) {
+  HandEvaluation result = evaluateTrumpGames(state, seat, withSkat);
+  if (seat >= 1 && seat <= kSeats) chooseNullGame(state, seat, withSkat, result);
+  return result;
+}
+
+HandEvaluation evaluateTrumpGames(GameState& state, int seat, bool withSkat) {
   HandEvaluation result;
   if (seat < 1 || seat > kSeats) return result;
   makeNatural(state, seat);
@@ -83,7 +89,6 @@ HandEvaluation evaluateHand(GameState& state, int seat, bool withSkat) {
     result.lostGame = kGameGrand;
   }
 
-  chooseNullGame(state, seat, withSkat, result);
   return result;
 }
 

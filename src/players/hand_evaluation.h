@@ -27,4 +27,8 @@ struct HandEvaluation {
 // coding they came in.
 HandEvaluation evaluateHand(GameState& state, int seat, bool withSkat);
 
+// The suit games and Grand alone, before the Null games are looked at; the
+// Null choice (chooseNullGame) completes it to evaluateHand's result.
+HandEvaluation evaluateTrumpGames(GameState& state, int seat, bool withSkat);
+
 }  // namespace skat

@@ -6,7 +6,10 @@
 namespace skat {
 
 bool chooseNullGame(const GameState& state, int seat, bool withSkat, HandEvaluation& evaluation) {
-  const NullRisk r = nullRisk(state, seat);
+  return chooseNullGame(state, seat, withSkat, evaluation, nullRisk(state, seat));
+}
+
+bool chooseNullGame(const GameState& state, int seat, bool withSkat, HandEvaluation& evaluation, const NullRisk& r) {
   const int risk = r.risk;
   const int ouvertRisk = r.ouvertRisk;
   const int nullOuvertHandValue = nullValue(kGameNullOuvertHand, state.ruleBits);

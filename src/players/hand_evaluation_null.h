@@ -3,6 +3,7 @@
 #pragma once
 
 #include "players/hand_evaluation.h"
+#include "players/null_risk.h"
 #include "rules/game_state.h"
 
 namespace skat {
@@ -16,5 +17,8 @@ inline constexpr int kCautiousNullScore = 62;
 // When one is chosen, both the hand and the skat slot take it (score 70, or
 // 62 for a cautious Null) and the result is true.
 bool chooseNullGame(const GameState& state, int seat, bool withSkat, HandEvaluation& evaluation);
+
+// The same with the seat's Null risk already measured.
+bool chooseNullGame(const GameState& state, int seat, bool withSkat, HandEvaluation& evaluation, const NullRisk& r);
 
 }  // namespace skat

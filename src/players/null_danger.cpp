@@ -1,8 +1,9 @@
 #include "players/null_danger.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
+#include "rules/played_cards.h"
 #include "rules/trump_coding.h"
 
 namespace skat {
@@ -20,32 +21,31 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
     if (othersVoid) return result;
   }
 
-  std::vector<int> ranks;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const CardCode card = naturalCardAt(state, seat, slot);
-    if (card.rank != 0 && card.suit == suit) ranks.push_back(card.rank);
-  }
-  if (seat == state.declarerSeat && focus == kDangerWithSkat) {
-    for (int slot = 1; slot <= 2; ++slot) {
-      const CardCode card = naturalCardAt(state, kSkatHolder, slot);
-      if (card.rank != 0 && card.suit == suit) ranks.push_back(card.rank);
-    }
-  }
-  std::sort(ranks.begin(), ranks.end());
+  // The seat's ranks of the suit, lowest first, and the ranks already played.
+  std::array<int, 12> ranks{};
+  int held = 0;
+  auto take = [&](int holder, int slot) {
+    const CardCode card = naturalCardAt(state, holder, slot);
+    if (card.rank != 0 && card.suit == suit && held < static_cast<int>(ranks.size())) ranks[static_cast<std::size_t>(held++)] = card.rank;
+  };
+  for (int slot = 1; slot <= kSlots; ++slot) take(seat, slot);
+  if (seat == state.declarerSeat && focus == kDangerWithSkat)
+    for (int slot = 1; slot <= 2; ++slot) take(kSkatHolder, slot);
+  std::sort(ranks.begin(), ranks.begin() + held);
 
-  // Cards of the suit that are gone: everything in the trick tables.
-  std::vector<int> played;
+  unsigned playedMask = 0;
   for (int trick = 1; trick <= kTricks; ++trick) {
     for (int player = 1; player <= kSeats; ++player) {
       if (state.playedRank[trick][player] == 0) continue;
       const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
-      if (card.suit == suit) played.push_back(card.rank);
+      if (card.suit == suit && card.rank >= kSeven && card.rank <= kAce) playedMask |= 1u << card.rank;
     }
   }
 
   int own = 0;
-  for (int b : ranks) {
-    const int playedBelow = static_cast<int>(std::count_if(played.begin(), played.end(), [b](int r) { return r < b; }));
+  for (int i = 0; i < held; ++i) {
+    const int b = ranks[static_cast<std::size_t>(i)];
+    const int playedBelow = countBits(playedMask & ((1u << b) - 1u));
     const int lower = b - kSeven - playedBelow;
     if (focus > 3 && b == focus) {
       result.danger = std::max(0, lower - 2 * own);

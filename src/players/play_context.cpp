@@ -14,7 +14,8 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
       declarer(gameState.declarerSeat),
       trump(gameState.trumpSuit),
       grand(gameState.trumpSuit == kGrandTrumps),
-      isDeclarer(playingSeat == gameState.declarerSeat) {
+      isDeclarer(playingSeat == gameState.declarerSeat),
+      played(PlayedCards::of(gameState)) {
   const Neighbours around = seatNeighbours(gameState, playingSeat, gameState.declarerSeat);
   next = around.next;
   previous = around.previous;
@@ -57,9 +58,9 @@ int PlayContext::highestBelow(int suit, int rank) const {
   return found;
 }
 
-int PlayContext::unseenAbove(int rank, int suit) const { return higherCardsOut(state, seat, rank, suit); }
+int PlayContext::unseenAbove(int rank, int suit) const { return higherCardsOut(state, played, seat, rank, suit); }
 
-int PlayContext::unseenInSuit(int suit) const { return higherCardsOut(state, seat, kAllCardsOfSuit, suit); }
+int PlayContext::unseenInSuit(int suit) const { return higherCardsOut(state, played, seat, kAllCardsOfSuit, suit); }
 
 bool PlayContext::aDefenderAssumedVoid(int suit) const {
   for (int other = 1; other <= kSeats; ++other)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "rules/game_state.h"
+#include "rules/played_cards.h"
 #include "rules/random_source.h"
 
 namespace skat {
@@ -26,6 +27,7 @@ struct PlayContext {
   int trump;     // the trump suit: 1..4, 5 in Grand
   bool grand;
   bool isDeclarer;
+  PlayedCards played;  // the cards played before this choice
 
   // --- the seat's hand ---
   int rankAt(int slot) const { return state.handRank[slot][seat]; }

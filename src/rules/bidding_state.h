@@ -24,6 +24,9 @@ struct BidPlan {
 };
 
 struct BiddingState {
+  // Set while the bidding runs. Until it is over nobody has seen the skat,
+  // not even the seat that holds the highest bid so far.
+  bool biddingInProgress = false;
   int sayerSeat = 0;
   int hearerSeat = 0;
   int actingSeat = 0;

@@ -8,12 +8,6 @@ bool validHolder(int holder) { return holder >= 1 && holder <= kHolders; }
 
 }  // namespace
 
-bool holdsSuitCard(const GameState& state, int holder, int slot, int suit) {
-  if (!validHolder(holder) || slot < 1 || slot > kSlots) return false;
-  if (holder == kSkatHolder && slot > 2) return false;
-  return state.handRank[slot][holder] != 0 && state.handSuit[slot][holder] == suit;
-}
-
 int countSuit(const GameState& state, int holder, int suit) {
   int count = 0;
   for (int slot = 1; slot <= kSlots; ++slot)

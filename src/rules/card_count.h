@@ -7,7 +7,11 @@
 namespace skat {
 
 // The slot holds a card of `suit` (for the skat only slots 1 and 2 count).
-bool holdsSuitCard(const GameState& state, int holder, int slot, int suit);
+inline bool holdsSuitCard(const GameState& state, int holder, int slot, int suit) {
+  if (holder < 1 || holder > kHolders || slot < 1 || slot > kSlots) return false;
+  if (holder == kSkatHolder && slot > 2) return false;
+  return state.handRank[slot][holder] != 0 && state.handSuit[slot][holder] == suit;
+}
 
 // Cards of `suit` in the holder's slots 1..10. With the trump suit of a
 // coded hand this counts every trump, jacks included.

@@ -15,16 +15,18 @@ int bottomCode(const GameState& state, int suit) {
   return suit == kGrandTrumps && !state.isNullGame() ? kCodedDiamondJack : kSeven;
 }
 
+// Bits of the codes above `rank`.
+std::uint32_t codesAbove(int rank) { return rank >= 31 ? 0u : ~((2u << rank) - 1u); }
+
 }  // namespace
 
-int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
-  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
-
-  // "All the cards of the suit" counts from just below the suit's lowest
-  // card, so that it also holds for the four jacks of Grand.
-  if (rank == kAllCardsOfSuit) rank = bottomCode(state, suit) - 1;
-  int count = topCode(state, suit) - rank;
-  if (count <= 0) return 0;
+SuitOutlook::SuitOutlook(const GameState& state, int observer, int suit) {
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) {
+    badIndex_ = true;
+    return;
+  }
+  top_ = topCode(state, suit);
+  bottom_ = bottomCode(state, suit);
 
   // Every other playing seat known void: the rest of the suit can only be in
   // the skat or in the observer's own hand.
@@ -34,25 +36,72 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
       if (seat == observer || seat == state.sitOutSeat) continue;
       allVoid = state.knownVoid[suit][seat][observer] != 0;
     }
-    if (allVoid) return 0;
-  }
-
-  const int currentTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
-  for (int trick = 0; trick <= currentTrick; ++trick) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      const int played = state.playedRank[trick][seat];
-      if (played != 0 && state.playedSuit[trick][seat] == suit && played > rank && --count == 0) return 0;
+    if (allVoid) {
+      noneOut_ = true;
+      return;
     }
   }
 
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (holdsSuitCard(state, observer, slot, suit) && state.handRank[slot][observer] > rank) --count;
-
-  if (observer == state.declarerSeat && (state.gameFlags & kFlagHand) == 0) {
+  // The cards the observer has seen: played in this hand's tricks, in its
+  // own slots, and the skat for a declarer who took it.
+  auto see = [this](int code) {
+    if (code > 0 && code < 32) seen_ |= 1u << code;
+  };
+  const int currentTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
+  for (int trick = 1; trick <= currentTrick; ++trick)
+    for (int seat = 1; seat <= kSeats; ++seat)
+      if (state.playedRank[trick][seat] != 0 && state.playedSuit[trick][seat] == suit) see(state.playedRank[trick][seat]);
+  const int ownSlots = observer == kSkatHolder ? 2 : kSlots;
+  for (int slot = 1; slot <= ownSlots; ++slot)
+    if (state.handRank[slot][observer] != 0 && state.handSuit[slot][observer] == suit) see(state.handRank[slot][observer]);
+  if (observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0) {
     for (int slot = 1; slot <= 2; ++slot)
-      if (holdsSuitCard(state, kSkatHolder, slot, suit) && state.handRank[slot][kSkatHolder] > rank) --count;
+      if (state.handRank[slot][kSkatHolder] != 0 && state.handSuit[slot][kSkatHolder] == suit)
+        see(state.handRank[slot][kSkatHolder]);
   }
-  return count < 0 ? 0 : count;
+}
+
+int SuitOutlook::higherOut(int rank) const {
+  if (badIndex_ || rank < 0) return kHigherCardsOnBadIndex;
+  // "All the cards of the suit" counts from just below the suit's lowest
+  // card, so that it also holds for the four jacks of Grand.
+  if (rank == kAllCardsOfSuit) rank = bottom_ - 1;
+  const int count = top_ - rank;
+  if (count <= 0 || noneOut_) return 0;
+  const int out = count - countBits(seen_ & codesAbove(rank));
+  return out < 0 ? 0 : out;
+}
+
+int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
+  return higherCardsOut(state, PlayedCards::of(state), observer, rank, suit);
+}
+
+int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
+  if (rank == kAllCardsOfSuit) rank = bottomCode(state, suit) - 1;
+  int count = topCode(state, suit) - rank;
+  if (count <= 0) return 0;
+  if (observer != kSkatHolder) {
+    bool allVoid = true;
+    for (int seat = 1; seat <= kSeats && allVoid; ++seat) {
+      if (seat == observer || seat == state.sitOutSeat) continue;
+      allVoid = state.knownVoid[suit][seat][observer] != 0;
+    }
+    if (allVoid) return 0;
+  }
+  // Played cards, the observer's own cards, the skat for a declarer who took
+  // it. A code above `rank` is never 0, so empty places drop out by themselves.
+  count -= countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(rank));
+  if (count <= 0) return 0;
+  const int ownSlots = observer == kSkatHolder ? 2 : kSlots;
+  for (int slot = 1; slot <= ownSlots; ++slot)
+    if (state.handRank[slot][observer] > rank && state.handSuit[slot][observer] == suit && --count == 0) return 0;
+  if (observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0) {
+    for (int slot = 1; slot <= 2; ++slot)
+      if (state.handRank[slot][kSkatHolder] > rank && state.handSuit[slot][kSkatHolder] == suit && --count == 0)
+        return 0;
+  }
+  return count;
 }
 
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit) {
@@ -67,21 +116,20 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
-  std::array<int, kSuitsWithGrand + 1> held{};
-  std::array<int, kSuitsWithGrand + 1> beatable{};
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const int cardSuit = state.handSuit[slot][seat];
-    if (!inRange(cardSuit, 1, kSuitsWithGrand) || !holdsSuitCard(state, seat, slot, cardSuit)) continue;
-    ++held[cardSuit];
-    if (higherCardsOut(state, seat, state.handRank[slot][seat], cardSuit) != 0) ++beatable[cardSuit];
-  }
-
-  const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
   const int first = suit == 0 ? 1 : suit;
   const int last = suit == 0 ? 4 : suit;
+  const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
   int total = 0;
   for (int s = first; s <= last; ++s) {
-    const int out = higherCardsOut(state, seat, kAllCardsOfSuit, s);
+    const SuitOutlook outlook(state, seat, s);
+    int held = 0;
+    int beatable = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      if (!holdsSuitCard(state, seat, slot, s)) continue;
+      ++held;
+      if (outlook.higherOut(state.handRank[slot][seat]) != 0) ++beatable;
+    }
+    const int out = outlook.higherOut(kAllCardsOfSuit);
     int holders = 0;
     int opponents = 0;
     if (seat != kSkatHolder) {
@@ -92,11 +140,11 @@ int sureTricks(const GameState& state, int seat, int suit) {
       }
     }
     if (holders == 0 || opponents == 0) {
-      total += held[s];
+      total += held;
       continue;
     }
-    const int masters = held[s] - beatable[s];
-    total += static_cast<double>(masters) > static_cast<double>(out) / holders ? held[s] : masters;
+    const int masters = held - beatable;
+    total += static_cast<double>(masters) > static_cast<double>(out) / holders ? held : masters;
   }
   return total;
 }

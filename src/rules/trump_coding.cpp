@@ -13,17 +13,6 @@ CardCode toTrumpOrder(CardCode natural, int trumpSuit) {
   }
 }
 
-CardCode fromTrumpOrder(CardCode coded) {
-  if (coded.rank >= kCodedDiamondJack && coded.rank <= kCodedClubJack) return {kJack, coded.rank - 13};
-  switch (coded.rank) {
-    case kCodedQueen: return {kQueen, coded.suit};
-    case kCodedKing: return {kKing, coded.suit};
-    case kCodedTen: return {kTen, coded.suit};
-    case kCodedAce: return {kAce, coded.suit};
-    default: return coded;
-  }
-}
-
 namespace {
 
 int lastSlot(int holder) { return holder == kSkatHolder ? 2 : kSlots; }
@@ -57,13 +46,6 @@ void decodeTrumps(GameState& state, int holder, int trumpSuit) {
 CardCode naturalCard(const GameState& state, int rank, int suit) {
   if (!state.trumpGameInForce()) return {rank, suit};
   return fromTrumpOrder({rank, suit});
-}
-
-CardCode naturalCardAt(const GameState& state, int holder, int slot) {
-  if (!validHolder(holder) || slot < 0 || slot > kSlots) return {};
-  const CardCode stored{state.handRank[slot][holder], state.handSuit[slot][holder]};
-  if (stored.rank == 0) return stored;
-  return state.trumpCoded[holder] ? fromTrumpOrder(stored) : stored;
 }
 
 int naturalCardNumber(int rank, int suit) { return rank + 8 * suit - 14; }

@@ -19,7 +19,16 @@ struct CardCode {
 // One card from natural to trump-order coding and back. Empty cards (rank 0)
 // stay as they are.
 CardCode toTrumpOrder(CardCode natural, int trumpSuit);
-CardCode fromTrumpOrder(CardCode coded);
+inline CardCode fromTrumpOrder(CardCode coded) {
+  if (coded.rank >= kCodedDiamondJack && coded.rank <= kCodedClubJack) return {kJack, coded.rank - 13};
+  switch (coded.rank) {
+    case kCodedQueen: return {kQueen, coded.suit};
+    case kCodedKing: return {kKing, coded.suit};
+    case kCodedTen: return {kTen, coded.suit};
+    case kCodedAce: return {kAce, coded.suit};
+    default: return coded;
+  }
+}
 
 // Rewrites the holder's slots 1..10 (the skat's 1..2) into trump order for
 // trumpSuit 1..5 and sets its trump-coded flag. Does nothing for trumpSuit 0
@@ -34,7 +43,12 @@ CardCode naturalCard(const GameState& state, int rank, int suit);
 // The card in one slot in natural coding. It follows the holder's own
 // trump-coded flag, so it also reads a hand that the bidding has coded on
 // trial.
-CardCode naturalCardAt(const GameState& state, int holder, int slot);
+inline CardCode naturalCardAt(const GameState& state, int holder, int slot) {
+  if (holder < 1 || holder > kHolders || slot < 0 || slot > kSlots) return {};
+  const CardCode stored{state.handRank[slot][holder], state.handSuit[slot][holder]};
+  if (stored.rank == 0) return stored;
+  return state.trumpCoded[holder] ? fromTrumpOrder(stored) : stored;
+}
 
 // Card number 1..32 (diamonds 1..8, hearts 9..16, spades 17..24, clubs
 // 25..32, each from 7 up to ace) of a card in natural coding.
