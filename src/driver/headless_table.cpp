@@ -118,7 +118,7 @@ void HeadlessTable::yield() {
 }
 
 void HeadlessTable::showScrollMessage(const std::string& message) {
-  scrollMessages.push_back(message);
+  if (recording) scrollMessages.push_back(message);
   if (recording) record("scroll: " + message);
 }
 

@@ -35,10 +35,11 @@ class HeadlessTable : public GameWindows {
 
   // --- What was shown ---
   // With recording on, every call is written to `log` as one line, e.g.
-  // "label 3: Joe has won the trick.", "scroll: ...", "redraw 9".
+  // "label 3: Joe has won the trick.", "scroll: ...", "redraw 9", and the
+  // scroll messages are kept in `scrollMessages`.
   bool recording = false;
   std::vector<std::string> log;
-  std::vector<std::string> scrollMessages;  // always kept
+  std::vector<std::string> scrollMessages;
   bool biddingPanelOpen = false;
   PanelSetup lastPanel;
   bool kontraOffered = false;  // the Kontra button is up and enabled

@@ -6,9 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "driver/deal.h"
 #include "driver/game_loop.h"
 #include "driver/headless_table.h"
 #include "rules/text_table.h"
+#include "rules/trick_rules.h"
 #include "support/hand_builder.h"
 
 namespace skat::test {
@@ -21,6 +23,9 @@ class DriverHarness {
   std::deque<std::function<void(GameState&)>> cards;
   std::deque<std::function<void(GameState&)>> discards;
   std::function<void(GameState&)> declaration;
+  // With an empty queue the human plays the first legal card, lays away
+  // the first two cards it holds and declares a clubs game.
+  bool autoPlay = true;
 
   GameState state;
   HeadlessTable table;
@@ -36,7 +41,12 @@ class DriverHarness {
     table.recording = true;
     table.onHumanTurn = [this](HumanTurn turn) { answer(turn); };
     table.onDeclarationDialog = [this] {
-      if (declaration) declaration(state);
+      if (declaration) {
+        declaration(state);
+      } else {
+        state.trumpSuit = kClubs;
+        state.gameFlags = (state.gameFlags & kFlagHand) | kKindSuit;
+      }
     };
   }
 
@@ -52,6 +62,7 @@ class DriverHarness {
     setHand(state, 4, seat4);
     setHand(state, kSkatHolder, skat);
     for (int slot = 3; slot <= kSlots; ++slot) state.handRank[slot][kSkatHolder] = 0;
+    recordDealtHands(state);
   }
 
   // Plays the deal in place from its bidding to the end of the hand.
@@ -77,17 +88,39 @@ class DriverHarness {
   }
 
  private:
+  void playFirstLegalCard() {
+    bool firstCard = true;
+    for (int seat = 1; seat <= kSeats; ++seat)
+      if (state.playedRank[state.trickNumber][seat] != 0) firstCard = false;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (isLegalPlay(state, kHumanSeat, slot, firstCard)) {
+        state.clickedCard = cardNumberAt(state, kHumanSeat, slot);
+        return;
+      }
+  }
+  void clickFirstCard() {
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (state.handRank[slot][kHumanSeat] != 0) {
+        state.clickedCard = cardNumberAt(state, kHumanSeat, slot);
+        return;
+      }
+  }
   void answer(HumanTurn turn) {
     auto next = [this](std::deque<std::function<void(GameState&)>>& queue) {
-      if (queue.empty()) return;
+      if (queue.empty()) return false;
       auto action = queue.front();
       queue.pop_front();
       action(state);
+      return true;
     };
     switch (turn) {
       case HumanTurn::Bid: next(bids); break;
-      case HumanTurn::PlayCard: next(cards); break;
-      case HumanTurn::Discard: next(discards); break;
+      case HumanTurn::PlayCard:
+        if (!next(cards) && autoPlay) playFirstLegalCard();
+        break;
+      case HumanTurn::Discard:
+        if (!next(discards) && autoPlay) clickFirstCard();
+        break;
       default: break;
     }
   }
