@@ -97,12 +97,15 @@ bool readInt(FieldReader& reader, int& field) {
   return true;
 }
 
-std::string cleanName(std::string name, int seat) {
+// A stored name without control characters and surrounding blanks; an empty
+// one becomes the seat number.
+std::string cleanName(const std::string& name, int seat) {
   std::string clean;
   for (char c : name)
     if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
-  if (clean.empty()) clean = std::to_string(seat);
-  return clean;
+  const auto first = clean.find_first_not_of(' ');
+  if (first == std::string::npos) return std::to_string(seat);
+  return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 bool between(long value, long low, long high) { return value >= low && value <= high; }

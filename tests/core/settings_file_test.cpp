@@ -201,6 +201,10 @@ TEST(SettingsFile, EmptyNamesBecomeSeatNumbers) {
   EXPECT_EQ(s.playerNames[1], "Joe");
   EXPECT_EQ(s.playerNames[2], "2");
   EXPECT_EQ(s.playerNames[3], "Sam");
+  // Control characters go, and the blanks they hid are trimmed, so the name
+  // writes back the same.
+  ASSERT_TRUE(parseSettingsLine("0 0 0 0 0 16 0 8552960 125 4 0 1 96 2 0 0 0 1 1 1 0 0 0 61 Joe,Bob,0 2 \n", s));
+  EXPECT_EQ(s.playerNames[3], "0 2");
 }
 
 }  // namespace
