@@ -55,10 +55,10 @@ void humanDiscards(Driver& driver) {
   int k = 1;
   while (k <= 2) {
     driver.ui.humanTurn(HumanTurn::Discard);
-    while (s.clickedCard == 0) {
+    while (s.clickedCard == 0 && !s.anyRequest() && !s.recallSkat) pollPass(driver);
+    if (s.clickedCard == 0 && s.anyRequest()) {
       serveRequests(driver, WaitPoint::SkatDiscard);
-      if (s.recallSkat) break;
-      pollPass(driver);
+      continue;
     }
     if (s.recallSkat) {
       s.recallSkat = false;

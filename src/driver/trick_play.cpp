@@ -100,9 +100,12 @@ void TrickPlay::humanPlays() {
   }
   for (;;) {
     driver_.ui.humanTurn(HumanTurn::PlayCard);
-    while (s_.clickedCard == 0) {
+    while (s_.clickedCard == 0 && !s_.anyRequest()) pollPass(driver_);
+    if (s_.clickedCard == 0) {
+      // A request (a cancelled load, a main-menu visit) is served, then the
+      // human is asked again.
       serveRequests(driver_, WaitPoint::HumanCard);
-      pollPass(driver_);
+      continue;
     }
     s_.cardInputLocked = true;
     int slot = 0;

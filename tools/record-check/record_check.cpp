@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 #include "json_value.h"
@@ -75,8 +76,11 @@ struct Game {
 
 class DealChecker {
  public:
-  DealChecker(const JsonValue& deal, int losingRule, std::array<int, 5>& scores, std::vector<std::string>& problems)
-      : deal_(deal), losingRule_(losingRule), scores_(scores), problems_(problems) {
+  // `scores`: the running scores before the deal, or nullopt when they are
+  // not known (the first deal of a log, which may continue a series).
+  DealChecker(const JsonValue& deal, int losingRule, std::optional<std::array<int, 5>>& scores,
+              std::vector<std::string>& problems)
+      : deal_(deal), losingRule_(losingRule), known_(scores), problems_(problems) {
     number_ = deal["deal"].asInt();
   }
 
@@ -94,7 +98,8 @@ class DealChecker {
 
   const JsonValue& deal_;
   int losingRule_;
-  std::array<int, 5>& scores_;
+  std::optional<std::array<int, 5>>& known_;
+  std::array<int, 5> scores_{};
   std::vector<std::string>& problems_;
   int number_ = 0;
   int sitOut_ = 0;
@@ -123,10 +128,17 @@ void DealChecker::check() {
   const JsonValue& recorded = deal_["scores"];
   for (int seat = 1; seat <= 4; ++seat)
     after[seat] = recorded.items.size() == 4 ? recorded.items[static_cast<std::size_t>(seat - 1)].asInt() : 0;
+  if (known_) {
+    scores_ = *known_;
+  } else {
+    scores_ = after;  // a log that continues a series: take the scores as they come
+    if (declarer >= 1 && declarer <= 4) scores_[declarer] -= deal_["result"]["scoreChange"].asInt();
+  }
+  const bool seriesOver = deal_["seriesOver"].boolean;
+  known_ = seriesOver ? std::array<int, 5>{} : after;
   if (declarer == 0) {
     if (deal_.has("tricks")) problem("a thrown-in deal has tricks");
     if (after != scores_) problem("the scores changed in a thrown-in deal");
-    scores_ = deal_["seriesOver"].boolean ? std::array<int, 5>{} : after;
     return;
   }
 
@@ -224,7 +236,6 @@ void DealChecker::check() {
   std::array<int, 5> computed = scores_;
   computed[declarer] += change;
   if (computed != after) problem("the running scores do not follow from the score change");
-  scores_ = deal_["seriesOver"].boolean ? std::array<int, 5>{} : after;
 }
 
 }  // namespace
@@ -233,7 +244,7 @@ RecordCheck checkRecords(std::istream& in) {
   RecordCheck check;
   std::string line;
   int losingRule = 1;
-  std::array<int, 5> scores{};
+  std::optional<std::array<int, 5>> scores;
   bool first = true;
   while (std::getline(in, line)) {
     const auto json = parseJson(line);
