@@ -106,9 +106,15 @@ std::optional<HandRecordBytes> readHandRecordFile(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  HandRecordBytes bytes{};
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // A saved hand is the record and its line end; anything longer is not one.
+  std::array<char, kHandRecordSize + 3> buffer{};
+  in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
   if (in.bad()) return std::nullopt;
+  const auto size = static_cast<std::size_t>(in.gcount());
+  for (std::size_t i = kHandRecordSize; i < size; ++i)
+    if (i >= kHandRecordSize + 2 || (buffer[i] != '\r' && buffer[i] != '\n')) return std::nullopt;
+  HandRecordBytes bytes{};
+  for (std::size_t i = 0; i < kHandRecordSize && i < size; ++i) bytes[i] = static_cast<std::uint8_t>(buffer[i]);
   return bytes;
 }
 

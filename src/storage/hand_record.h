@@ -52,9 +52,10 @@ HandRecord decodeHandRecord(const HandRecordBytes& bytes);
 // fits. Returns the reason when the record is damaged.
 std::optional<std::string> validateHandRecord(const HandRecord& record);
 
-// Reads a record from a file: the first 216 bytes; a shorter file reads as
-// zeros for the missing part (and so fails validation). nullopt when the file
-// cannot be opened.
+// Reads a record from a file: 216 bytes, optionally followed by its line end;
+// a shorter file reads as zeros for the missing part (and so fails
+// validation). nullopt when the file cannot be opened or is longer than a
+// record and its line end.
 std::optional<HandRecordBytes> readHandRecordFile(const std::string& path);
 
 // Writes the record followed by CR LF, replacing the file; false on failure.

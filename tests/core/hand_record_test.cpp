@@ -143,9 +143,13 @@ TEST(HandRecord, LongAndMissingFiles) {
   const HandRecordBytes good = encodeHandRecord(recordOfCurrentHand(dealtState(4, 2)));
   std::string content(good.begin(), good.end());
   test::writeFile(dir.file("long"), content + "\r\nand more bytes after the record");
-  const auto bytes = readHandRecordFile(dir.file("long"));
-  ASSERT_TRUE(bytes);
-  EXPECT_EQ(*bytes, good);
+  EXPECT_FALSE(readHandRecordFile(dir.file("long")));
+  for (const char* end : {"", "\r\n", "\n"}) {
+    test::writeFile(dir.file("exact"), content + end);
+    const auto bytes = readHandRecordFile(dir.file("exact"));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, good);
+  }
   EXPECT_FALSE(readHandRecordFile(dir.file("missing")));
   test::writeFile(dir.file("short"), content.substr(0, 50));
   const auto shortBytes = readHandRecordFile(dir.file("short"));
