@@ -23,6 +23,19 @@ int declaredGameType(const GameState& state) {
   }
 }
 
+bool kontraClicked(GameState& state) {
+  if (state.kontraState == 1 && state.declarerSeat == kHumanSeat) return false;
+  if (state.kontraState == 1) {
+    state.kontraState = 3;
+    return true;
+  }
+  if (state.kontraState == 3) {
+    state.kontraState = 7;
+    return true;
+  }
+  return false;
+}
+
 namespace {
 
 // Keeps an offer of the Kontra button open for 3 seconds + displayDelay,

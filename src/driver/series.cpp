@@ -10,6 +10,10 @@ namespace skat {
 
 namespace {
 
+// The verb after several names ("Joe, Bob have won ..."); one seat's verb is
+// seatVerb's.
+constexpr int kTextVerbPlural = 121;
+
 // Deals a series lasts; a setting of 0 deals would end every series before
 // its first deal, so it counts as one.
 int dealsInSeries(const GameState& s) { return s.seriesEnd / 2 < 1 ? 1 : s.seriesEnd / 2; }
@@ -55,7 +59,8 @@ bool seriesOver(Driver& driver) {
     winners = seriesLeaders(s);
     std::string names;
     for (std::size_t i = 0; i < winners.size(); ++i) names += (i == 0 ? "" : ", ") + s.playerNames[winners[i]];
-    const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(98);
+    // Several winners share a verb in the plural.
+    const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(kTextVerbPlural);
     driver.ui.showScrollMessage(names + verb + s.text(26) + std::to_string(deals) + " " + s.text(27));
   }
   for (int seat : winners) ++s.seriesWon[seat];
@@ -129,9 +134,9 @@ void endOfHand(Driver& driver) {
     driver.ui.redrawTable(2, 1);
   driver.events.handOver(false);
 
+  const int style = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
+  const int opening = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
   for (;;) {
-    const int style = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
-    const int opening = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
     driver.ui.humanTurn(HumanTurn::EndOfHand);
     driver.ui.showEndOfHandWindow(style, opening);
     while (s.tableMode == kModeReviewMenuOpen) {

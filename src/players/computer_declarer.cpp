@@ -1,5 +1,7 @@
 #include "players/computer_declarer.h"
 
+#include "rules/error_report.h"
+
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -74,17 +76,6 @@ void runComputerDeclarer(GameState& state, Announcer& announcer, int& step) {
   }
 }
 
-int errorNumber(const std::exception& failure) {
-  if (dynamic_cast<const std::out_of_range*>(&failure) != nullptr) return 1;
-  if (dynamic_cast<const std::logic_error*>(&failure) != nullptr) return 2;
-  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return 3;
-  if (dynamic_cast<const std::overflow_error*>(&failure) != nullptr ||
-      dynamic_cast<const std::underflow_error*>(&failure) != nullptr ||
-      dynamic_cast<const std::range_error*>(&failure) != nullptr)
-    return 4;
-  return 5;
-}
-
 void reportFailure(Announcer& announcer, int number, const std::string& description, int step) {
   const std::string text = "error number " + std::to_string(number) + " (" + description + ") at line " +
                            std::to_string(step) + " of Skat().";
@@ -149,10 +140,9 @@ void Skat(GameState& state, Announcer& announcer, bool humanDeclares) {
   try {
     runComputerDeclarer(state, announcer, step);
     return;
-  } catch (const std::exception& failure) {
-    reportFailure(announcer, errorNumber(failure), failure.what(), step);
   } catch (...) {
-    reportFailure(announcer, 6, "unknown failure", step);
+    const ErrorReport error = describeCurrentException();
+    reportFailure(announcer, error.number, error.description, step);
   }
   playSafeGame(state, announcer, snapshot);
 }

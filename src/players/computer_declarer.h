@@ -20,14 +20,8 @@ namespace skat {
 //
 // An unexpected failure is reported through Announcer::showErrorMessage,
 // titled "Dear, Oh, Dear.", with the text "error number N (description) at
-// line S of Skat()." The error number tells the kind of failure:
-//   1 a table index out of range (std::out_of_range),
-//   2 a bad value passed on (std::invalid_argument, std::domain_error and
-//     other std::logic_error),
-//   3 out of memory (std::bad_alloc),
-//   4 a number out of range (std::overflow_error, std::underflow_error,
-//     std::range_error),
-//   5 any other std::exception, 6 anything else.
+// line S of Skat()." with the error number and description of
+// rules/error_report.h.
 // The line is the step that failed: 1 series-end caution, 2 the game after
 // the pickup, 3 the Hand game, 4 coding the hands, 5 the discard, 6 the
 // announcements after the discard. The hands, the skat and the plan are then

@@ -274,7 +274,8 @@ TEST(ComputerDeclarer, AFailureIsReportedAndTheHandStillGetsAGame) {
   Skat(state, announcer);
   ASSERT_EQ(announcer.errors.size(), 1u);
   EXPECT_EQ(announcer.errors[0].first, "Dear, Oh, Dear.");
-  EXPECT_EQ(announcer.errors[0].second, "error number 5 (the message window failed) at line 2 of Skat().");
+  EXPECT_EQ(announcer.errors[0].second,
+            "error number 51 (Internal error: the message window failed) at line 2 of Skat().");
   // The planned game, played Hand: the skat keeps its two cards.
   EXPECT_EQ(state.trumpSuit, kHearts);
   EXPECT_EQ(state.gameFlags, kKindSuit | kFlagHand);

@@ -214,6 +214,25 @@ TEST(Kontra, HumanReOfferAndClosing) {
   EXPECT_FALSE(h.table.kontraOffered);
 }
 
+TEST(Kontra, ButtonClicks) {
+  struct Case {
+    int state;
+    int declarer;
+    bool counts;
+    int after;
+  };
+  const Case cases[] = {
+      {1, 1, true, 3}, {3, 4, true, 7}, {1, 4, false, 1}, {0, 1, false, 0}, {7, 4, false, 7},
+  };
+  for (const Case& c : cases) {
+    GameState s;
+    s.kontraState = c.state;
+    s.declarerSeat = c.declarer;
+    EXPECT_EQ(kontraClicked(s), c.counts) << c.state << " " << c.declarer;
+    EXPECT_EQ(s.kontraState, c.after);
+  }
+}
+
 TEST(Kontra, DeclaredValueOfANullOuvertAfterKontra) {
   GameState s;
   s.declarerSeat = 1;

@@ -16,7 +16,7 @@ namespace {
 const std::string kInstalledTable = std::string(SKAT_PROGRAM_FOLDER) + kTextTableFile;
 
 // Every number the program reads from the table, as inclusive ranges.
-constexpr std::pair<int, int> kUsedNumbers[] = {{1, 2}, {5, 66}, {68, 100}, {104, 120}};
+constexpr std::pair<int, int> kUsedNumbers[] = {{1, 2}, {5, 66}, {68, 100}, {104, 121}};
 
 // Pieces that follow a name, a number or another piece start with a blank;
 // pieces that a number or a name follows end with one. (16, 39, 65 and 95 join
