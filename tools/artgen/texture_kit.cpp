@@ -83,4 +83,22 @@ QRgb shade(const QColor& c, double factor) {
   return qRgb(ch(c.red()), ch(c.green()), ch(c.blue()));
 }
 
+// Distance to the nearest and second nearest of `points`, measured round the tile.
+std::pair<double, double> cellDistances(double x, double y, const std::vector<QPointF>& points) {
+  double d1 = 1e9, d2 = 1e9;
+  for (const QPointF& pt : points) {
+    double dx = std::abs(x - pt.x()), dy = std::abs(y - pt.y());
+    dx = std::min(dx, kTextureW - dx);
+    dy = std::min(dy, kTextureH - dy);
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (d < d1) {
+      d2 = d1;
+      d1 = d;
+    } else if (d < d2) {
+      d2 = d;
+    }
+  }
+  return {d1, d2};
+}
+
 }  // namespace artgen

@@ -158,19 +158,7 @@ QImage cell() {
   std::vector<QPointF> pts;
   for (int i = 0; i < 12; ++i) pts.emplace_back(rng.range(0, W), rng.range(0, H));
   QImage tile = pixelTile([&](int x, int y) {
-    double d1 = 1e9, d2 = 1e9;
-    for (const QPointF& pt : pts) {
-      double dx = std::abs(x - pt.x()), dy = std::abs(y - pt.y());
-      dx = std::min(dx, W - dx);
-      dy = std::min(dy, H - dy);
-      const double d = std::sqrt(dx * dx + dy * dy);
-      if (d < d1) {
-        d2 = d1;
-        d1 = d;
-      } else if (d < d2) {
-        d2 = d;
-      }
-    }
+    const auto [d1, d2] = cellDistances(x, y, pts);
     const double wall = std::clamp(1.0 - (d2 - d1) / 2.5, 0.0, 1.0);
     const QColor inside = ramp({{0, QColor(16, 58, 50)}, {1, QColor(10, 36, 34)}}, std::min(1.0, d1 / 18));
     return ramp({{0, inside}, {1, QColor(110, 190, 140)}}, wall).rgb();
