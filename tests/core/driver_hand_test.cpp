@@ -146,6 +146,41 @@ TEST(NullGame, EndsAtTheDeclarersFirstTrick) {
   EXPECT_TRUE(h.logged("open hand 1 0"));
 }
 
+// The human plays clubs Hand with Spitze: the trump seven must take the last
+// trick. Opponents: seat 3 holds four small trumps, seat 1 none.
+void spitzeGame(DriverHarness& h) {
+  h.setDeal(1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 CK",
+            "CJ SJ HJ DJ C7 CA CT HA SA DA", "D7 S7");
+  h.bids.push_back(test::offer(18));
+  h.table.onMessageBox = [](const std::string&, const std::string&, GameDialogs::Buttons) {
+    return GameDialogs::Answer::No;
+  };
+  h.declaration = [](GameState& s) {
+    s.trumpSuit = kClubs;
+    s.gameFlags = (s.gameFlags & kFlagHand) | kKindSuit | kFlagSpitze;
+  };
+}
+
+TEST(Spitze, WonWhenTheTrumpSevenTakesTheLastTrick) {
+  DriverHarness h;
+  spitzeGame(h);
+  for (const char* card : {"DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT", "C7"}) h.cards.push_back(test::click(card));
+  ASSERT_TRUE(h.playDealInPlace());
+  EXPECT_TRUE(h.state.spitzeWon);
+  EXPECT_GT(h.state.scoreHistory[4], 0);
+  EXPECT_NE(h.table.scrollMessages.back().find(h.state.text(89)), std::string::npos);
+}
+
+TEST(Spitze, LostWhenTheSevenGoesEarly) {
+  DriverHarness h;
+  spitzeGame(h);
+  for (const char* card : {"C7", "DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT"}) h.cards.push_back(test::click(card));
+  ASSERT_TRUE(h.playDealInPlace());
+  EXPECT_FALSE(h.state.spitzeWon);
+  EXPECT_LT(h.state.scoreHistory[4], 0);
+  EXPECT_NE(h.table.scrollMessages.back().find(h.state.text(91)), std::string::npos);
+}
+
 TEST(Pauses, ARequestCutsAPauseShort) {
   DriverHarness h;
   h.state.displayDelay = 5;
