@@ -32,14 +32,21 @@ void refreshSuitCounts(GameState& state, int seat) {
   if (bothVoid) state.trumpLeads = 4;
 }
 
-int correctChosenCard(GameState& state, RandomSource& random, int seat, int position, int slot) {
-  const PlayContext ctx(state, random, seat, position);
-  if (state.trumpGameInForce()) {
-    if (position == 1) slot = leadCorrection(ctx, slot);
-    if (position == 2) slot = secondHandCorrection(ctx, slot);
-    if (position == 3) slot = thirdHandCorrection(ctx, slot);
+namespace {
+
+int correct(const PlayContext& ctx, int slot) {
+  if (ctx.state.trumpGameInForce()) {
+    if (ctx.position == 1) slot = leadCorrection(ctx, slot);
+    if (ctx.position == 2) slot = secondHandCorrection(ctx, slot);
+    if (ctx.position == 3) slot = thirdHandCorrection(ctx, slot);
   }
   return spitzeGuard(ctx, slot);
+}
+
+}  // namespace
+
+int correctChosenCard(GameState& state, RandomSource& random, int seat, int position, int slot) {
+  return correct(PlayContext(state, random, seat, position), slot);
 }
 
 int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
@@ -52,8 +59,8 @@ int chooseComputerCard(GameState& state, RandomSource& random, int seat, int pos
   } else {
     slot = chooseTrumpGameCard(state, random, seat, position);
   }
-  const int corrected = correctChosenCard(state, random, seat, position, slot);
   const PlayContext ctx(state, random, seat, position);
+  const int corrected = correct(ctx, slot);
   return ctx.mayPlay(corrected) ? corrected : slot;
 }
 

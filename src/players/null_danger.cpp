@@ -1,7 +1,6 @@
 #include "players/null_danger.h"
 
 #include <algorithm>
-#include <array>
 
 #include "rules/played_cards.h"
 #include "rules/trump_coding.h"
@@ -21,20 +20,21 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
     if (othersVoid) return result;
   }
 
-  // The seat's ranks of the suit, lowest first, and the ranks already played.
-  std::array<int, 12> ranks{};
-  int held = 0;
+  // The seat's ranks of the suit and the ranks already played, as bit masks
+  // (a card's rank is its bit); walking the bits upward walks the cards from
+  // the lowest.
+  unsigned heldMask = 0;
   auto take = [&](int holder, int slot) {
     const CardCode card = naturalCardAt(state, holder, slot);
-    if (card.rank != 0 && card.suit == suit && held < static_cast<int>(ranks.size())) ranks[static_cast<std::size_t>(held++)] = card.rank;
+    if (card.rank >= kSeven && card.rank <= kAce && card.suit == suit) heldMask |= 1u << card.rank;
   };
   for (int slot = 1; slot <= kSlots; ++slot) take(seat, slot);
   if (seat == state.declarerSeat && focus == kDangerWithSkat)
     for (int slot = 1; slot <= 2; ++slot) take(kSkatHolder, slot);
-  std::sort(ranks.begin(), ranks.begin() + held);
 
   unsigned playedMask = 0;
-  for (int trick = 1; trick <= kTricks; ++trick) {
+  const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
+  for (int trick = 1; trick <= lastTrick; ++trick) {
     for (int player = 1; player <= kSeats; ++player) {
       if (state.playedRank[trick][player] == 0) continue;
       const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
@@ -43,8 +43,8 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
   }
 
   int own = 0;
-  for (int i = 0; i < held; ++i) {
-    const int b = ranks[static_cast<std::size_t>(i)];
+  for (int b = kSeven; b <= kAce; ++b) {
+    if ((heldMask & (1u << b)) == 0) continue;
     const int playedBelow = countBits(playedMask & ((1u << b) - 1u));
     const int lower = b - kSeven - playedBelow;
     if (focus > 3 && b == focus) {

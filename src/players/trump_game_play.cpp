@@ -51,8 +51,8 @@ int trumpGameChainCard(GameState& state, RandomSource& random, int seat, int pos
 }
 
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position) {
-  const int slot = trumpGameChainCard(state, random, seat, position);
-  const PlayContext ctx(state, random, seat, position);
+  PlayContext ctx(state, random, seat, position);
+  const int slot = chooseFromChains(ctx);
   return ctx.mayPlay(slot) ? slot : chainFallback(ctx);
 }
 

@@ -8,13 +8,6 @@ bool validHolder(int holder) { return holder >= 1 && holder <= kHolders; }
 
 }  // namespace
 
-int countSuit(const GameState& state, int holder, int suit) {
-  int count = 0;
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (holdsSuitCard(state, holder, slot, suit)) ++count;
-  return count;
-}
-
 SuitExtremes suitExtremes(const GameState& state, int who, int suit) {
   SuitExtremes result;
   const bool lowEnd = who > kHolders;

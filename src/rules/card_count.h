@@ -15,7 +15,14 @@ inline bool holdsSuitCard(const GameState& state, int holder, int slot, int suit
 
 // Cards of `suit` in the holder's slots 1..10. With the trump suit of a
 // coded hand this counts every trump, jacks included.
-int countSuit(const GameState& state, int holder, int suit);
+inline int countSuit(const GameState& state, int holder, int suit) {
+  if (holder < 1 || holder > kHolders) return 0;
+  const int last = holder == kSkatHolder ? 2 : kSlots;
+  int count = 0;
+  for (int slot = 1; slot <= last; ++slot)
+    count += state.handRank[slot][holder] != 0 && state.handSuit[slot][holder] == suit;
+  return count;
+}
 
 // Slot numbers (0 = none) at the ends of one suit of one holder.
 struct SuitExtremes {

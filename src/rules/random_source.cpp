@@ -9,29 +9,25 @@ namespace {
 // The clock reading used as a seed. Whole seconds would give two biddings
 // started within one second the same numbers, so the reading keeps its
 // nanoseconds.
-std::uint32_t clockSeed() {
-  const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-  std::seed_seq sequence{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-  std::uint32_t seed = 0;
-  sequence.generate(&seed, &seed + 1);
-  return seed;
+std::uint64_t clockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
 
-double unitInterval(std::mt19937& generator) { return static_cast<double>(generator()) / 4294967296.0; }
-
 ClockRandom::ClockRandom() : generator_(clockSeed()) {}
 
-double ClockRandom::next() { return unitInterval(generator_); }
+double ClockRandom::next() { return generator_.unit(); }
 
-void ClockRandom::reseedFromClock() { generator_.seed(clockSeed()); }
+void ClockRandom::reseedFromClock() { generator_ = SplitMix64(clockSeed()); }
 
-DeterministicRandom::DeterministicRandom(std::uint32_t seed) : seeds_(seed), generator_(seed) {}
+// The two generators start from different points of the seed so that the
+// first numbers of a series and the seeds of its biddings differ.
+DeterministicRandom::DeterministicRandom(std::uint32_t seed) : seeds_(~std::uint64_t{seed}), generator_(seed) {}
 
-double DeterministicRandom::next() { return unitInterval(generator_); }
+double DeterministicRandom::next() { return generator_.unit(); }
 
-void DeterministicRandom::reseedFromClock() { generator_.seed(seeds_()); }
+void DeterministicRandom::reseedFromClock() { generator_ = SplitMix64(seeds_.next()); }
 
 ScriptedRandom::ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
 

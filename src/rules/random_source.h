@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 namespace skat {
@@ -21,9 +20,24 @@ class RandomSource {
   virtual void reseedFromClock() = 0;
 };
 
-// Turns one 32-bit draw of a Mersenne twister into [0, 1); the twister is
-// fully specified, so the sequence is the same with every library.
-double unitInterval(std::mt19937& generator);
+// A small, fast generator (SplitMix64): a new sequence costs one number, so
+// the game can reseed it at every bidding, and the sequence is the same with
+// every compiler and library.
+class SplitMix64 {
+ public:
+  explicit SplitMix64(std::uint64_t seed = 0) : state_(seed) {}
+  std::uint64_t next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // A number in [0, 1) from the top 53 bits.
+  double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+
+ private:
+  std::uint64_t state_;
+};
 
 // Seeded from the clock.
 class ClockRandom final : public RandomSource {
@@ -33,7 +47,7 @@ class ClockRandom final : public RandomSource {
   void reseedFromClock() override;
 
  private:
-  std::mt19937 generator_;
+  SplitMix64 generator_;
 };
 
 // Seeded explicitly; reseeding takes the next seed from a second generator
@@ -45,8 +59,8 @@ class DeterministicRandom final : public RandomSource {
   void reseedFromClock() override;
 
  private:
-  std::mt19937 seeds_;
-  std::mt19937 generator_;
+  SplitMix64 seeds_;
+  SplitMix64 generator_;
 };
 
 // Hands out a fixed list of numbers in turn, then repeats the last one; for

@@ -11,9 +11,23 @@ struct Seating {
 
 // The playing seat after `seat` in turn order (1, 2, 3, 4, 1, ...), skipping
 // the sit-out seat.
-int nextPlayingSeat(const Seating& seating, int seat);
+inline int nextPlayingSeat(const Seating& seating, int seat) {
+  int next = seat;
+  for (int step = 0; step < 4; ++step) {
+    next = next % 4 + 1;
+    if (next != seating.sitOutSeat) return next;
+  }
+  return next;
+}
 // The playing seat before `seat`.
-int previousPlayingSeat(const Seating& seating, int seat);
+inline int previousPlayingSeat(const Seating& seating, int seat) {
+  int previous = seat;
+  for (int step = 0; step < 4; ++step) {
+    previous = previous <= 1 ? 4 : previous - 1;
+    if (previous != seating.sitOutSeat) return previous;
+  }
+  return previous;
+}
 
 // Forehand hears the first bids and leads the first trick: the playing seat
 // before the middlehand. Rearhand is the playing seat after it.
@@ -27,6 +41,15 @@ struct Neighbours {
 };
 
 // The seat's neighbours in turn order and, for a defender, its partner.
-Neighbours seatNeighbours(const Seating& seating, int seat, int declarer);
+inline Neighbours seatNeighbours(const Seating& seating, int seat, int declarer) {
+  Neighbours result;
+  result.next = nextPlayingSeat(seating, seat);
+  result.previous = previousPlayingSeat(seating, seat);
+  if (declarer != 0 && seat != declarer) {
+    for (int other = 1; other <= 4; ++other)
+      if (other != seat && other != declarer && other != seating.sitOutSeat) result.partner = other;
+  }
+  return result;
+}
 
 }  // namespace skat
