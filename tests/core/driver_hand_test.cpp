@@ -181,6 +181,24 @@ TEST(Spitze, LostWhenTheSevenGoesEarly) {
   EXPECT_NE(h.table.scrollMessages.back().find(h.state.text(91)), std::string::npos);
 }
 
+// The cues the driver plays, by the sound option: "Part Sound" (1) hears the
+// shuffle and the computer seats' passes only; a voice set (2) hears the
+// trick gathered and the result too.
+TEST(SoundCues, PlayedByTheSoundOption) {
+  for (int option : {0, 1, 2}) {
+    DriverHarness h;
+    h.state.soundOption = option;
+    // The human says first (middlehand 4); seats 3 and 1 pass.
+    h.setDeal(4, kWeak1, "", kWeak3, kStrong, kSkat);
+    h.bids.push_back(test::offer(18));
+    ASSERT_TRUE(h.playDealInPlace());
+    const bool passHeard = h.logged("sound 13 3") || h.logged("sound 13 1");
+    EXPECT_EQ(passHeard, option >= 1) << option;
+    EXPECT_EQ(h.logged("sound 7260 7970"), option >= 2) << option;  // a trick gathered
+    EXPECT_EQ(h.loggedPrefix("sound 11340"), option >= 2) << option;  // a card into the skat pocket
+  }
+}
+
 TEST(Pauses, ARequestCutsAPauseShort) {
   DriverHarness h;
   h.state.displayDelay = 5;
