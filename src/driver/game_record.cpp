@@ -63,14 +63,6 @@ const char* gameTypeName(const GameState& s) {
 
 }  // namespace
 
-std::string cardName(int card) {
-  static const char kSuits[] = "DHSC";
-  static const char kRanks[] = "789TJQKA";
-  if (card < 1 || card > kCardsInDeck) return "??";
-  const CardCode c = cardOfNumber(card);
-  return std::string{kSuits[c.suit - 1], kRanks[c.rank - 7]};
-}
-
 GameRecorder::GameRecorder(const GameState& state, std::function<void(const std::string&)> write)
     : state_(state), write_(std::move(write)) {}
 

@@ -25,9 +25,6 @@
 
 namespace skat {
 
-// The card name of a card number 1..32.
-std::string cardName(int card);
-
 class GameRecorder : public GameEvents {
  public:
   // `write` receives each finished deal's line (without a line end).
