@@ -1,0 +1,52 @@
+#include "table/table_geometry.h"
+
+namespace skat::table {
+
+namespace {
+
+int px(double twips) { return ui::LayoutScale::toPixels(twips); }
+int snapped(double twips) { return px(ui::snapToPixel(static_cast<int>(twips), ui::kTwipsPerPixel)); }
+
+}  // namespace
+
+QPoint trickPlace(const ui::LayoutScale& layout, int seat) {
+  if (seat < 1 || seat > 4) return {};
+  return {layout.x(kTrickPlace[seat].x), layout.y(kTrickPlace[seat].y)};
+}
+
+QPoint handPlace(const ui::LayoutScale& layout, int slot) {
+  return {layout.x(kHandStep * slot + kHandOffset), px(kHandTop * layout.scaleY - layout.layoutShift)};
+}
+
+QPoint skatCardPlace(const ui::LayoutScale& layout, int slot) {
+  if (slot < 1 || slot > 2) return {};
+  return {layout.x(kSkatCard[slot].x), px(kSkatCard[slot].y * layout.scaleY - 2.0 * layout.layoutShift)};
+}
+
+QPoint pocketPlace(const ui::LayoutScale& layout) {
+  return {layout.x(kPocket.x), px(kPocket.y * layout.scaleY - 2.0 * layout.layoutShift)};
+}
+
+QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place) {
+  const double a = place;
+  switch (seat) {
+    case 1: return {layout.x(1000 - 100 * a), layout.y(1315 + 300 * a)};
+    case 2: return {layout.x(2900 + 300 * a), layout.y(270 + 20 * (a + 1 - 5.5) * (a + 1 - 5.5))};
+    case 3: return {layout.x(7850 + 100 * a), layout.y(1315 + 300 * a)};
+    default: return {};
+  }
+}
+
+QPoint fanPlace(const ui::LayoutScale& layout, int seat, int place) {
+  const double i = place;
+  switch (seat) {
+    case 1: return {snapped((1200 - 90 * i) * layout.scaleX), snapped((2250 + 50 * i) * layout.scaleY)};
+    case 2: return {layout.x(3750 + 130 * i), layout.y(270 + 10 * (i - 4.5) * (i - 4.5))};
+    case 3: return {snapped((8400 + 90 * i) * layout.scaleX), snapped((2250 + 50 * i) * layout.scaleY)};
+    default: return {};
+  }
+}
+
+int firstFanPlace(int shown) { return (10 - shown) / 2; }
+
+}  // namespace skat::table

@@ -1,0 +1,56 @@
+// The table's places in design twips (a 640 x 480 screen at 15 twips per
+// pixel) and their pixel positions on the real screen. Plain arithmetic over
+// LayoutScale, so the layout is tested without pixels.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include "ui/layout_scale.h"
+
+namespace skat::table {
+
+struct DesignPoint {
+  int x;
+  int y;
+};
+struct DesignRect {
+  int x;
+  int y;
+  int w;
+  int h;
+};
+
+// The table window's design size.
+inline constexpr int kDesignWidth = 12945;
+inline constexpr int kDesignHeight = 8325;
+
+// Where the card of seat 1 (left), 2 (top), 3 (right), 4 (the human) lands
+// in a trick; index 0 unused.
+inline constexpr DesignPoint kTrickPlace[5] = {{0, 0}, {3090, 2370}, {4185, 1500}, {5280, 2370}, {4185, 3240}};
+// The human's hand: slot i at (900 i - 500, 5650), moved up by layoutShift.
+inline constexpr int kHandStep = 900;
+inline constexpr int kHandOffset = -500;
+inline constexpr int kHandTop = 5650;
+// The skat cards face up, and the skat pocket (the slot's top left corner);
+// both move up by twice layoutShift.
+inline constexpr DesignPoint kSkatCard[3] = {{0, 0}, {4200, 3900}, {5200, 3900}};
+inline constexpr DesignPoint kPocket = {6500, 3000};
+// Key letters Y and Z under the skat cards (up by layoutShift).
+inline constexpr DesignPoint kSkatKeyLabel[3] = {{0, 0}, {4540, 5015}, {5540, 5015}};
+// Lefts of the key names F1..F10 under the hand.
+inline constexpr int kFKeyLeft[10] = {720, 1635, 2535, 3435, 4320, 5235, 6120, 7035, 7935, 8820};
+
+// Screen pixel positions.
+QPoint trickPlace(const ui::LayoutScale& layout, int seat);
+QPoint handPlace(const ui::LayoutScale& layout, int slot);
+QPoint skatCardPlace(const ui::LayoutScale& layout, int slot);
+QPoint pocketPlace(const ui::LayoutScale& layout);
+// Place a (0, 1, 2 ...) of a computer seat's open hand.
+QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place);
+// Place i (0..9) of a seat's fan of backs: 1 left, 2 top, 3 right.
+QPoint fanPlace(const ui::LayoutScale& layout, int seat, int place);
+// The first visible place of a fan showing `shown` backs, centred in ten.
+int firstFanPlace(int shown);
+
+}  // namespace skat::table
