@@ -13,28 +13,25 @@ namespace skat {
 
 namespace {
 
-// Message label of a seat: 0 left, 1 top, 2 right, 3 the human.
-int labelOf(int seat) { return seat - 1; }
-
 std::string withBid(const std::string& text, int bid) { return text + std::to_string(bid); }
 
 // A bid, yes or pass is shown in the seat's label and, unless switched off,
 // in a talk bubble that the bidding waits for.
 void say(Driver& driver, int seat, const std::string& text) {
   GameState& s = driver.state;
-  driver.ui.setMessageLabel(labelOf(seat), text);
+  driver.ui.table.setMessageLabel(seat, text);
   if (s.talkBubblesOff != 0) return;
   s.bubbleSeat = seat;
-  driver.ui.showTalkBubble(seat, text);
+  driver.ui.bidding.showTalkBubble(seat, text);
   waitForTalkBubble(driver);
 }
 
 void playPassClip(Driver& driver, int seat) {
   const GameState& s = driver.state;
   if (driver.humanAt(seat)) {
-    if (s.soundOption > 1) driver.ui.playSound(passSound(seat).a, passSound(seat).b);
+    if (s.soundOption > 1) driver.ui.announcer.playSound(passSound(seat).a, passSound(seat).b);
   } else if (s.soundOption != 0 && !(s.soundOption == 5 && seat == kHumanSeat)) {
-    driver.ui.playSound(passSound(seat).a, passSound(seat).b);
+    driver.ui.announcer.playSound(passSound(seat).a, passSound(seat).b);
   }
 }
 
@@ -85,8 +82,8 @@ void Bidding::start() {
 }
 
 void Bidding::moveMarkers() {
-  driver_.ui.placeBidMarker(s_.sayerSeat, false);
-  driver_.ui.placeBidMarker(s_.hearerSeat, true);
+  driver_.ui.bidding.placeBidMarker(s_.sayerSeat, false);
+  driver_.ui.bidding.placeBidMarker(s_.hearerSeat, true);
 }
 
 void Bidding::recordBid(int seat, BidAction action, int value) {
@@ -123,8 +120,8 @@ Bidding::Next Bidding::computerActs(int seat) {
     recordBidPlan(s_, seat, limit);
     recordBid(seat, BidAction::Bid, c);
     say(driver_, seat, withBid(s_.text(53), c));
-    driver_.ui.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(53), c), TableDisplay::BidLineColour::Normal);
-    driver_.ui.setMessageLabel(labelOf(s_.hearerSeat), "");
+    driver_.ui.table.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(53), c), TableDisplay::BidLineColour::Normal);
+    driver_.ui.table.setMessageLabel(s_.hearerSeat, "");
     if (s_.forehandLastChance) return Next::End;
     s_.actingSeat = s_.hearerSeat;
     return Next::Continue;
@@ -146,8 +143,8 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   std::string label;
   if (humanPasses) {
     label = s_.bidValue < 18 ? s_.text(51) : withBid(s_.text(50), s_.bidValue);
-    driver_.ui.setMessageLabel(labelOf(seat), label);
-    driver_.ui.closeBiddingPanel();
+    driver_.ui.table.setMessageLabel(seat, label);
+    driver_.ui.bidding.closeBiddingPanel();
   } else {
     if (isSayer)
       label = s_.bidValue < 18 ? s_.text(55) : withBid(s_.text(54), s_.bidValue);
@@ -173,7 +170,7 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   }
   if (!isSayer && !humanPasses) {
     // The hearer gives up to rearhand, who has won the bidding.
-    driver_.ui.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(42) +
+    driver_.ui.announcer.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(42) +
                                  std::to_string(s_.bidValue));
   }
   return Next::End;
@@ -213,30 +210,29 @@ Bidding::Next Bidding::humanActs() {
 
     if (autoAnswer() == 0) {
       s_.acceptUpToLimit = 0;
-      driver_.ui.showBiddingPanel(panel);
-      driver_.ui.humanTurn(HumanTurn::Bid);
+      driver_.ui.bidding.showBiddingPanel(panel);
+      driver_.ui.flow.humanTurn(HumanTurn::Bid);
     }
     while (s_.bidPanelAnswer % 8 == 0) {
       if (s_.anyRequest()) {
-        for (int label = 0; label <= 3; ++label) driver_.ui.setMessageLabel(label, "");
-        driver_.ui.closeBiddingPanel();
+        for (int seat = 1; seat <= 4; ++seat) driver_.ui.table.setMessageLabel(seat, "");
+        driver_.ui.bidding.closeBiddingPanel();
         return Next::End;
       }
       checkOrientation(driver_);
       if (const int answer = autoAnswer(); answer != 0) {
-        driver_.ui.closeBiddingPanel();
+        driver_.ui.bidding.closeBiddingPanel();
         s_.bidPanelAnswer = answer;
         const std::string text = withBid(s_.text(74), answer / 8);
-        driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
+        driver_.ui.table.setMessageLabel(kHumanSeat, text);
         if (s_.talkBubblesOff == 0) {
           s_.bubbleSeat = kHumanSeat;
-          driver_.ui.showTalkBubble(kHumanSeat, text);
+          driver_.ui.bidding.showTalkBubble(kHumanSeat, text);
           waitForTalkBubble(driver_);
         }
         break;
       }
-      driver_.ui.yield();
-      driver_.ui.sleepMs(10);
+      humanWaitPass(driver_);
     }
 
     const int action = s_.bidPanelAnswer % 8;
@@ -246,19 +242,19 @@ Bidding::Next Bidding::humanActs() {
       s_.declarerSeat = kHumanSeat;
       recordBid(kHumanSeat, BidAction::Yes, s_.bidValue);
       const std::string text = withBid(s_.text(52), s_.bidValue);
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
-      driver_.ui.setBidLine(text, TableDisplay::BidLineColour::Normal);
-      driver_.ui.closeBiddingPanel();
+      driver_.ui.table.setMessageLabel(kHumanSeat, text);
+      driver_.ui.table.setBidLine(text, TableDisplay::BidLineColour::Normal);
+      driver_.ui.bidding.closeBiddingPanel();
       if (s_.forehandLastChance) return Next::End;
-      driver_.ui.setMessageLabel(labelOf(s_.sayerSeat), "");
+      driver_.ui.table.setMessageLabel(s_.sayerSeat, "");
       s_.actingSeat = s_.sayerSeat;
       return Next::Continue;
     }
 
     // An offer.
-    driver_.ui.closeBiddingPanel();
+    driver_.ui.bidding.closeBiddingPanel();
     if (v > s_.bidValue && v > 120) {
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(47));
+      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(47));
       bidScroll = v;
       continue;
     }
@@ -267,22 +263,22 @@ Bidding::Next Bidding::humanActs() {
       s_.bidValue = v;
       recordBid(kHumanSeat, BidAction::Bid, v);
       const std::string text = withBid(s_.text(49), v);
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
-      driver_.ui.setBidLine(text, TableDisplay::BidLineColour::Normal);
+      driver_.ui.table.setMessageLabel(kHumanSeat, text);
+      driver_.ui.table.setBidLine(text, TableDisplay::BidLineColour::Normal);
       if (s_.forehandLastChance) return Next::End;
-      driver_.ui.setMessageLabel(labelOf(s_.hearerSeat), "");
+      driver_.ui.table.setMessageLabel(s_.hearerSeat, "");
       s_.actingSeat = s_.hearerSeat;
       return Next::Continue;
     }
-    if (s_.soundOption > 1) driver_.ui.playSound(promptSound().a, promptSound().b);
+    if (s_.soundOption > 1) driver_.ui.announcer.playSound(promptSound().a, promptSound().b);
     if (v > s_.bidValue) {
       if (s_.talkBubblesOff == 0) {
         s_.bubbleSeat = kHumanSeat;
-        driver_.ui.showTalkBubble(kHumanSeat, s_.text(48) + std::to_string(nextValidBid(s_, v)) + "?");
+        driver_.ui.bidding.showTalkBubble(kHumanSeat, s_.text(48) + std::to_string(nextValidBid(s_, v)) + "?");
         waitForTalkBubble(driver_);
       }
     } else {
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(46));
+      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(46));
     }
     bidScroll = nextValidBid(s_, s_.bidValue + 2);
     if (isSayer) --s_.bidRound;
@@ -294,27 +290,25 @@ void Bidding::offerKontraToHuman(double stepStart) {
                      s_.declarerSeat != kHumanSeat && s_.sitOutSeat != kHumanSeat && s_.bidValue > 17;
   double from = stepStart;
   if (offer) {
-    driver_.ui.offerKontra("Kontra");
-    from = driver_.ui.clock() + 1.0;
+    driver_.ui.kontra.offerKontra("Kontra");
+    from = driver_.ui.loop.clock() + 1.0;
   }
-  bool bold = false;
   for (;;) {
-    const double now = driver_.ui.clock();
+    const double now = driver_.ui.loop.clock();
     if (now - from >= 1.7 * s_.displayDelay || now < stepStart || s_.anyRequest()) break;
-    if (offer && driver_.ui.kontraOfferOpen()) driver_.ui.setKontraBold(bold = !bold);
     checkOrientation(driver_);
-    driver_.ui.yield();
-    driver_.ui.sleepMs(10);
+    driver_.ui.loop.yield();
+    driver_.ui.loop.sleepMs(10);
   }
 }
 
 Bidding::Next Bidding::endOfBidding() {
   if (s_.anyRequest()) return Next::End;
   checkOrientation(driver_);
-  driver_.ui.placeBidMarker(0, false);
-  driver_.ui.placeBidMarker(0, true);
+  driver_.ui.bidding.placeBidMarker(0, false);
+  driver_.ui.bidding.placeBidMarker(0, true);
   offerKontraToHuman(stepStart_);
-  driver_.ui.closeBiddingPanel();
+  driver_.ui.bidding.closeBiddingPanel();
   if (s_.bidValue > 17) return Next::End;
 
   const bool forehandSilent = s_.bidHistory[1][forehand_] == 0;
@@ -324,7 +318,7 @@ Bidding::Next Bidding::endOfBidding() {
     s_.actingSeat = forehand_;
     return Next::Continue;
   }
-  driver_.ui.showScrollMessage(s_.text(43));
+  driver_.ui.announcer.showScrollMessage(s_.text(43));
   s_.bidValue = 0;
   return Next::End;
 }
@@ -333,7 +327,7 @@ void Bidding::run() {
   start();
   if (s_.anyRequest()) return;
   for (;;) {
-    stepStart_ = driver_.ui.clock();
+    stepStart_ = driver_.ui.loop.clock();
     const int seat = s_.actingSeat;
     const Next next = driver_.humanAt(seat) ? humanActs() : computerActs(seat);
     if (s_.anyRequest()) return;

@@ -5,7 +5,7 @@
 namespace skat {
 
 void runComputerDeclarer(Driver& driver) {
-  Skat(driver.state, driver.ui, driver.humanAt(driver.state.declarerSeat));
+  Skat(driver.state, driver.ui.announcer, driver.humanAt(driver.state.declarerSeat));
 }
 
 }  // namespace skat

@@ -55,7 +55,7 @@ struct DriverState {
 
 struct Driver {
   GameState& state;
-  GameWindows& ui;
+  WindowRoles ui;
   RandomSource& random;
   GameEvents& events;
   DriverOptions options;

@@ -14,13 +14,13 @@ std::string logPath(const Driver& driver) { return driver.options.dataFolder + k
 
 void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
   if (error.number == kErrorOutOfMemory) {
-    driver.ui.messageBox(NoticeIcon::Error, kTitle,
+    driver.ui.dialogs.messageBox(NoticeIcon::Error, kTitle,
                          "Not enough MEMORY to run line " + std::to_string(step) + " of main module",
                          GameDialogs::Buttons::Ok);
     return;
   }
   writeErrorLog(driver.state, logPath(driver), error.number, step);
-  driver.ui.messageBox(
+  driver.ui.dialogs.messageBox(
       NoticeIcon::Error, kTitle,
       "error " + std::to_string(error.number) + " (" + error.description + ") at line " + std::to_string(step) +
           " of main module.    An error log file has been created.   The file is called  " + logPath(driver) +
@@ -31,7 +31,7 @@ void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
 
 void sendErrorInfo(Driver& driver) {
   writeErrorLog(driver.state, logPath(driver), 0, 0);
-  driver.ui.messageBox(
+  driver.ui.dialogs.messageBox(
       NoticeIcon::None, "Many thanks",
       "An error log file has been created which contains data about the game that you are playing.   The file is "
       "called  \n\n" +

@@ -36,14 +36,14 @@ void readSettingsFile(Driver& driver) {
   if (driver.options.settingsPath.empty()) return;
   const SettingsRead read = readSettings(driver.options.settingsPath, driver.state);
   for (const Notice& notice : read.notices)
-    driver.ui.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
+    driver.ui.dialogs.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
 }
 
 void dealNewHand(Driver& driver) {
   GameState& s = driver.state;
-  if (s.soundOption != 0) driver.ui.playSound(kShuffleSound.a, kShuffleSound.b);
+  if (s.soundOption != 0) driver.ui.announcer.playSound(kShuffleSound.a, kShuffleSound.b);
   newDeal(s, driver.random);
-  driver.ui.redrawTable(0, 1);
+  driver.ui.table.redrawTable(RedrawMode::Full, 1);
 }
 
 // The bidding, and the requests served right after it; a main-menu visit
@@ -54,13 +54,13 @@ void bidForTheDeal(Driver& driver) {
     runBidding(driver, s.middlehandSeat);
     const bool visitingMenu = s.mainMenuRequested;
     if (serveRequests(driver, WaitPoint::AfterBidding) == AfterRequests::Continue) return;
-    driver.ui.redrawTable(0, 1);
-    for (int label = 0; label <= 3; ++label) driver.ui.setMessageLabel(label, "");
-    driver.ui.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
+    driver.ui.table.redrawTable(RedrawMode::Full, 1);
+    for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
+    driver.ui.table.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
     s.acceptUpToLimit = 0;
     s.declarerSeat = 0;
-    driver.ui.closeBiddingPanel();
-    if (visitingMenu) driver.ui.showScrollMessage(s.text(28));
+    driver.ui.bidding.closeBiddingPanel();
+    if (visitingMenu) driver.ui.announcer.showScrollMessage(s.text(28));
   }
 }
 
@@ -77,9 +77,9 @@ void playDeal(Driver& driver, bool restored) {
   driver.d.step = kStepBidding;
   bidForTheDeal(driver);
   s.tableMode = kModePlaying;
-  for (int label = 0; label <= 3; ++label) driver.ui.setMessageLabel(label, "");
+  for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   if (s.bidValue < 18) {
-    driver.ui.redrawTable(2, 1);
+    driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
     return;
   }
@@ -120,7 +120,7 @@ int runGame(Driver& driver) {
     s.kontraState = s.kontraOption & 1;
 
     driver.d.step = kStepWindows;
-    driver.ui.startUpWindows(driver.options.resumeSwitch);
+    driver.ui.flow.startUpWindows(driver.options.resumeSwitch);
     s.tableMode = kModePlaying;
 
     driver.d.step = kStepSettingsAgain;
@@ -136,7 +136,7 @@ int runGame(Driver& driver) {
     s.endedEarly = 0;
     s.trickNumber = 1;
 
-    while (driver.ui.keepPlaying()) {
+    while (driver.ui.loop.keepPlaying()) {
       try {
         const bool wasRestored = restored;
         restored = false;

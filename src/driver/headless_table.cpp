@@ -8,17 +8,17 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-void HeadlessTable::redrawTable(int mode, int flag) {
-  if (recording) record("redraw " + number(mode) + " " + number(flag));
+void HeadlessTable::redrawTable(RedrawMode mode, int flag) {
+  if (recording) record("redraw " + number(static_cast<int>(mode)) + " " + number(flag));
 }
 
-void HeadlessTable::setMessageLabel(int label, const std::string& text) {
-  if (label < 0 || label > 3) return;
-  labels[label] = text;
-  if (recording) record("label " + number(label) + ": " + text);
+void HeadlessTable::setMessageLabel(int seat, const std::string& text) {
+  if (seat < 1 || seat > 4) return;
+  labels[seat] = text;
+  if (recording) record("label " + number(seat) + ": " + text);
 }
 
-std::string HeadlessTable::messageLabel(int label) const { return label >= 0 && label <= 3 ? labels[label] : ""; }
+std::string HeadlessTable::messageLabel(int seat) const { return seat >= 1 && seat <= 4 ? labels[seat] : ""; }
 
 void HeadlessTable::setBidLine(const std::string& text, BidLineColour) {
   bidLine = text;
@@ -29,16 +29,21 @@ void HeadlessTable::setTrickMarkVisible(int seat, bool visible) {
   if (recording) record("trick mark " + number(seat) + (visible ? " on" : " off"));
 }
 
-void HeadlessTable::showCardAtTrickPlace(int seat, int rank, int suit) {
-  if (recording) record("card " + number(seat) + ": " + number(rank) + "/" + number(suit));
+void HeadlessTable::showCardAtTrickPlace(int seat, int card) {
+  if (recording) record("card " + number(seat) + ": " + number(card));
 }
 
-void HeadlessTable::moveHumanCardToTrick(int card, int steps) {
-  if (recording) record("move card " + number(card) + " in " + number(steps) + " steps");
+void HeadlessTable::moveHumanCardToTrick(int card) {
+  if (recording) record("move card " + number(card));
 }
 
-void HeadlessTable::showOpenHand(int seat, int slotOrMode) {
-  if (recording) record("open hand " + number(seat) + " " + number(slotOrMode));
+void HeadlessTable::showOpenHand(int seat, OpenHandRequest request) {
+  if (recording) record("open hand " + number(seat) + " " + number(request.code()));
+}
+
+void HeadlessTable::restartWithResume() {
+  record("restart");
+  throw ProgramEnd{};
 }
 
 void HeadlessTable::clearTrickPlaces() { record("clear trick"); }

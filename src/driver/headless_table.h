@@ -43,22 +43,25 @@ class HeadlessTable : public GameWindows {
   bool biddingPanelOpen = false;
   PanelSetup lastPanel;
   bool kontraOffered = false;  // the Kontra button is up and enabled
-  std::string labels[4];
+  std::string labels[5];  // [seat 1..4]
   std::string bidLine;
 
   // The fake clock in seconds since midnight.
   double now = 36000.0;
 
   // TableDisplay
-  void redrawTable(int mode, int flag) override;
-  void setMessageLabel(int label, const std::string& text) override;
-  std::string messageLabel(int label) const override;
+  void redrawTable(RedrawMode mode, int flag) override;
+  void setMessageLabel(int seat, const std::string& text) override;
+  std::string messageLabel(int seat) const override;
   void setBidLine(const std::string& text, BidLineColour colour) override;
   void setTrickMarkVisible(int seat, bool visible) override;
-  void showCardAtTrickPlace(int seat, int rank, int suit) override;
-  void moveHumanCardToTrick(int card, int steps) override;
-  void showOpenHand(int seat, int slotOrMode) override;
+  void showCardAtTrickPlace(int seat, int card) override;
+  void moveHumanCardToTrick(int card) override;
+  void showOpenHand(int seat, OpenHandRequest request) override;
   void clearTrickPlaces() override;
+  // Movements end at once.
+  bool animationRunning() const override { return false; }
+  void finishAnimations() override {}
   // BiddingWindows
   void showBiddingPanel(const PanelSetup& setup) override;
   void closeBiddingPanel() override;
@@ -67,7 +70,6 @@ class HeadlessTable : public GameWindows {
   bool talkBubbleOpen() override { return false; }
   // KontraButton
   void offerKontra(const std::string& caption) override;
-  void setKontraBold(bool) override {}
   bool kontraOfferOpen() const override { return kontraOffered; }
   void closeKontraOffer() override;
   // SkatExchangeWindows
@@ -88,10 +90,16 @@ class HeadlessTable : public GameWindows {
   double clock() override { return now; }
   void yield() override;
   void sleepMs(int milliseconds) override { now += milliseconds / 1000.0; }
+  // The scripted human acts at once: a yield, then the bound passes.
+  void waitForEvent(int boundMs) override {
+    yield();
+    now += boundMs / 1000.0;
+  }
   Screen screenPixels() override { return {1024, 768}; }
   Screen layoutSize() override { return {1024, 768}; }
   bool resolutionForced() override { return false; }
-  void restartWithResume() override {}
+  // Records the restart and ends the program as the windows would.
+  [[noreturn]] void restartWithResume() override;
   bool keepPlaying() override { return onKeepPlaying ? onKeepPlaying() : true; }
   // Announcer
   void showScrollMessage(const std::string& message) override;

@@ -23,34 +23,19 @@ int declaredGameType(const GameState& state) {
   }
 }
 
-bool kontraClicked(GameState& state) {
-  if (state.kontraState == 1 && state.declarerSeat == kHumanSeat) return false;
-  if (state.kontraState == 1) {
-    state.kontraState = 3;
-    return true;
-  }
-  if (state.kontraState == 3) {
-    state.kontraState = 7;
-    return true;
-  }
-  return false;
-}
-
 namespace {
 
-// Keeps an offer of the Kontra button open for 3 seconds + displayDelay,
-// blinking its caption.
+// Keeps an offer of the Kontra button open for 3 seconds + displayDelay (the
+// button blinks its caption by its own timer meanwhile).
 void keepOfferOpen(Driver& driver) {
-  const double start = driver.ui.clock();
+  const double start = driver.ui.loop.clock();
   const double length = 3.0 + driver.state.displayDelay;
-  bool bold = false;
   for (;;) {
-    const double now = driver.ui.clock();
+    const double now = driver.ui.loop.clock();
     if (now - start >= length || now < start || driver.state.anyRequest()) break;
-    if (driver.ui.kontraOfferOpen()) driver.ui.setKontraBold(bold = !bold);
     checkOrientation(driver);
-    driver.ui.yield();
-    driver.ui.sleepMs(10);
+    driver.ui.loop.yield();
+    driver.ui.loop.sleepMs(10);
   }
 }
 
@@ -71,7 +56,7 @@ void runKontraAndRe(Driver& driver) {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (seat == declarer || seat == s.sitOutSeat || driver.humanAt(seat)) continue;
       if (computerSays(s, seat, loose ? 5 : 6, loose ? 3 : 4)) {
-        driver.ui.showScrollMessage(s.playerNames[seat] + s.text(29));
+        driver.ui.announcer.showScrollMessage(s.playerNames[seat] + s.text(29));
         s.kontraState = 3;
         break;
       }
@@ -79,18 +64,18 @@ void runKontraAndRe(Driver& driver) {
   }
 
   if (s.kontraState == 3 && driver.humanAt(declarer) && s.bidValue > 17) {
-    driver.ui.offerKontra("ReKontra");
+    driver.ui.kontra.offerKontra("ReKontra");
     keepOfferOpen(driver);
   }
 
   if (s.kontraState == 3 && declarer != 0 && !driver.humanAt(declarer) && s.bidValue > 17 &&
       s.seatEvaluationScore[declarer] > 70 && computerSays(s, declarer, 6, 3)) {
-    driver.ui.showScrollMessage(s.playerNames[declarer] + s.text(30));
+    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(30));
     s.kontraState = 7;
   }
 
-  if (s.kontraState != 0 && driver.ui.kontraOfferOpen()) keepOfferOpen(driver);
-  driver.ui.closeKontraOffer();
+  if (s.kontraState != 0 && driver.ui.kontra.kontraOfferOpen()) keepOfferOpen(driver);
+  driver.ui.kontra.closeKontraOffer();
 }
 
 void computeDeclaredValue(GameState& s) {

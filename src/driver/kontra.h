@@ -2,17 +2,12 @@
 #pragma once
 
 #include "driver/driver_context.h"
+#include "rules/kontra_click.h"
 
 namespace skat {
 
 // 1, 2 after Kontra, 4 after Re.
 int kontraFactor(const GameState& state);
-
-// The human clicked the Kontra button: Kontra (from 1) or Re (from 3). The
-// click is ignored from a human declarer before any Kontra, and in every
-// other state. Returns whether it counted (the window then disables the
-// button).
-bool kontraClicked(GameState& state);
 
 // The computer defenders' Kontra, the human's Re offer, the computer
 // declarer's Re, and the closing of the offers.

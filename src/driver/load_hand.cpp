@@ -43,7 +43,7 @@ namespace {
 
 [[noreturn]] void startNewSeriesAfterLoadProblem(Driver& driver) {
   GameState& s = driver.state;
-  driver.ui.messageBox(NoticeIcon::Warning, kLoadProblemTitle, kLoadProblemText, GameDialogs::Buttons::Ok);
+  driver.ui.dialogs.messageBox(NoticeIcon::Warning, kLoadProblemTitle, kLoadProblemText, GameDialogs::Buttons::Ok);
   for (int seat = 1; seat <= kSeats; ++seat) s.scoreHistory[seat] = 0;
   s.dealCount = 0;
   s.trickNumber = 1;
@@ -57,14 +57,14 @@ namespace {
 
 void loadHand(Driver& driver) {
   GameState& s = driver.state;
-  driver.ui.redrawTable(9, 1);
+  driver.ui.table.redrawTable(RedrawMode::Clear, 1);
   s.loadRequested = false;
   s.abortRequested = false;
   s.trumpCoded = {};
   s.bidPanelAnswer = 0;
   s.acceptUpToLimit = 0;
   s.kontraState = s.kontraOption & 1;
-  driver.ui.closeBiddingPanel();
+  driver.ui.bidding.closeBiddingPanel();
 
   std::optional<HandRecordBytes> bytes;
   if (!s.replayRecord.empty()) {
@@ -75,9 +75,9 @@ void loadHand(Driver& driver) {
     driver.options.resumeSwitch = false;
     bytes = readHandRecordFile(savedGamesFolder(driver.options) + kTemporaryHandName);
   } else {
-    const std::string path = driver.ui.chooseSavedHand();
+    const std::string path = driver.ui.dialogs.chooseSavedHand();
     if (path.empty()) {
-      driver.ui.redrawTable(0, 1);
+      driver.ui.table.redrawTable(RedrawMode::Full, 1);
       return;
     }
     bytes = readHandRecordFile(path);
@@ -89,11 +89,11 @@ void loadHand(Driver& driver) {
   s.trickNumber = 1;
   s.declarerTricks = 0;
   s.tableMode = kModeDealing;
-  driver.ui.hideSkatPocket();
-  for (int label = 0; label <= 3; ++label) driver.ui.setMessageLabel(label, "");
+  driver.ui.skat.hideSkatPocket();
+  for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   clearHandProgress(s);
   s.gameFlags = 0;
-  driver.ui.redrawTable(2, 1);
+  driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
   throw DealInterrupted{true};
 }
 

@@ -14,12 +14,12 @@ constexpr const char* kTurnedTitle = "You can also choose 'cancel' and turn your
 }  // namespace
 
 void checkOrientation(Driver& driver) {
-  if (driver.ui.resolutionForced()) {
+  if (driver.ui.loop.resolutionForced()) {
     driver.d.orientationDeclined = true;
     return;
   }
-  const EventLoop::Screen screen = driver.ui.screenPixels();
-  const EventLoop::Screen layout = driver.ui.layoutSize();
+  const EventLoop::Screen screen = driver.ui.loop.screenPixels();
+  const EventLoop::Screen layout = driver.ui.loop.layoutSize();
   if (screen.width <= 0 || screen.height <= 0) {
     driver.d.orientationDeclined = false;
     return;
@@ -32,13 +32,13 @@ void checkOrientation(Driver& driver) {
   }
   if (driver.d.orientationDeclined) return;
   const auto answer =
-      driver.ui.messageBox(NoticeIcon::Question, kTurnedTitle, kTurnedText, GameDialogs::Buttons::OkCancel);
+      driver.ui.dialogs.messageBox(NoticeIcon::Question, kTurnedTitle, kTurnedText, GameDialogs::Buttons::OkCancel);
   if (answer != GameDialogs::Answer::Ok) {
     driver.d.orientationDeclined = true;
     return;
   }
   saveTemporaryHand(driver);
-  driver.ui.restartWithResume();
+  driver.ui.loop.restartWithResume();
 }
 
 }  // namespace skat

@@ -1,6 +1,7 @@
 // The driver's waiting: timed pauses in units of displayDelay and the passes
-// of its polling loops. Every pass checks the screen orientation, yields to
-// the windows and sleeps 10 ms; a request from the windows ends a pause.
+// of its waits. Every pass of a pause checks the screen orientation, yields
+// to the windows and sleeps 10 ms; a request from the windows ends a pause.
+// Waits on the human sleep until the windows handle an event.
 #pragma once
 
 #include "driver/driver_context.h"
@@ -15,10 +16,19 @@ void timedPause(Driver& driver, double factor);
 // same early ends as timedPause.
 void pauseUntil(Driver& driver, double start, double seconds);
 
-// One pass of a polling loop: orientation check, yield, 10 ms sleep.
-void pollPass(Driver& driver);
+// How long one pass of a wait on the human sleeps at most when nothing
+// happens in the windows.
+inline constexpr int kHumanWaitBoundMs = 100;
 
-// Waits while the talk bubble is open.
+// One pass of a wait on the human: the orientation check, then a sleep until
+// the windows have handled an event or kHumanWaitBoundMs have passed. It
+// keeps no processor busy while a person thinks.
+void humanWaitPass(Driver& driver);
+
+// Waits while the talk bubble is open (its own timer closes it).
 void waitForTalkBubble(Driver& driver);
+
+// Waits while a card movement of the table runs; a request ends it at once.
+void waitForAnimation(Driver& driver);
 
 }  // namespace skat

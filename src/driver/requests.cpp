@@ -39,10 +39,10 @@ void abortHand(Driver& driver) {
   clearHandProgress(s);
   s.abortRequested = false;
   s.declarationPending = false;
-  driver.ui.hideSkatPocket();
-  driver.ui.closeBiddingPanel();
-  driver.ui.closeKontraOffer();
-  driver.ui.redrawTable(9, 1);
+  driver.ui.skat.hideSkatPocket();
+  driver.ui.bidding.closeBiddingPanel();
+  driver.ui.kontra.closeKontraOffer();
+  driver.ui.table.redrawTable(RedrawMode::Clear, 1);
   if (driver.d.abortPoint == WaitPoint::AfterEndOfHand || driver.d.abortPoint == WaitPoint::NewSeries) {
     if (s.mainMenuRequested) visitMainMenu(driver);
   }
@@ -52,33 +52,33 @@ void abortHand(Driver& driver) {
 void visitMainMenu(Driver& driver) {
   GameState& s = driver.state;
   s.mainMenuRequested = false;
-  const bool scoreTableWasOpen = driver.ui.closeScoreTable();
-  if (s.soundOption > 1) driver.ui.playSound(kReturnToMenuSound.a, kReturnToMenuSound.b);
-  driver.ui.showMainMenuModal();
-  driver.ui.yield();
+  const bool scoreTableWasOpen = driver.ui.dialogs.closeScoreTable();
+  if (s.soundOption > 1) driver.ui.announcer.playSound(kReturnToMenuSound.a, kReturnToMenuSound.b);
+  driver.ui.dialogs.showMainMenuModal();
+  driver.ui.loop.yield();
 
   if (s.tableMode == kModeTableReview) {
-    driver.ui.redrawTable(5, 1);
+    driver.ui.table.redrawTable(RedrawMode::FansAndHand, 1);
   } else if (s.tableMode == kModeReviewAgain) {
-    driver.ui.redrawTable(5, s.endedEarly);
+    driver.ui.table.redrawTable(RedrawMode::FansAndHand, s.endedEarly);
   } else {
-    driver.ui.redrawTable(0, 1);
+    driver.ui.table.redrawTable(RedrawMode::Full, 1);
   }
 
   if (s.tableMode == kModeSkatExchange) {
     // Back to the start of the exchange: the skat face up, the pocket anew.
     for (int slot = 1; slot <= 2; ++slot)
-      driver.ui.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
-    driver.ui.hideSkatPocket();
-    driver.ui.setMessageLabel(3, s.text(45));
-    driver.ui.buildSkatPocket();
+      driver.ui.skat.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
+    driver.ui.skat.hideSkatPocket();
+    driver.ui.table.setMessageLabel(kHumanSeat, s.text(45));
+    driver.ui.skat.buildSkatPocket();
   }
   if ((s.gameFlags & kFlagOuvert) != 0 && s.trickNumber > 1 && s.declarerSeat != 0)
-    driver.ui.showOpenHand(s.declarerSeat, 0);
-  if (scoreTableWasOpen) driver.ui.reopenScoreTable();
+    driver.ui.table.showOpenHand(s.declarerSeat, OpenHandRequest::layOpen());
+  if (scoreTableWasOpen) driver.ui.dialogs.reopenScoreTable();
   if (s.declarationPending) {
     s.declarationPending = false;
-    driver.ui.showDeclarationDialog();
+    driver.ui.dialogs.showDeclarationDialog();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "sound/sound_cues.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
+#include "driver/pauses.h"
 #include "driver/requests.h"
 #include "storage/settings_file.h"
 
@@ -27,13 +28,13 @@ void shiftScoreHistory(GameState& s) {
 void playSeriesSound(Driver& driver) {
   if (driver.state.soundOption == 0) return;
   const SoundCue cue = seriesWonSound(driver.random.next());
-  driver.ui.playSound(cue.a, cue.b);
+  driver.ui.announcer.playSound(cue.a, cue.b);
 }
 
 bool playing(const GameState& s, int seat) { return s.playerCount == 4 || seat != kSeatTop; }
 
 void showNotice(Driver& driver, const Notice& notice) {
-  driver.ui.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
+  driver.ui.dialogs.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
 }
 
 void saveSettings(Driver& driver) {
@@ -50,7 +51,7 @@ bool seriesOver(Driver& driver) {
     const int declarer = s.declarerSeat;
     if (declarer == 0 || s.scoreHistory[declarer] < target) return false;
     playSeriesSound(driver);
-    driver.ui.showScrollMessage(s.playerNames[declarer] + s.text(39));
+    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(39));
     winners.push_back(declarer);
   } else {
     const int deals = dealsInSeries(s);
@@ -61,7 +62,7 @@ bool seriesOver(Driver& driver) {
     for (std::size_t i = 0; i < winners.size(); ++i) names += (i == 0 ? "" : ", ") + s.playerNames[winners[i]];
     // Several winners share a verb in the plural.
     const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(kTextVerbPlural);
-    driver.ui.showScrollMessage(names + verb + s.text(26) + std::to_string(deals) + " " + s.text(27));
+    driver.ui.announcer.showScrollMessage(names + verb + s.text(26) + std::to_string(deals) + " " + s.text(27));
   }
   for (int seat : winners) ++s.seriesWon[seat];
   s.dealCount = 0;
@@ -72,7 +73,7 @@ bool seriesOver(Driver& driver) {
 void endOfSeries(Driver& driver) {
   GameState& s = driver.state;
   saveSettings(driver);
-  driver.ui.redrawTable(2, s.endedEarly);
+  driver.ui.table.redrawTable(RedrawMode::HideAllFirst, s.endedEarly);
   s.scoreHistory[1] = kSeriesEndMark;
   shiftScoreHistory(s);
   std::string lines;
@@ -81,7 +82,7 @@ void endOfSeries(Driver& driver) {
     if (!lines.empty()) lines += "\n\n";
     lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(94) + std::to_string(s.seriesWon[seat]) + s.text(95);
   }
-  driver.ui.messageBox(NoticeIcon::Warning, "Total Game Scores", lines, GameDialogs::Buttons::Ok);
+  driver.ui.dialogs.messageBox(NoticeIcon::Warning, "Total Game Scores", lines, GameDialogs::Buttons::Ok);
   for (int seat = 1; seat <= kSeats; ++seat) s.scoreHistory[seat] = 0;
   s.declarerTricks = 0;
   s.trumpLeads = 0;
@@ -112,14 +113,14 @@ std::vector<int> seriesLeaders(const GameState& s) {
 bool prepareDeal(Driver& driver) {
   GameState& s = driver.state;
   s.tableMode = kModeDealing;
-  driver.ui.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
+  driver.ui.table.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
   s.gameFlags = 0;
   if (seriesOver(driver)) {
     endOfSeries(driver);
     return false;
   }
   if (s.dealCount < kMaxDealCount) ++s.dealCount;
-  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.setTrickMarkVisible(seat, false);
+  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.table.setTrickMarkVisible(seat, false);
   return true;
 }
 
@@ -127,22 +128,19 @@ void endOfHand(Driver& driver) {
   GameState& s = driver.state;
   shiftScoreHistory(s);
   saveSettings(driver);
-  driver.ui.setMessageLabel(3, "");
+  driver.ui.table.setMessageLabel(kHumanSeat, "");
   if (s.isNullGame())
-    driver.ui.redrawTable(3, s.endedEarly);
+    driver.ui.table.redrawTable(RedrawMode::ScoresOnly, s.endedEarly);
   else
-    driver.ui.redrawTable(2, 1);
+    driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
   driver.events.handOver(false);
 
   const int style = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
   const int opening = static_cast<int>(driver.random.next() * 1000.0 + 0.5);
   for (;;) {
-    driver.ui.humanTurn(HumanTurn::EndOfHand);
-    driver.ui.showEndOfHandWindow(style, opening);
-    while (s.tableMode == kModeReviewMenuOpen) {
-      driver.ui.yield();
-      driver.ui.sleepMs(10);
-    }
+    driver.ui.flow.humanTurn(HumanTurn::EndOfHand);
+    driver.ui.dialogs.showEndOfHandWindow(style, opening);
+    while (s.tableMode == kModeReviewMenuOpen) humanWaitPass(driver);
     if (s.loadRequested) {
       driver.d.resumePoint = WaitPoint::AfterEndOfHand;
       loadHand(driver);  // a cancelled load goes on here
@@ -158,7 +156,7 @@ void endOfHand(Driver& driver) {
     endOfSeries(driver);
     return;
   }
-  driver.ui.redrawTable(2, s.endedEarly);
+  driver.ui.table.redrawTable(RedrawMode::HideAllFirst, s.endedEarly);
   s.declarerTricks = 0;
   s.trumpLeads = 0;
   s.trickNumber = 1;

@@ -57,7 +57,7 @@ bool Settlement::overbidCheck(int value) {
   overbid_ = true;
   if (s_.soundOption > 1) {
     const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.playSound(cue.a, cue.b);
+    driver_.ui.announcer.playSound(cue.a, cue.b);
   }
   lossDetails_ += kBreak + kBreak;
   lossDetails_ += declarer_ == kHumanSeat ? s_.text(41) : s_.playerNames[declarer_] + s_.text(40);
@@ -68,7 +68,7 @@ bool Settlement::overbidCheck(int value) {
 void Settlement::settleNull() {
   s_.nullSettled = true;
   for (int seat = 1; seat <= 3; ++seat)
-    if (seat != s_.sitOutSeat && !driver_.humanAt(seat)) driver_.ui.showOpenHand(seat, 0);
+    if (seat != s_.sitOutSeat && !driver_.humanAt(seat)) driver_.ui.table.showOpenHand(seat, OpenHandRequest::layOpen());
   W = K * nullValue(declaredGameType(s_), s_.ruleBits);
   L = W;
   kontraDetails();
@@ -80,7 +80,7 @@ void Settlement::settleNull() {
 
 void Settlement::settleTrumpGame() {
   const int tricks = s_.tricksWon[declarer_];
-  driver_.ui.redrawTable(3, 1);
+  driver_.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
   const int B = s_.declaredValueNext - s_.declaredValue;
   const int flags = s_.gameFlags;
   const int S = (flags & kFlagSpitze) ? B : 0;
@@ -142,22 +142,22 @@ void Settlement::settleTrumpGame() {
 void Settlement::tellAndScore() {
   int& score = s_.scoreHistory[declarer_];
   if (won_) {
-    driver_.ui.setMessageLabel(3, who() + s_.text(31));
-    driver_.ui.showScrollMessage(resultHead_ + winDetails_);
+    driver_.ui.table.setMessageLabel(kHumanSeat, who() + s_.text(31));
+    driver_.ui.announcer.showScrollMessage(resultHead_ + winDetails_);
     score = score + W >= kScoreCap + 1 ? kScoreCap : score + W;
     if (s_.soundOption >= 2) {
       const SoundCue cue = winSound(driver_.random.next());
-      driver_.ui.playSound(cue.a, cue.b);
+      driver_.ui.announcer.playSound(cue.a, cue.b);
     }
     return;
   }
-  driver_.ui.setMessageLabel(3, who() + s_.text(37));
-  driver_.ui.showScrollMessage(resultHead_ + lossDetails_);
+  driver_.ui.table.setMessageLabel(kHumanSeat, who() + s_.text(37));
+  driver_.ui.announcer.showScrollMessage(resultHead_ + lossDetails_);
   const int loss = L * (1 + s_.losingRule);
   score = score - loss < -kScoreCap ? -kScoreCap : score - loss;
   if (s_.soundOption > 1) {
     const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.playSound(cue.a, cue.b);
+    driver_.ui.announcer.playSound(cue.a, cue.b);
   }
 }
 

@@ -41,21 +41,21 @@ bool takeClickedCard(GameState& s, int& rank, int& suit) {
 void showSkatFaceUp(Driver& driver) {
   const GameState& s = driver.state;
   for (int slot = 1; slot <= 2; ++slot)
-    driver.ui.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
-  driver.ui.setMessageLabel(3, s.text(45));
+    driver.ui.skat.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
+  driver.ui.table.setMessageLabel(kHumanSeat, s.text(45));
 }
 
 // The human lays two of the twelve cards away by clicking them.
 void humanDiscards(Driver& driver) {
   GameState& s = driver.state;
   s.tableMode = kModeSkatExchange;
-  driver.ui.buildSkatPocket();
-  driver.ui.setSkatMenuRecall(true);
+  driver.ui.skat.buildSkatPocket();
+  driver.ui.skat.setSkatMenuRecall(true);
   showSkatFaceUp(driver);
   int k = 1;
   while (k <= 2) {
-    driver.ui.humanTurn(HumanTurn::Discard);
-    while (s.clickedCard == 0 && !s.anyRequest() && !s.recallSkat) pollPass(driver);
+    driver.ui.flow.humanTurn(HumanTurn::Discard);
+    while (s.clickedCard == 0 && !s.anyRequest() && !s.recallSkat) humanWaitPass(driver);
     if (s.clickedCard == 0 && s.anyRequest()) {
       serveRequests(driver, WaitPoint::SkatDiscard);
       continue;
@@ -76,16 +76,17 @@ void humanDiscards(Driver& driver) {
     }
     driver.d.discardRank[k] = rank;
     driver.d.discardSuit[k] = suit;
-    if (s.soundOption > 1) driver.ui.playSound(kCardToSkatSound.a, kCardToSkatSound.b);
-    driver.ui.dropIntoPocket(card);
+    if (s.soundOption > 1) driver.ui.announcer.playSound(kCardToSkatSound.a, kCardToSkatSound.b);
+    driver.ui.skat.dropIntoPocket(card);
+    waitForAnimation(driver);
     if (s.clickedCard == card) s.clickedCard = 0;
     ++k;
   }
   s.tableMode = kModePlaying;
-  driver.ui.hideSkatPocket();
-  for (int slot = 1; slot <= 2; ++slot) driver.ui.showSkatCard(slot, 0);
-  driver.ui.setSkatMenuRecall(false);
-  driver.ui.yield();
+  driver.ui.skat.hideSkatPocket();
+  for (int slot = 1; slot <= 2; ++slot) driver.ui.skat.showSkatCard(slot, 0);
+  driver.ui.skat.setSkatMenuRecall(false);
+  driver.ui.loop.yield();
   s.clickedCard = 0;
 
   // What is left of the skat joins the hand; the laid-away cards become the skat.
@@ -102,16 +103,16 @@ void humanDiscards(Driver& driver) {
     s.handRank[i][kSkatHolder] = driver.d.discardRank[i];
     s.handSuit[i][kSkatHolder] = driver.d.discardSuit[i];
   }
-  driver.ui.redrawTable(4, 1);
-  driver.ui.setMessageLabel(3, "");
+  driver.ui.table.redrawTable(RedrawMode::HandAndTrick, 1);
+  driver.ui.table.setMessageLabel(kHumanSeat, "");
 }
 
 void humanDeclares(Driver& driver) {
   GameState& s = driver.state;
   s.recallSkat = false;
   s.clickedCard = 0;
-  driver.ui.humanTurn(HumanTurn::TakeSkat);
-  const auto answer = driver.ui.messageBox(NoticeIcon::Question, s.text(93), s.text(92), GameDialogs::Buttons::YesNo);
+  driver.ui.flow.humanTurn(HumanTurn::TakeSkat);
+  const auto answer = driver.ui.dialogs.messageBox(NoticeIcon::Question, s.text(93), s.text(92), GameDialogs::Buttons::YesNo);
   if (answer == GameDialogs::Answer::Yes) {
     driver.events.skatTaken(true);
     humanDiscards(driver);
@@ -119,14 +120,14 @@ void humanDeclares(Driver& driver) {
     driver.events.skatTaken(false);
     s.gameFlags = kFlagHand;
   }
-  driver.ui.humanTurn(HumanTurn::Declare);
-  driver.ui.showDeclarationDialog();
+  driver.ui.flow.humanTurn(HumanTurn::Declare);
+  driver.ui.dialogs.showDeclarationDialog();
   while (s.declarationPending) {
     // A request closed the dialog: serve it, then ask again.
     serveRequests(driver, WaitPoint::AfterComputerCard);
     if (!s.declarationPending) break;
     s.declarationPending = false;
-    driver.ui.showDeclarationDialog();
+    driver.ui.dialogs.showDeclarationDialog();
   }
 }
 
@@ -139,15 +140,15 @@ void declareGame(Driver& driver) {
   runComputerDeclarer(driver);  // codes every hand for the game; decides for a computer declarer
   driver.events.declared();
 
-  driver.ui.closeScoreTable();
+  driver.ui.dialogs.closeScoreTable();
   s.tableMode = kModePlaying;
   runKontraAndRe(driver);
   for (int seat = 1; seat <= kSeats; ++seat) sortHand(s, seat);
   computeDeclaredValue(s);
-  driver.ui.setMessageLabel(3, "");
-  driver.ui.redrawTable(0, 1);
-  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.setTrickMarkVisible(seat, seat != s.sitOutSeat);
-  if ((s.gameFlags & kFlagOuvert) != 0 && s.ouvertDisplay == 0) driver.ui.showOpenHand(s.declarerSeat, 0);
+  driver.ui.table.setMessageLabel(kHumanSeat, "");
+  driver.ui.table.redrawTable(RedrawMode::Full, 1);
+  for (int seat = 1; seat <= kSeats; ++seat) driver.ui.table.setTrickMarkVisible(seat, seat != s.sitOutSeat);
+  if ((s.gameFlags & kFlagOuvert) != 0 && s.ouvertDisplay == 0) driver.ui.table.showOpenHand(s.declarerSeat, OpenHandRequest::layOpen());
 }
 
 }  // namespace skat

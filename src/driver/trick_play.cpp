@@ -28,7 +28,7 @@ class TrickPlay {
   void recordCard(int seat, int slot);
   // Returns true when the hand goes on.
   bool completeTrick();
-  void layDeclarerOpen() { driver_.ui.showOpenHand(s_.declarerSeat, 0); }
+  void layDeclarerOpen() { driver_.ui.table.showOpenHand(s_.declarerSeat, OpenHandRequest::layOpen()); }
 
   Driver& driver_;
   GameState& s_;
@@ -73,34 +73,37 @@ void TrickPlay::computerPlays(int seat) {
   }
   d_.chosenSlot = chooseComputerCard(s_, driver_.random, seat, d_.trickPosition);
   if (nullOuvert()) {
-    if (seat == s_.declarerSeat && s_.trickNumber > 1) driver_.ui.showOpenHand(seat, d_.chosenSlot);
+    if (seat == s_.declarerSeat && s_.trickNumber > 1) {
+      driver_.ui.table.showOpenHand(seat, OpenHandRequest::playSlot(d_.chosenSlot));
+      waitForAnimation(driver_);
+    }
     if (s_.ouvertDisplay == 1 && firstCardOfHand) layDeclarerOpen();
   }
 
   if (s_.loadRequested) serveRequests(driver_, WaitPoint::AfterComputerCard);
   if (s_.declarationPending) {
     s_.declarationPending = false;
-    driver_.ui.showDeclarationDialog();
+    driver_.ui.dialogs.showDeclarationDialog();
   }
   serveRequests(driver_, WaitPoint::AfterComputerCard);
   checkOrientation(driver_);
 
   recordCard(seat, d_.chosenSlot);
-  driver_.ui.setTrickMarkVisible(seat, false);
-  driver_.ui.showCardAtTrickPlace(seat, s_.playedRank[s_.trickNumber][seat], s_.playedSuit[s_.trickNumber][seat]);
+  driver_.ui.table.setTrickMarkVisible(seat, false);
+  driver_.ui.table.showCardAtTrickPlace(seat, cardNumber(s_, s_.playedRank[s_.trickNumber][seat], s_.playedSuit[s_.trickNumber][seat]));
   timedPause(driver_, 0.5);
 }
 
 void TrickPlay::humanPlays() {
   const bool leading = d_.trickPosition == 1;
-  driver_.ui.setMessageLabel(3, s_.text(leading ? 60 : 61));
+  driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(leading ? 60 : 61));
   if (s_.trickNumber == kTricks) {
     for (int slot = 1; slot <= kSlots; ++slot)
       if (s_.handRank[slot][kHumanSeat] != 0) s_.clickedCard = cardNumberAt(s_, kHumanSeat, slot);
   }
   for (;;) {
-    driver_.ui.humanTurn(HumanTurn::PlayCard);
-    while (s_.clickedCard == 0 && !s_.anyRequest()) pollPass(driver_);
+    driver_.ui.flow.humanTurn(HumanTurn::PlayCard);
+    while (s_.clickedCard == 0 && !s_.anyRequest()) humanWaitPass(driver_);
     if (s_.clickedCard == 0) {
       // A request (a cancelled load, a main-menu visit) is served, then the
       // human is asked again.
@@ -118,10 +121,10 @@ void TrickPlay::humanPlays() {
       continue;
     }
     if (!isLegalPlay(s_, kHumanSeat, slot, leading)) {
-      driver_.ui.setMessageLabel(3, s_.text(62));
+      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(62));
       if (s_.soundOption >= 2) {
         const SoundCue cue = reproachSound(driver_.random.next());
-        driver_.ui.playSound(cue.a, cue.b);
+        driver_.ui.announcer.playSound(cue.a, cue.b);
       }
       s_.clickedCard = 0;
       s_.cardInputLocked = false;
@@ -129,21 +132,22 @@ void TrickPlay::humanPlays() {
     }
     const int card = s_.clickedCard;
     recordCard(kHumanSeat, slot);
-    driver_.ui.setTrickMarkVisible(kHumanSeat, false);
-    driver_.ui.moveHumanCardToTrick(card, 66 - 3 * s_.cardSpeed);
+    driver_.ui.table.setTrickMarkVisible(kHumanSeat, false);
+    driver_.ui.table.moveHumanCardToTrick(card);
+    waitForAnimation(driver_);
     s_.clickedCard = 0;
     s_.cardInputLocked = false;
-    driver_.ui.setMessageLabel(3, "");
+    driver_.ui.table.setMessageLabel(kHumanSeat, "");
     if (ouvert() && s_.ouvertDisplay == 1 && s_.trickNumber == 1 && leading) layDeclarerOpen();
     return;
   }
 }
 
 bool TrickPlay::completeTrick() {
-  double pauseStart = driver_.ui.clock();
+  double pauseStart = driver_.ui.loop.clock();
   const int winner = trickWinner(s_, s_.trickNumber, s_.bestRank, s_.bestSuit);
   noteTrickComplete(s_, s_.trickNumber, winner);
-  driver_.ui.setMessageLabel(3, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(63));
+  driver_.ui.table.setMessageLabel(kHumanSeat, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(63));
   ++s_.tricksWon[winner];
   if (winner == s_.declarerSeat) ++s_.declarerTricks;
   const int leader = s_.trickLeader[s_.trickNumber];
@@ -163,14 +167,14 @@ bool TrickPlay::completeTrick() {
     pauseUntil(driver_, pauseStart, 1.5 * s_.displayDelay);
     s_.nullSettled = false;
   }
-  pauseStart = driver_.ui.clock();
-  if (s_.soundOption > 1 && goesOn) driver_.ui.playSound(kTrickGatheredSound.a, kTrickGatheredSound.b);
+  pauseStart = driver_.ui.loop.clock();
+  if (s_.soundOption > 1 && goesOn) driver_.ui.announcer.playSound(kTrickGatheredSound.a, kTrickGatheredSound.b);
   timedPause(driver_, 1.5);
   if (nullOuvert()) layDeclarerOpen();
   if (goesOn) {
-    driver_.ui.redrawTable(1, 1);
+    driver_.ui.table.redrawTable(RedrawMode::HideTrick, 1);
     ++s_.trickNumber;
-    driver_.ui.clearTrickPlaces();
+    driver_.ui.table.clearTrickPlaces();
     s_.clickedCard = 0;
     return true;
   }
@@ -196,7 +200,7 @@ void TrickPlay::run() {
     startTrick();
     for (;;) {
       d_.turnSeat = nextPlayingSeat(s_, d_.turnSeat);
-      if (d_.turnSeat != 1 && driver_.ui.messageLabel(3).rfind("Play J", 0) == 0) driver_.ui.setMessageLabel(3, "");
+      if (d_.turnSeat != 1 && driver_.ui.table.messageLabel(kHumanSeat).rfind("Play J", 0) == 0) driver_.ui.table.setMessageLabel(kHumanSeat, "");
       if (driver_.humanAt(d_.turnSeat))
         humanPlays();
       else

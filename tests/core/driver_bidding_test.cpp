@@ -52,7 +52,7 @@ TEST(Bidding, ForehandsLastChanceThenThrownIn) {
   ASSERT_FALSE(h.table.scrollMessages.empty());
   EXPECT_EQ(h.table.scrollMessages.back(), h.state.text(43));
   EXPECT_EQ(h.state.bidValue, 0);
-  EXPECT_TRUE(h.logged("label 3: " + h.state.text(51)));
+  EXPECT_TRUE(h.logged("label 4: " + h.state.text(51)));
 }
 
 TEST(Bidding, ForehandOpensAloneAndWins) {
@@ -80,8 +80,8 @@ TEST(Bidding, HumansIllegalOffersAreRefused) {
   h.bids.push_back(test::passBid());
   const GameState& s = h.state;
   h.playDealInPlace();
-  EXPECT_TRUE(h.logged("label 3: " + s.text(46)));
-  EXPECT_TRUE(h.logged("label 3: " + s.text(47)));
+  EXPECT_TRUE(h.logged("label 4: " + s.text(46)));
+  EXPECT_TRUE(h.logged("label 4: " + s.text(47)));
   EXPECT_TRUE(h.logged("bubble 4: " + s.text(48) + "20?"));
   EXPECT_EQ(s.declarerSeat, 3);
   EXPECT_EQ(s.bidValue, 18);
@@ -102,7 +102,7 @@ TEST(Bidding, AcceptUpToLimitAsHearer) {
   for (int round = 1; round <= kMaxBidRounds; ++round)
     if (s.bidHistory[round][4] > kBidSaidYes) highestYes = s.bidHistory[round][4] - kBidSaidYes;
   EXPECT_EQ(highestYes, 30);  // yes up to and including 30, then the panel again
-  EXPECT_TRUE(h.loggedPrefix("label 3: " + s.text(74)));
+  EXPECT_TRUE(h.loggedPrefix("label 4: " + s.text(74)));
   EXPECT_EQ(s.declarerSeat, 1);
 }
 

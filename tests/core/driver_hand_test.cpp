@@ -80,7 +80,7 @@ TEST(HumanPlay, CardThatDoesNotFollowSuitIsRefused) {
   };
   ASSERT_TRUE(h.playDealInPlace());
   ASSERT_TRUE(refused);
-  EXPECT_TRUE(h.logged("label 3: " + h.state.text(62)));
+  EXPECT_TRUE(h.logged("label 4: " + h.state.text(62)));
   EXPECT_EQ(h.state.tricksWon[1] + h.state.tricksWon[3] + h.state.tricksWon[4], 10);
   // The refused card was played later, never on the trick it was refused for.
   EXPECT_NE(refusedCard, 0);
