@@ -1,14 +1,165 @@
 #include "app/program_main.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/gallery_pages.h"
+#include "app/qt_event_loop.h"
+#include "app/qt_windows.h"
+#include "driver/game_loop.h"
+#include "driver/game_record.h"
+#include "driver/self_play.h"
+#include "rules/random_source.h"
+#include "sound/sound_player.h"
+#include "storage/data_folder.h"
+#include "table/table_window.h"
+
+#ifndef SKAT_VERSION
+#define SKAT_VERSION "0"
+#endif
 
 namespace skat::app {
 
+namespace {
+
+// True when Qt has a display to open windows on (or was told which
+// platform to use).
+bool displayAvailable() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+int runGallery(const CommandLine& line, const std::string& programFolder) {
+  const TextTableLoad texts = loadTextTable(programFolder + kTextTableFile);
+  if (!texts.ok) {
+    std::cerr << "skat: " << texts.error << "\n";
+    return 1;
+  }
+  ui::GallerySetup setup;
+  setup.folder = QString::fromStdString(line.galleryFolder);
+  setup.programFolder = programFolder;
+  setup.language = line.language;
+  setup.cardFaces = line.cardFaces;
+  if (line.resolution) setup.screen = *line.resolution;
+  setup.texts = &texts.table;
+  const int failed = renderGallery(setup);
+  if (failed != 0) std::cerr << "skat: " << failed << " gallery pictures could not be written\n";
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int programMain(int argc, char** argv) {
+  CommandLine line;
+  if (const auto problem = parseCommandLine(argc, argv, line)) {
+    std::cerr << "skat: " << *problem << "\n" << kUsage;
+    return 2;
+  }
+  const bool gallery = !line.galleryFolder.empty();
+  if (gallery && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!gallery && !displayAvailable()) {
+    std::cerr << "skat: no display to open the game's windows on (DISPLAY is not set); "
+                 "start it on a desktop, or play on the command line with skat-sim.\n";
+    return 1;
+  }
+
   QApplication application(argc, argv);
-  std::puts("The table window is being built.");
-  return 0;
+  QApplication::setApplicationName("skat");
+  const std::string programFolder = currentProgramFolder();
+  if (gallery) return runGallery(line, programFolder);
+
+  const bool autoplay = line.autoplayDeals > 0;
+  GameState state;
+  if (autoplay) {
+    if (const auto problem = applySelfPlaySettings(line.settingsPath, line.players, state)) {
+      std::cerr << "skat: " << *problem << "\n";
+      return 2;
+    }
+    state.cardSpeed = line.fast ? 20 : state.cardSpeed;
+    state.displayDelay = line.fast ? 0.0 : 0.4;
+  }
+
+  QtEventLoop loop;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The table is laid out for the part of the screen that windows may use.
+  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+  if (!line.resolutionProblem.empty() && !autoplay)
+    QMessageBox::warning(nullptr, "Skat from Brindle", QString::fromStdString(line.resolutionProblem));
+  else if (!line.resolutionProblem.empty())
+    std::cerr << "skat: " << line.resolutionProblem << "\n";
+  if (line.resolution)
+    loop.setForcedLayout(line.resolution->width, line.resolution->height);
+  else
+    loop.setLayoutSize({std::max(screenSize.width(), ui::kMinResolution), std::max(screenSize.height(), ui::kMinResolution)});
+  loop.setRestartCommand(QCoreApplication::applicationFilePath(), {kResumeSwitch});
+
+  ProgramSetup setup;
+  setup.programFolder = programFolder;
+  setup.autoplay = autoplay;
+  setup.version = SKAT_VERSION;
+  setup.showSplash = !line.resume && !line.skipSplash;
+  DriverOptions options;
+  options.programFolder = programFolder;
+  options.resumeSwitch = line.resume;
+  options.computerPlaysSeat4 = autoplay;
+  if (!autoplay) {
+    options.dataFolder = locateDataFolder(programFolder, userDataHome());
+    options.settingsPath = options.dataFolder + kSettingsFile;
+    setup.dataFolder = options.dataFolder;
+    setup.settingsPath = options.settingsPath;
+  }
+  setup.supportEmail = options.supportEmail;
+
+  table::TableWindow table(state, programFolder);
+  std::unique_ptr<SoundPlayer> sound;
+  if (!autoplay) sound = std::make_unique<SoundPlayer>(state, programFolder);
+  QtWindows windows(state, table, loop, setup, sound.get());
+  WindowRoles roles(table, windows, table, table, windows, loop, windows, windows);
+
+  std::unique_ptr<RandomSource> random;
+  if (autoplay)
+    random = std::make_unique<DeterministicRandom>(line.seed);
+  else
+    random = std::make_unique<ClockRandom>();
+
+  std::ofstream log;
+  if (!line.logPath.empty()) {
+    log.open(line.logPath, std::ios::binary | std::ios::trunc);
+    if (!log) {
+      std::cerr << "skat: cannot write the log " << line.logPath << "\n";
+      return 2;
+    }
+  }
+  RecordSignature signature;
+  auto writeLine = [&](const std::string& text) {
+    signature.add(text);
+    if (log.is_open()) log << text << '\n';
+  };
+  GameRecorder recorder(state, writeLine);
+  GameEvents quiet;
+  if (autoplay) {
+    writeLine(recordHeaderLine(line.seed, state));
+    loop.setKeepPlaying([&] { return recorder.deals() < line.autoplayDeals; });
+  }
+
+  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : quiet, options, {}};
+  const int result = runGame(driver);
+  if (sound) sound->close();
+  if (autoplay) {
+    recorder.finish();
+    std::cout << "deals " << recorder.deals() << "\nsignature " << signature.hex() << "\n";
+  }
+  return result;
 }
 
 }  // namespace skat::app

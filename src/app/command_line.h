@@ -1,0 +1,43 @@
+// The program's command line:
+//   skat [--resolution WxH | RESOLUTIONWxH] [--resume] [--skip-splash]
+//   skat --autoplay N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--fast]
+//   skat --gallery DIR [--resolution WxH] [--language en|de] [--faces 0|1|2]
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/layout_scale.h"
+
+namespace skat::app {
+
+// The switches a copy of the program passes to the next one it starts.
+inline constexpr const char* kResumeSwitch = "--resume";
+inline constexpr const char* kSkipSplashSwitch = "--skip-splash";
+
+struct CommandLine {
+  std::optional<ui::PixelSize> resolution;
+  std::string resolutionProblem;  // a refused resolution: the screen's size is used
+  bool resume = false;
+  bool skipSplash = false;
+  int autoplayDeals = 0;  // 0: a person plays
+  std::uint32_t seed = 1;
+  int players = 0;
+  std::string settingsPath;
+  std::string logPath;
+  bool fast = false;
+  std::string galleryFolder;
+  int language = 0;
+  int cardFaces = 0;
+};
+
+inline constexpr const char* kUsage =
+    "usage: skat [--resolution WxH] [--resume] [--skip-splash]\n"
+    "       skat --autoplay N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--fast]\n"
+    "       skat --gallery DIR [--resolution WxH] [--language en|de] [--faces 0|1|2]\n";
+
+// Reads the arguments (argv[1..]); the reason when they are not understood.
+std::optional<std::string> parseCommandLine(int argc, const char* const* argv, CommandLine& into);
+
+}  // namespace skat::app

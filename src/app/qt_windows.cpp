@@ -1,0 +1,194 @@
+#include "app/qt_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+
+#include "app/stand_in_windows.h"
+#include "sound/sound_player.h"
+#include "storage/hand_record.h"
+#include "storage/settings_file.h"
+#include "ui/qt_text.h"
+
+namespace skat::app {
+
+namespace {
+
+using ui::qt;
+
+inline constexpr int kTextQuitQuestion = 112;
+inline constexpr const char* kProgramTitle = "Skat from Brindle";
+
+QMessageBox::Icon qtIcon(NoticeIcon icon) {
+  switch (icon) {
+    case NoticeIcon::Error: return QMessageBox::Critical;
+    case NoticeIcon::Warning: return QMessageBox::Warning;
+    case NoticeIcon::Question: return QMessageBox::Question;
+    case NoticeIcon::Information: return QMessageBox::Information;
+    case NoticeIcon::None: return QMessageBox::NoIcon;
+  }
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
+                     SoundPlayer* sound)
+    : state_(state), table_(table), loop_(loop), setup_(std::move(setup)), sound_(sound) {
+  panel_ = std::make_unique<StandInBiddingPanel>(state_, table_.surface());
+  bubble_ = std::make_unique<StandInBubble>(table_.surface());
+  connect(&table_, &table::TableWindow::commandChosen, this, &QtWindows::runTableCommand);
+  connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
+  connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
+}
+
+QtWindows::~QtWindows() = default;
+
+// --- BiddingWindows ---
+
+void QtWindows::showBiddingPanel(const PanelSetup& setup) {
+  if (setup_.autoplay) return;
+  panel_->open(setup);
+}
+
+void QtWindows::closeBiddingPanel() { panel_->hide(); }
+
+void QtWindows::placeBidMarker(int seat, bool listener) { table_.setBiddingMarkers(seat, listener); }
+
+void QtWindows::showTalkBubble(int seat, const std::string& text) {
+  if (setup_.autoplay && state_.displayDelay <= 0) return;
+  bubble_->showAt(table_.seatLabelRect(seat), text, static_cast<int>(state_.displayDelay * 1000));
+}
+
+bool QtWindows::talkBubbleOpen() { return bubble_->open(); }
+
+// --- GameDialogs ---
+
+GameDialogs::Answer QtWindows::messageBox(NoticeIcon icon, const std::string& title, const std::string& text,
+                                          Buttons buttons) {
+  if (setup_.autoplay) {
+    if (icon == NoticeIcon::Error) std::fprintf(stderr, "skat: %s\n", text.c_str());
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+  }
+  QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::NoButton, &table_);
+  switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+  }
+}
+
+void QtWindows::showDeclarationDialog() { standInDeclaration(state_, &table_); }
+
+void QtWindows::showEndOfHandWindow(int, int) {
+  if (setup_.autoplay) return;
+  table_.setEndOfHandOpen(true);
+  standInEndOfHand(&table_, table_.messageLabel(kHumanSeat));
+  table_.setEndOfHandOpen(false);
+}
+
+std::string QtWindows::chooseSavedHand() {
+  if (setup_.autoplay) return "";
+  const QString folder = qt(setup_.dataFolder) + "saved games";
+  return ui::utf8(QFileDialog::getOpenFileName(&table_, "Load Game", folder));
+}
+
+void QtWindows::showMainMenuModal() {
+  if (setup_.autoplay) return;
+  table_.hide();
+  if (standInMainMenu(nullptr, true) == MenuChoice::Quit) {
+    loop_.requestEnd();
+    return;
+  }
+  showTable();
+}
+
+bool QtWindows::closeScoreTable() { return false; }
+
+void QtWindows::reopenScoreTable() {}
+
+// --- Announcer ---
+
+void QtWindows::showScrollMessage(const std::string& message) {
+  if (setup_.autoplay) return;
+  QMessageBox::information(&table_, kProgramTitle, qt(message));
+}
+
+void QtWindows::playSound(int from, int to) {
+  if (sound_ && !setup_.autoplay) sound_->playSound(from, to);
+}
+
+void QtWindows::showErrorMessage(const std::string& title, const std::string& text) {
+  messageBox(NoticeIcon::Error, title, text, Buttons::Ok);
+}
+
+// --- GameFlow ---
+
+void QtWindows::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
+
+void QtWindows::startUpWindows(bool resume) {
+  if (!setup_.autoplay && !resume) {
+    if (standInMainMenu(nullptr, false) == MenuChoice::Quit) {
+      loop_.requestEnd();
+      loop_.yield();  // ends the program on the driver's side
+    }
+  }
+  showTable();
+}
+
+void QtWindows::showTable() {
+  const EventLoop::Screen size = loop_.layoutSize();
+  if (!layoutApplied_) {
+    table_.applyLayout(ui::layoutForScreen(size.width, size.height));
+    layoutApplied_ = true;
+  }
+  table_.resize(size.width, size.height);
+  if (setup_.autoplay || loop_.resolutionForced())
+    table_.show();
+  else
+    table_.showMaximized();
+  table_.applyTableColour();
+  if (const std::string problem = table_.takeProblem(); !problem.empty() && !setup_.autoplay)
+    QMessageBox::information(&table_, kProgramTitle, qt(problem));
+}
+
+void QtWindows::saveSettings() {
+  if (setup_.settingsPath.empty()) return;
+  if (const auto notice = saveFile(setup_.settingsPath, state_, false))
+    messageBox(notice->icon, notice->title, notice->text, Buttons::Ok);
+}
+
+bool QtWindows::confirmExit() {
+  return QMessageBox::question(&table_, kProgramTitle, qt(state_.text(kTextQuitQuestion)),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtWindows::runTableCommand(table::TableCommand command) {
+  // A command's own window runs a loop of its own; a second command waits.
+  if (inCommand_ || loop_.ending()) return;
+  inCommand_ = true;
+  switch (command) {
+    case table::TableCommand::Exit:
+      if (confirmExit()) loop_.requestEnd();
+      break;
+    case table::TableCommand::ReplayThisHand: {
+      const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
+      state_.replayRecord.assign(bytes.begin(), bytes.end());
+      state_.loadRequested = true;
+      break;
+    }
+    default: break;
+  }
+  inCommand_ = false;
+}
+
+}  // namespace skat::app

@@ -1,0 +1,91 @@
+// The program's side of the windows interface beside the table window: the
+// bidding windows, the modal dialogs, the announcer (scroll messages, sounds,
+// error messages) and the course of the session (start-up windows, the
+// human's turns). It places the dialogs over the table and answers for them;
+// in autoplay it answers every question itself and keeps nothing waiting.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <string>
+
+#include "app/qt_event_loop.h"
+#include "driver/game_windows.h"
+#include "rules/game_state.h"
+#include "table/table_commands.h"
+#include "table/table_window.h"
+
+namespace skat {
+class SoundPlayer;
+}
+
+namespace skat::app {
+
+class StandInBiddingPanel;
+class StandInBubble;
+
+struct ProgramSetup {
+  std::string programFolder;  // ends in "/"
+  std::string dataFolder;     // ends in "/"
+  std::string settingsPath;   // "" in autoplay: nothing of the player's is written
+  std::string supportEmail;
+  std::string version;
+  bool autoplay = false;
+  bool showSplash = true;
+};
+
+class QtWindows : public QObject,
+                  public BiddingWindows,
+                  public GameDialogs,
+                  public Announcer,
+                  public GameFlow {
+  Q_OBJECT
+
+ public:
+  QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
+            SoundPlayer* sound);
+  ~QtWindows() override;
+
+  // BiddingWindows
+  void showBiddingPanel(const PanelSetup& setup) override;
+  void closeBiddingPanel() override;
+  void placeBidMarker(int seat, bool listener) override;
+  void showTalkBubble(int seat, const std::string& text) override;
+  bool talkBubbleOpen() override;
+  // GameDialogs
+  Answer messageBox(NoticeIcon icon, const std::string& title, const std::string& text, Buttons buttons) override;
+  void showDeclarationDialog() override;
+  void showEndOfHandWindow(int styleCode, int openingCode) override;
+  std::string chooseSavedHand() override;
+  void showMainMenuModal() override;
+  bool closeScoreTable() override;
+  void reopenScoreTable() override;
+  // Announcer
+  void showScrollMessage(const std::string& message) override;
+  void playSound(int from, int to) override;
+  void showErrorMessage(const std::string& title, const std::string& text) override;
+  // GameFlow
+  void humanTurn(HumanTurn turn) override;
+  void startUpWindows(bool resume) override;
+
+  // The table's menu commands that open windows of the program.
+  void runTableCommand(table::TableCommand command);
+
+ private:
+  void showTable();
+  void saveSettings();
+  bool confirmExit();
+
+  GameState& state_;
+  table::TableWindow& table_;
+  QtEventLoop& loop_;
+  ProgramSetup setup_;
+  SoundPlayer* sound_;
+  std::unique_ptr<StandInBiddingPanel> panel_;
+  std::unique_ptr<StandInBubble> bubble_;
+  bool inCommand_ = false;
+  bool layoutApplied_ = false;
+};
+
+}  // namespace skat::app

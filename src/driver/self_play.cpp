@@ -1,0 +1,50 @@
+#include "driver/self_play.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "storage/settings_file.h"
+
+namespace skat {
+
+std::optional<std::string> applySelfPlaySettings(const std::string& settingsPath, int players, GameState& state) {
+  if (!settingsPath.empty()) {
+    std::ifstream in(settingsPath, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return "cannot read the settings file " + settingsPath;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Settings settings;
+    if (!parseSettingsLine(line, settings) || !settingsInRange(settings))
+      return "the settings file " + settingsPath + " is damaged";
+    settings.kontraOption &= 1;
+    static_cast<Settings&>(state) = settings;
+  }
+  if (players != 0) state.playerCount = players;
+  state.displayDelay = 0.0;
+  state.soundOption = 0;
+  state.talkBubblesOff = 1;
+  return std::nullopt;
+}
+
+std::string recordHeaderLine(std::uint32_t seed, const GameState& s) {
+  auto flag = [](bool value) { return value ? "true" : "false"; };
+  return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(seed) + ",\"players\":" +
+         std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
+         ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & kRuleNullOuvertHand69) +
+         ",\"spitze\":" + flag(s.ruleBits & kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
+         ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +
+         "}}";
+}
+
+void RecordSignature::add(const std::string& line) {
+  for (unsigned char c : line) hash_ = (hash_ ^ c) * 1099511628211ULL;
+  hash_ = (hash_ ^ '\n') * 1099511628211ULL;
+}
+
+std::string RecordSignature::hex() const {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+  return text;
+}
+
+}  // namespace skat

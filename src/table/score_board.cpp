@@ -1,0 +1,115 @@
+#include "table/score_board.h"
+
+#include "rules/card_count.h"
+#include "rules/card_names.h"
+
+namespace skat::table {
+
+namespace {
+
+// Text numbers of the bid line.
+inline constexpr int kTextGrand = 14;
+inline constexpr int kTextNull = 15;
+inline constexpr int kTextGame = 16;
+inline constexpr int kTextWonBiddingAt = 65;
+inline constexpr int kTextHand = 66;
+inline constexpr int kTextYourGrand = 100;
+
+constexpr const char* kRowHeader[kScoreRows] = {"        ", "scores. ", "values. ", "tricks. "};
+inline constexpr int kColumnWidth = 5;
+
+// Tricks finished so far in this hand (the winner of trick t is entry t + 1).
+int tricksFinished(const GameState& s) {
+  int tricks = 0;
+  for (int t = 1; t <= kTricks && t <= s.trickNumber; ++t)
+    if (s.trickLeader[static_cast<std::size_t>(t + 1)] != 0 && s.playedRank[static_cast<std::size_t>(t)][s.trickLeader[static_cast<std::size_t>(t + 1)]] != 0)
+      tricks = t;
+  return tricks;
+}
+
+std::string firstLetters(const std::string& name) {
+  // Three characters, counting a UTF-8 sequence as one.
+  std::string out;
+  int letters = 0;
+  for (std::size_t i = 0; i < name.size() && letters < 3; ++letters) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(name[i]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    out += name.substr(i, length);
+    i += length;
+  }
+  return out;
+}
+
+std::size_t displayLength(const std::string& text) {
+  std::size_t letters = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++letters;
+  return letters;
+}
+
+}  // namespace
+
+std::string padToThree(int value) {
+  std::string text = std::to_string(value);
+  while (text.size() < 3) text.insert(text.begin(), ' ');
+  return text;
+}
+
+ScoreBoardText scoreBoardText(const GameState& s) {
+  ScoreBoardText board;
+  const bool coded = s.trumpGameInForce();
+  const int played = tricksFinished(s);
+  auto groupOf = [&](int seat) {
+    if (seat == s.sitOutSeat) return 1;
+    return seat < s.sitOutSeat ? 0 : 2;
+  };
+  int k = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (s.playerCount == 3 && seat == s.sitOutSeat) continue;
+    const std::array<std::string, kScoreRows> cells{
+        firstLetters(s.playerNames[static_cast<std::size_t>(seat)]),
+        padToThree(s.scoreHistory[static_cast<std::size_t>(seat)]),
+        padToThree(played > 0 ? trickPoints(s, seat, played, coded, false) : 0),
+        padToThree(s.tricksWon[static_cast<std::size_t>(seat)]),
+    };
+    auto& group = board.groups[static_cast<std::size_t>(groupOf(seat))];
+    for (int row = 0; row < kScoreRows; ++row) {
+      auto& text = group[static_cast<std::size_t>(row)];
+      if (k > 0) {
+        std::size_t soFar = 0;
+        for (const auto& g : board.groups) soFar += displayLength(g[static_cast<std::size_t>(row)]);
+        const std::size_t column = static_cast<std::size_t>(kColumnWidth * k);
+        text += soFar < column ? std::string(column - soFar, ' ') : std::string(" ");
+      }
+      text += cells[static_cast<std::size_t>(row)];
+    }
+    ++k;
+  }
+  for (int row = 0; row < kScoreRows; ++row)
+    board.groups[0][static_cast<std::size_t>(row)].insert(0, kRowHeader[row]);
+  return board;
+}
+
+std::string bidLineText(const GameState& s) {
+  if (s.bidValue == 16 || s.declarerSeat == 0) return "";
+  std::string line = s.playerNames[static_cast<std::size_t>(s.declarerSeat)] + s.text(kTextWonBiddingAt) + " " +
+                     std::to_string(s.bidValue) + "\n";
+  switch (s.kind()) {
+    case kKindGrand: line += s.text(s.declarerSeat == kHumanSeat ? kTextYourGrand : kTextGrand); break;
+    case kKindNull:
+    case kKindNullOuvert: line += s.text(kTextNull); break;
+    case kKindSuit: line += suitName(s, s.trumpSuit) + s.text(kTextGame); break;
+    default: break;
+  }
+  if ((s.gameFlags & kFlagHand) != 0) line += s.text(kTextHand);
+  if ((s.gameFlags & kFlagSchneider) != 0) line += " Schneider";
+  if ((s.gameFlags & kFlagSchwarz) != 0) line += " Schwarz";
+  if ((s.gameFlags & kFlagOuvert) != 0) line += " Ouvert";
+  if ((s.gameFlags & kFlagSpitze) != 0) line += " Spitze";
+  return line;
+}
+
+}  // namespace skat::table

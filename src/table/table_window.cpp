@@ -1,0 +1,937 @@
+#include "table/table_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "rules/card_names.h"
+#include "rules/hand_sort.h"
+#include "rules/kontra_click.h"
+#include "rules/trump_coding.h"
+#include "stencil_box.h"
+#include "table/card_mover.h"
+#include "table/obvious_card.h"
+#include "table/score_board.h"
+#include "table/table_background.h"
+#include "table/table_geometry.h"
+#include "ui/program_fonts.h"
+#include "ui/qt_text.h"
+
+namespace skat::table {
+
+namespace {
+
+using ui::qt;
+
+constexpr const char* kCardMime = "application/x-skat-card";
+constexpr const char* kCaption = "Skat from Brindle Software";
+
+// Texts of the table.
+inline constexpr int kTextOf = 1;  // " of " between rank and suit in a card's tool tip
+inline constexpr int kTextAbortQuestion = 111;
+
+// Design places of the labels and buttons (twips).
+constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
+constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
+constexpr DesignPoint kScoreBoardPlace = {6600, 0};
+constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
+constexpr DesignPoint kBidLabelPlace = {100, 0};
+constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
+constexpr int kFKeyTop = 5650;
+constexpr int kDesignRightEdge = 9600;  // 640 pixels
+
+QString cardTooltip(const GameState& s, int card) {
+  const CardCode natural = cardOfNumber(card);
+  QString suit = qt(suitName(s, natural.suit));
+  if (!suit.isEmpty()) suit[0] = suit[0].toUpper();
+  return qt(rankName(s, natural.rank)) + " " + qt(s.text(kTextOf)) + " " + suit;
+}
+
+}  // namespace
+
+// The surface under every control: paints the background and takes drops.
+class TableSurface : public QWidget {
+ public:
+  explicit TableSurface(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+  QPixmap background;
+  std::function<void(int)> dropped;
+  std::function<void(QPoint)> rightReleased;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (!background.isNull()) painter.drawPixmap(0, 0, background);
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (event->mimeData()->hasFormat(kCardMime)) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    const int card = event->mimeData()->data(kCardMime).toInt();
+    if (card >= 1 && card <= kCardsInDeck && dropped) dropped(card);
+    event->acceptProposedAction();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::RightButton && rightReleased) rightReleased(event->globalPosition().toPoint());
+  }
+};
+
+// Where a seat's card lands in a trick: a rounded outline.
+class TrickMark : public QWidget {
+ public:
+  TrickMark(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour_, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  }
+
+ private:
+  QColor colour_;
+};
+
+TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), state_(state), programFolder_(std::move(programFolder)) {
+  setWindowTitle(kCaption);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  surface_ = new TableSurface(this);
+  setCentralWidget(surface_);
+  surface_->dropped = [this](int card) { proposeCard(card); };
+  surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
+  mover_ = std::make_unique<CardMover>(surface_);
+  buildMenus();
+  buildControls();
+  qApp->installEventFilter(this);
+}
+
+TableWindow::~TableWindow() { qApp->removeEventFilter(this); }
+
+QWidget* TableWindow::surface() const { return surface_; }
+
+void TableWindow::buildMenus() {
+  QMenuBar* bar = menuBar();
+  QAction* blank = bar->addAction(" ");
+  blank->setEnabled(false);
+  auto add = [this](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
+    QAction* action = menu->addAction(text);
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    actions_.push_back({command, action});
+    return action;
+  };
+  auto addTop = [this, bar](const char* text, TableCommand command) {
+    QAction* action = bar->addAction(text);
+    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    actions_.push_back({command, action});
+  };
+  auto fillFileAndView = [&](QMenu* file, QMenu* view) {
+    add(file, "Return to MAIN menu", TableCommand::ReturnToMainMenu);
+    add(file, "Save Hand", TableCommand::SaveHand);
+    add(file, "Load Hand", TableCommand::LoadHand);
+    add(file, "Replay This Hand", TableCommand::ReplayThisHand);
+    add(file, "Abort Hand", TableCommand::AbortHand);
+    add(file, "Exit Skat from Brindle", TableCommand::Exit);
+    add(view, "Sort Cards Left to Right", TableCommand::SortLeftToRight, true);
+    add(view, "Trumps in Standard Position", TableCommand::TrumpsStandard, true);
+    add(view, "Trumps on Left", TableCommand::TrumpsLeft, true);
+    add(view, "Trumps on Right", TableCommand::TrumpsRight, true);
+  };
+  auto fillReview = [&](QMenu* review) {
+    add(review, "Review BIDS made", TableCommand::ReviewBids);
+    add(review, "Peek at SKAT", TableCommand::PeekOrRecallSkat);
+    add(review, "Review CARDS played", TableCommand::ReviewCards);
+    add(review, "Review LAST TRICK played", TableCommand::ReviewLastTrick);
+    add(review, "Review CARD SUMMARY", TableCommand::ReviewCardSummary);
+    add(review, "Review SCORE CARD", TableCommand::ReviewScoreCard);
+    add(review, "Show the score table", TableCommand::ToggleScoreTable, true);
+  };
+  QMenu* file = bar->addMenu("    &File    ");
+  QMenu* view = bar->addMenu("    &View    ");
+  fillFileAndView(file, view);
+  addTop("&Bidding Rules ", TableCommand::BiddingRules);
+  addTop("&Playing Rules ", TableCommand::PlayingRules);
+  addTop(" Preferences ", TableCommand::Preferences);
+  fillReview(bar->addMenu("&Review Play "));
+  QMenu* help = bar->addMenu("   &Help    ");
+  add(help, "&Help file", TableCommand::Help);
+  add(help, "Send error info to Brindle Software", TableCommand::SendErrorInfo);
+  add(help, "About", TableCommand::About);
+  QAction* quick = bar->addAction("Quick Options");
+  connect(quick, &QAction::triggered, this, [this] {
+    const QPoint at = nameLabels_[2]->geometry().bottomLeft();
+    popUpReviewMenu(surface_->mapToGlobal(QPoint(at.x(), optionsButton_->y())));
+  });
+
+  // The "Review Options" pop-up carries the same commands.
+  reviewPopup_ = new QMenu("Review Options", this);
+  fillReview(reviewPopup_);
+  reviewPopup_->addSeparator();
+  QMenu* popupFile = reviewPopup_->addMenu("File");
+  QMenu* popupView = reviewPopup_->addMenu("View");
+  fillFileAndView(popupFile, popupView);
+  add(reviewPopup_, "&Help file", TableCommand::Help);
+  updateViewChecks();
+}
+
+QAction* TableWindow::commandAction(TableCommand command) const {
+  for (const auto& [c, action] : actions_)
+    if (c == command) return action;
+  return nullptr;
+}
+
+void TableWindow::buildControls() {
+  for (int card = 1; card <= kCardsInDeck; ++card) {
+    auto* box = new stencilbox::StencilBox(surface_);
+    box->hide();
+    box->setAcceptDrops(false);
+    connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
+    connect(box, &stencilbox::StencilBox::MouseDown, this, [this, card](int button, int, double, double) {
+      if (button == 1) {
+        dragCard_ = card;
+        dragStart_ = QCursor::pos();
+      }
+    });
+    connect(box, &stencilbox::StencilBox::MouseMove, this, [this, box, card](int buttons, int, double, double) {
+      if ((buttons & 1) == 0 || dragCard_ != card) return;
+      if ((QCursor::pos() - dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
+      dragCard_ = 0;
+      auto* drag = new QDrag(box);
+      auto* data = new QMimeData;
+      data->setData(kCardMime, QByteArray::number(card));
+      drag->setMimeData(data);
+      drag->setPixmap(QPixmap::fromImage(ui::withTransparency(box->Picture(), ui::kCardMaskColour)));
+      drag->setHotSpot(box->mapFromGlobal(QCursor::pos()));
+      drag->exec(Qt::MoveAction);
+    });
+    connect(box, &stencilbox::StencilBox::MouseUp, this, [this](int button, int, double, double) {
+      if (button == 2) {
+        rightButtonFlag_ = true;
+        popUpReviewMenu(QCursor::pos());
+      } else {
+        rightButtonFlag_ = false;
+      }
+    });
+    cards_[static_cast<std::size_t>(card)] = box;
+  }
+  for (int seat = 1; seat <= 3; ++seat) {
+    for (auto& back : fans_[static_cast<std::size_t>(seat)]) {
+      back = new stencilbox::StencilBox(surface_);
+      back->hide();
+      back->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    auto* label = new QLabel(surface_);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    messageLabels_[static_cast<std::size_t>(seat)] = label;
+    trickMarks_[static_cast<std::size_t>(seat)] =
+        new TrickMark(surface_, seat % 2 == 1 ? QColor(255, 255, 0) : QColor(0, 255, 0));
+    trickMarks_[static_cast<std::size_t>(seat)]->hide();
+  }
+  for (int seat = 1; seat <= 3; ++seat) {
+    auto* label = new QLabel(surface_);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nameLabels_[static_cast<std::size_t>(seat)] = label;
+  }
+  for (auto& row : scoreLabels_)
+    for (auto& label : row) {
+      label = new QLabel(surface_);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+  bidLabel_ = new QLabel(surface_);
+  bidLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (int i = 0; i < 10; ++i) {
+    fKeyLabels_[static_cast<std::size_t>(i)] = new QLabel(QString("F%1").arg(i + 1), surface_);
+    fKeyLabels_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* label = new QLabel(slot == 1 ? "Y" : "Z", surface_);
+    label->hide();
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    skatKeyLabels_[static_cast<std::size_t>(slot)] = label;
+  }
+  for (auto& marker : markers_) {
+    marker = new stencilbox::StencilBox(surface_);
+    marker->hide();
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  pocketSlot_ = new QWidget(surface_);
+  pocketSlot_->hide();
+  pocketSlot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  pocketSlot_->setAutoFillBackground(true);
+  pocketCover_ = new QLabel(surface_);
+  pocketCover_->hide();
+
+  kontraButton_ = new QPushButton("Kontra", surface_);
+  kontraButton_->hide();
+  kontraButton_->setToolTip("Press the Kontra button to double the bid");
+  kontraButton_->setStyleSheet("background: rgb(192,192,192)");
+  connect(kontraButton_, &QPushButton::clicked, this, [this] {
+    if (kontraClicked(state_)) {
+      kontraButton_->setEnabled(false);
+      kontraBlink_->stop();
+    }
+  });
+  kontraBlink_ = new QTimer(this);
+  kontraBlink_->setInterval(300);
+  connect(kontraBlink_, &QTimer::timeout, this, [this] {
+    QFont font = kontraButton_->font();
+    font.setBold(!font.bold());
+    kontraButton_->setFont(font);
+  });
+  optionsButton_ = new QPushButton("&Options", surface_);
+  optionsButton_->setToolTip("Show the OPTIONS available, or press the right mouse button");
+  optionsButton_->setStyleSheet("background: rgb(192,192,192)");
+  connect(optionsButton_, &QPushButton::clicked, this,
+          [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+}
+
+void TableWindow::applyLayout(const ui::LayoutScale& layout) {
+  layout_ = layout;
+  placeControls();
+  reloadCardPictures();
+  applyNamesAndToolTips();
+  applyTableColour();
+}
+
+void TableWindow::placeControls() {
+  const ui::LayoutScale& l = layout_;
+  using ui::FontFace;
+  const QFont messageFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(15.75), {true, false, true});
+  for (int seat = 1; seat <= 4; ++seat) {
+    QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
+    label->setFont(messageFont);
+    const DesignPoint p = kMessageLabelPlace[seat];
+    int top = l.y(p.y);
+    if (seat == kHumanSeat) top -= ui::LayoutScale::toPixels(1.5 * l.layoutShift);
+    label->move(l.x(p.x), top);
+  }
+  const QFont nameFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(11.25, l.scaleX), {true});
+  for (int seat = 1; seat <= 3; ++seat) {
+    QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
+    label->setFont(nameFont);
+    label->move(l.x(kNameLabelPlace[seat].x), l.y(kNameLabelPlace[seat].y));
+  }
+  const QFont scoreFont = ui::programFont(FontFace::CourierNew, l.fontPixels(9), {true});
+  QFont scoreItalic = scoreFont;
+  scoreItalic.setItalic(true);
+  for (int row = 0; row < 4; ++row)
+    for (auto* label : scoreLabels_[static_cast<std::size_t>(row)]) {
+      label->setFont(row == 0 ? scoreItalic : scoreFont);
+      label->move(l.x(kScoreBoardPlace.x), l.y(kScoreRowTop[row]));
+    }
+  bidLabel_->setFont(ui::programFont(FontFace::TimesNewRoman, l.fontPixels(9.75, l.scaleX), {true, true}));
+  bidLabel_->move(l.x(kBidLabelPlace.x), l.y(kBidLabelPlace.y));
+  const QFont keyFont = ui::programFont(FontFace::MsSerif, l.fontPixels(6.75));
+  for (auto* label : fKeyLabels_) label->setFont(keyFont);
+  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->setFont(keyFont);
+  const QFont buttonFont = ui::programFont(FontFace::Arial, l.fontPixels(8.25, l.scaleX), {true});
+  for (auto* button : {kontraButton_, optionsButton_}) {
+    button->setFont(buttonFont);
+    button->setGeometry(l.x(kKontraButton.x), l.y(kKontraButton.y), std::max(40, l.x(kKontraButton.w)),
+                        std::max(18, l.y(kKontraButton.h)));
+  }
+}
+
+void TableWindow::reloadCardPictures() {
+  finishAnimations();
+  pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, ui::cardSizeOption(state_.sizeBits),
+                                   state_.cardFaces);
+  const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
+  for (int card = 1; card <= kCardsInDeck; ++card) {
+    auto* box = cards_[static_cast<std::size_t>(card)];
+    box->setMaskColor(0x808080);
+    box->setPicture(pictures_.faces[static_cast<std::size_t>(card)]);
+    box->setMaskPicture(pictures_.faces[static_cast<std::size_t>(card)]);
+    box->resize(cardSize);
+  }
+  const QImage* backs[4] = {nullptr, &pictures_.leftBack, &pictures_.back, &pictures_.rightBack};
+  for (int seat = 1; seat <= 3; ++seat)
+    for (int place = 0; place < 10; ++place) {
+      auto* back = fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)];
+      back->setMaskColor(0x808080);
+      back->setPicture(*backs[seat]);
+      back->setMaskPicture(*backs[seat]);
+      back->move(fanPlace(layout_, seat, place));
+      back->raise();
+    }
+  const QImage* markerPictures[2] = {&pictures_.senior, &pictures_.junior};
+  for (int i = 0; i < 2; ++i) {
+    markers_[static_cast<std::size_t>(i)]->setMaskColor(0xFF0000);  // blue in the control's BGR order
+    markers_[static_cast<std::size_t>(i)]->setPicture(*markerPictures[i]);
+    markers_[static_cast<std::size_t>(i)]->setMaskPicture(*markerPictures[i]);
+  }
+  mover_->setCardSize(cardSize);
+  for (int seat = 1; seat <= 4; ++seat) {
+    trickMarks_[static_cast<std::size_t>(seat)]->setGeometry(QRect(trickPlace(layout_, seat), cardSize));
+  }
+  placeKeyLabels();
+  pocketBuilt_ = false;
+  applyNamesAndToolTips();
+}
+
+void TableWindow::placeKeyLabels() {
+  // Just under the human's cards, and never below the table's edge.
+  const int cardHeight = pictures_.cardHeight();
+  int keyTop = ui::LayoutScale::toPixels(kFKeyTop * layout_.scaleY - layout_.layoutShift) + cardHeight + 2;
+  const int labelHeight = fKeyLabels_[0]->sizeHint().height();
+  const int bottom = std::max(surface_->height(), 1) - labelHeight;
+  if (surface_->height() > 0) keyTop = std::min(keyTop, bottom);
+  for (int i = 0; i < 10; ++i) {
+    QLabel* label = fKeyLabels_[static_cast<std::size_t>(i)];
+    label->adjustSize();
+    label->move(layout_.x(kFKeyLeft[i]), keyTop);
+  }
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  placeKeyLabels();
+}
+
+void TableWindow::applyTableColour() {
+  std::string problem;
+  const QImage tile = loadTextureTile(programFolder_, state_.textureIndex, problem);
+  if (!problem.empty()) problem_ = problem;
+  const QSize size = surface_->size().expandedTo(QSize(layout_.widthPixels(), layout_.heightPixels()));
+  surface_->background =
+      paintBackground(size, ui::settingsColour(state_.tableColour), tile, state_.textureIndex, decorationRandom_);
+  surface_->update();
+  const LabelScheme scheme = labelScheme(state_.textureIndex);
+  auto colour = [](QLabel* label, QColor c) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, c);
+    label->setPalette(palette);
+  };
+  for (int seat = 1; seat <= 4; ++seat) colour(messageLabels_[static_cast<std::size_t>(seat)], scheme.text);
+  for (auto* label : fKeyLabels_) colour(label, scheme.text);
+  for (int slot = 1; slot <= 2; ++slot) colour(skatKeyLabels_[static_cast<std::size_t>(slot)], scheme.text);
+  for (int row = 0; row < 4; ++row)
+    for (int group = 0; group < 3; ++group)
+      colour(scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)],
+             group == 1 ? QColor(128, 128, 128) : scheme.text);
+  for (int seat = 1; seat <= 3; ++seat) colour(nameLabels_[static_cast<std::size_t>(seat)], scheme.names);
+  colour(bidLabel_, scheme.bidLine);
+  pocketBuilt_ = false;
+}
+
+void TableWindow::applyNamesAndToolTips() {
+  for (int seat = 1; seat <= 3; ++seat) {
+    nameLabels_[static_cast<std::size_t>(seat)]->setText(qt(state_.playerNames[static_cast<std::size_t>(seat)]));
+    nameLabels_[static_cast<std::size_t>(seat)]->adjustSize();
+    if (seat == 3) {  // right aligned, ending at the table's right edge
+      QLabel* label = nameLabels_[3];
+      const int right = std::min(layout_.x(kDesignRightEdge), layout_.widthPixels()) - 8;
+      label->move(std::max(0, right - label->width()), label->y());
+    }
+  }
+  const bool tips = (state_.ruleBits & kRuleToolTips) != 0;
+  for (int card = 1; card <= kCardsInDeck; ++card)
+    cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
+  optionsButton_->setToolTip(tips ? "Show the OPTIONS available, or press the right mouse button" : "");
+}
+
+void TableWindow::updateViewChecks() {
+  auto check = [this](TableCommand command, bool on) {
+    for (const auto& [c, action] : actions_)
+      if (c == command) action->setChecked(on);
+  };
+  const int position = state_.handOrder & kOrderTrumpPositionMask;
+  check(TableCommand::SortLeftToRight, (state_.handOrder & kOrderLowToHigh) != 0);
+  check(TableCommand::TrumpsStandard, position == 0);
+  check(TableCommand::TrumpsLeft, position == kOrderTrumpsLeft);
+  check(TableCommand::TrumpsRight, position == kOrderTrumpsRight);
+}
+
+void TableWindow::setScoreTableChecked(bool checked) {
+  for (const auto& [c, action] : actions_)
+    if (c == TableCommand::ToggleScoreTable) action->setChecked(checked);
+}
+
+std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
+
+void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
+
+void TableWindow::runCommand(TableCommand command) {
+  switch (command) {
+    case TableCommand::ReturnToMainMenu: state_.mainMenuRequested = true; return;
+    case TableCommand::LoadHand: state_.loadRequested = true; return;
+    case TableCommand::AbortHand: {
+      const auto answer = QMessageBox::question(this, "last chance here!", qt(state_.text(kTextAbortQuestion)),
+                                                QMessageBox::Yes | QMessageBox::No);
+      if (answer != QMessageBox::Yes) return;
+      for (auto* label : skatKeyLabels_)
+        if (label) label->hide();
+      state_.abortRequested = true;
+      state_.mainMenuRequested = false;
+      state_.loadRequested = false;
+      emit commandChosen(command);  // the program closes the score table and the score card
+      return;
+    }
+    case TableCommand::SortLeftToRight:
+    case TableCommand::TrumpsStandard:
+    case TableCommand::TrumpsLeft:
+    case TableCommand::TrumpsRight: changeHandOrder(command); return;
+    default: emit commandChosen(command); return;
+  }
+}
+
+void TableWindow::changeHandOrder(TableCommand command) {
+  int order = state_.handOrder;
+  switch (command) {
+    case TableCommand::SortLeftToRight: order ^= kOrderLowToHigh; break;
+    case TableCommand::TrumpsStandard: order &= kOrderLowToHigh; break;
+    case TableCommand::TrumpsLeft: order = (order & ~kOrderTrumpPositionMask) | kOrderTrumpsLeft; break;
+    case TableCommand::TrumpsRight: order = (order & ~kOrderTrumpPositionMask) | kOrderTrumpsRight; break;
+    default: return;
+  }
+  state_.handOrder = order;
+  updateViewChecks();
+  // The hand is sorted only while no card of it is being chosen or moved.
+  if (!state_.cardInputLocked && !animationRunning()) {
+    sortHand(state_, kHumanSeat);
+    redrawTable(RedrawMode::HandAndTrick, 1);
+  }
+  emit handOrderChanged();
+}
+
+// --- Cards ---
+
+int TableWindow::cardAt(int holder, int slot) const {
+  const int rank = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
+  if (rank != 0) return cardNumberAt(state_, holder, slot);
+  // A played slot keeps rank * 10 + suit of its card.
+  const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
+  if (mark < 10) return 0;
+  return cardNumber(state_, mark / 10, mark % 10);
+}
+
+QImage TableWindow::faceOf(int card) const {
+  return card >= 1 && card <= kCardsInDeck ? pictures_.faces[static_cast<std::size_t>(card)] : QImage();
+}
+
+stencilbox::StencilBox* TableWindow::cardPicture(int card) const {
+  return card >= 1 && card <= kCardsInDeck ? cards_[static_cast<std::size_t>(card)] : nullptr;
+}
+
+QLabel* TableWindow::messageLabelWidget(int seat) const {
+  return seat >= 1 && seat <= 4 ? messageLabels_[static_cast<std::size_t>(seat)] : nullptr;
+}
+
+void TableWindow::placeCard(int card, QPoint at, bool front) {
+  auto* box = cardPicture(card);
+  if (!box) return;
+  box->move(at);
+  box->show();
+  if (front) box->raise();
+}
+
+void TableWindow::hideAllCards() {
+  for (int card = 1; card <= kCardsInDeck; ++card) cards_[static_cast<std::size_t>(card)]->hide();
+}
+
+void TableWindow::showHumanHand() {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const int card = state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0 ? cardAt(kHumanSeat, slot) : 0;
+    if (card != 0) placeCard(card, handPlace(layout_, slot));
+  }
+}
+
+void TableWindow::showTrickCards() {
+  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
+  for (int seat = 1; seat <= 4; ++seat) {
+    const int rank = state_.playedRank[trick][static_cast<std::size_t>(seat)];
+    if (rank == 0) continue;
+    const int card = cardNumber(state_, rank, state_.playedSuit[trick][static_cast<std::size_t>(seat)]);
+    placeCard(card, trickPlace(layout_, seat));
+  }
+}
+
+void TableWindow::thinFan(int seat, int shown) {
+  if (seat < 1 || seat > 3) return;
+  shown = std::clamp(shown, 0, 10);
+  const int first = firstFanPlace(shown);
+  for (int place = 0; place < 10; ++place)
+    fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)]->setVisible(place >= first &&
+                                                                                      place < first + shown);
+}
+
+void TableWindow::showFans(bool show) {
+  int shown = 11 - state_.trickNumber;
+  const bool noTrickYet = state_.trickNumber <= 1 && state_.trickLeader[2] == 0;
+  if (noTrickYet || (state_.declarerSeat == kHumanSeat && state_.isNullGame())) shown = 10;
+  for (int seat = 1; seat <= 3; ++seat) {
+    const bool visible = show && seat != state_.sitOutSeat;
+    if (visible)
+      thinFan(seat, shown);
+    else
+      thinFan(seat, 0);
+    nameLabels_[static_cast<std::size_t>(seat)]->setVisible(seat != state_.sitOutSeat);
+  }
+}
+
+void TableWindow::updateScoreBoard() {
+  const ScoreBoardText board = scoreBoardText(state_);
+  for (int row = 0; row < 4; ++row) {
+    int x = layout_.x(kScoreBoardPlace.x);
+    for (int group = 0; group < 3; ++group) {
+      QLabel* label = scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)];
+      label->setText(qt(board.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(row)]));
+      label->adjustSize();
+      label->move(x, label->y());
+      label->show();
+      x += label->width();
+    }
+  }
+  bidLabel_->setText(qt(bidLineText(state_)));
+  bidLabel_->adjustSize();
+}
+
+void TableWindow::redrawTable(RedrawMode mode, int) {
+  if (mode == RedrawMode::Clear) {
+    finishAnimations();
+    hideAllCards();
+    showFans(false);
+    for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
+    return;
+  }
+  updateScoreBoard();
+  switch (mode) {
+    case RedrawMode::Full:
+    case RedrawMode::HideTrick:
+      hideAllCards();
+      if (!endOfHandOpen_) showFans(true);
+      showHumanHand();
+      if (mode == RedrawMode::Full) showTrickCards();
+      break;
+    case RedrawMode::HideAllFirst:
+      hideAllCards();
+      showFans(false);
+      break;
+    case RedrawMode::ScoresOnly: break;
+    case RedrawMode::HandAndTrick:
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        const int card = cardAt(kHumanSeat, slot);
+        if (card != 0 && state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0 &&
+            cardPicture(card)->pos() == handPlace(layout_, slot))
+          cardPicture(card)->hide();
+      }
+      showHumanHand();
+      showTrickCards();
+      break;
+    case RedrawMode::FansAndHand:
+      hideAllCards();
+      if (!endOfHandOpen_) showFans(true);
+      showHumanHand();
+      for (int seat = 1; seat <= 4; ++seat) trickMarks_[static_cast<std::size_t>(seat)]->hide();
+      break;
+    case RedrawMode::Clear: break;
+  }
+  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+}
+
+void TableWindow::setMessageLabel(int seat, const std::string& text) {
+  if (seat < 1 || seat > 4) return;
+  QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
+  label->setText(qt(text));
+  label->adjustSize();
+  // Left, centred, right and centred, as the seats sit; always inside the table.
+  const DesignPoint p = kMessageLabelPlace[seat];
+  int x = layout_.x(p.x);
+  if (seat == 2 || seat == 4) x -= label->width() / 2;
+  if (seat == 3) x = layout_.x(p.x + 3000) - label->width();
+  x = std::clamp(x, 0, std::max(0, surface_->width() - label->width()));
+  label->move(x, label->y());
+  label->raise();
+}
+
+std::string TableWindow::messageLabel(int seat) const {
+  return seat >= 1 && seat <= 4 ? ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()) : "";
+}
+
+void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
+  bidLabel_->setText(qt(text));
+  bidLabel_->adjustSize();
+  QPalette palette = bidLabel_->palette();
+  palette.setColor(QPalette::WindowText,
+                   colour == BidLineColour::Black ? QColor(0, 0, 0) : labelScheme(state_.textureIndex).bidLine);
+  bidLabel_->setPalette(palette);
+}
+
+void TableWindow::setTrickMarkVisible(int seat, bool visible) {
+  if (seat < 1 || seat > 4) return;
+  trickMarks_[static_cast<std::size_t>(seat)]->setVisible(visible);
+}
+
+void TableWindow::showCardAtTrickPlace(int seat, int card) {
+  placeCard(card, trickPlace(layout_, seat));
+  const bool openNullDeclarer =
+      state_.kind() == kKindNullOuvert && seat == state_.declarerSeat && state_.trickNumber > 1;
+  if (seat != state_.sitOutSeat && !state_.nullSettled && !openNullDeclarer) thinFan(seat, 10 - state_.trickNumber);
+}
+
+void TableWindow::moveHumanCardToTrick(int card) {
+  auto* box = cardPicture(card);
+  if (!box) return;
+  const MoveTiming timing = humanCardTiming(state_.cardSpeed);
+  const QPoint to = trickPlace(layout_, kHumanSeat);
+  box->hide();
+  mover_->move({faceOf(card), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs,
+                [this, card, to] {
+                  trickMarks_[kHumanSeat]->hide();
+                  placeCard(card, to);
+                }});
+}
+
+void TableWindow::showOpenHand(int seat, OpenHandRequest request) {
+  if (seat < 1 || seat > 3) return;
+  thinFan(seat, 0);
+  int place = seat == 2 && !request.isReview() ? (state_.trickNumber - 1) / 2 : 0;
+  int moving = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const bool held = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0;
+    int card = held ? cardAt(seat, slot) : 0;
+    if (request.isReview() && !held) {
+      // A card played in one of the first tricks leaves its place empty.
+      const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)];
+      bool playedEarly = false;
+      for (int t = 1; t <= request.tricks() && t <= kTricks; ++t)
+        if (mark == state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)] * 10 +
+                        state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)])
+          playedEarly = true;
+      card = playedEarly ? 0 : cardAt(seat, slot);
+      if (card != 0) placeCard(card, openHandPlace(layout_, seat, place));
+      ++place;
+      continue;
+    }
+    if (!held) continue;
+    placeCard(card, openHandPlace(layout_, seat, place));
+    if (request.playsCard() && slot == request.slot()) moving = card;
+    ++place;
+  }
+  if (moving == 0) {
+    // The chosen slot was already marked as played: take the trick's card.
+    if (request.playsCard()) {
+      const int mark = state_.handSuit[static_cast<std::size_t>(request.slot())][static_cast<std::size_t>(seat)];
+      if (mark >= 10) moving = cardNumber(state_, mark / 10, mark % 10);
+    }
+    if (moving == 0) return;
+  }
+  auto* box = cardPicture(moving);
+  const MoveTiming timing = openHandCardTiming(state_.cardSpeed);
+  const QPoint to = trickPlace(layout_, seat);
+  box->hide();
+  mover_->move({faceOf(moving), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs,
+                [this, moving, to] { placeCard(moving, to); }});
+}
+
+void TableWindow::clearTrickPlaces() {
+  finishAnimations();
+  for (int seat = 1; seat <= 4; ++seat) {
+    const QPoint place = trickPlace(layout_, seat);
+    for (int card = 1; card <= kCardsInDeck; ++card) {
+      auto* box = cards_[static_cast<std::size_t>(card)];
+      if (box->isVisible() && box->pos() == place) box->hide();
+    }
+  }
+}
+
+bool TableWindow::animationRunning() const { return mover_->running(); }
+
+void TableWindow::finishAnimations() { mover_->finish(); }
+
+// --- The skat pocket ---
+
+void TableWindow::buildSkatPocket() {
+  const QPoint at = pocketPlace(layout_);
+  const int w = pictures_.cardWidth();
+  const int h = pictures_.cardHeight();
+  pocketSlot_->setGeometry(at.x() - 3, at.y(), w + 6, 7);
+  QPalette palette = pocketSlot_->palette();
+  palette.setColor(QPalette::Window, QColor(40, 24, 8));
+  pocketSlot_->setPalette(palette);
+  // The cover looks exactly like the table behind it, so a card rising into
+  // the slot disappears under it.
+  const QRect coverRect(at.x() - 3, at.y() - h, w + 6, h);
+  pocketCover_->setGeometry(coverRect);
+  pocketCover_->setPixmap(surface_->background.copy(coverRect));
+  pocketSlot_->show();
+  pocketSlot_->lower();
+  for (int slot = 1; slot <= 2; ++slot) {
+    QLabel* key = skatKeyLabels_[static_cast<std::size_t>(slot)];
+    const DesignPoint p = kSkatKeyLabel[slot];
+    key->move(layout_.x(p.x), ui::LayoutScale::toPixels(p.y * layout_.scaleY - layout_.layoutShift));
+    key->show();
+  }
+  pocketBuilt_ = true;
+}
+
+void TableWindow::hideSkatPocket() {
+  finishAnimations();
+  pocketSlot_->hide();
+  pocketCover_->hide();
+  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->hide();
+}
+
+void TableWindow::showSkatCard(int slot, int card) {
+  if (slot < 1 || slot > 2) return;
+  const int old = skatShown_[static_cast<std::size_t>(slot)];
+  if (card == 0) {
+    if (old != 0 && cardPicture(old)->pos() == skatCardPlace(layout_, slot)) cardPicture(old)->hide();
+    skatShown_[static_cast<std::size_t>(slot)] = 0;
+    return;
+  }
+  skatShown_[static_cast<std::size_t>(slot)] = card;
+  placeCard(card, skatCardPlace(layout_, slot));
+}
+
+void TableWindow::setSkatMenuRecall(bool recall) {
+  for (const auto& [c, action] : actions_)
+    if (c == TableCommand::PeekOrRecallSkat) action->setText(recall ? "Recall Skat Cards" : "Peek at SKAT");
+}
+
+void TableWindow::dropIntoPocket(int card) {
+  auto* box = cardPicture(card);
+  if (!box) return;
+  if (!pocketBuilt_) buildSkatPocket();
+  const MoveTiming timing = pocketTiming(state_.cardSpeed);
+  const QPoint pocket = pocketPlace(layout_);
+  box->hide();
+  for (int slot = 1; slot <= 2; ++slot)
+    if (skatShown_[static_cast<std::size_t>(slot)] == card) skatShown_[static_cast<std::size_t>(slot)] = 0;
+  mover_->move({faceOf(card), movementPath(box->pos(), pocket, timing.steps, timing.stride), timing.stepMs, [] {}});
+  // Then it rises into the slot under the cover.
+  std::vector<QPoint> rise;
+  for (int k = 1; k <= 6; ++k)
+    rise.push_back({pocket.x(), pocket.y() - static_cast<int>(k * 0.85 * pictures_.cardHeight() / 6)});
+  mover_->move({faceOf(card), rise, 30, [this] {
+                  pocketCover_->hide();
+                  pocketSlot_->show();
+                }});
+  pocketCover_->show();
+  pocketCover_->raise();
+}
+
+// --- Kontra ---
+
+void TableWindow::offerKontra(const std::string& caption) {
+  kontraButton_->setText(qt(caption));
+  kontraButton_->setEnabled(true);
+  kontraButton_->show();
+  kontraButton_->raise();
+  optionsButton_->hide();
+  kontraBlink_->start();
+}
+
+bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
+
+void TableWindow::closeKontraOffer() {
+  kontraBlink_->stop();
+  QFont font = kontraButton_->font();
+  font.setBold(true);
+  kontraButton_->setFont(font);
+  kontraButton_->hide();
+  optionsButton_->show();
+}
+
+// --- Input ---
+
+void TableWindow::setHumanTurn(HumanTurn turn) {
+  turn_ = turn;
+  waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
+}
+
+void TableWindow::setBiddingMarkers(int seat, bool listener) {
+  auto* marker = markers_[listener ? 0 : 1];
+  if (seat < 1 || seat > 4) {
+    marker->hide();
+    return;
+  }
+  // Beside the seat's name (or the human's message line).
+  QRect label = seatLabelRect(seat);
+  QPoint at = seat == 3 ? QPoint(label.left() - marker->width() - 4, label.bottom() + 4)
+                        : QPoint(label.left(), label.bottom() + 4);
+  if (seat == kHumanSeat) at = QPoint(label.right() + 8, label.top() - marker->height());
+  at.setX(std::clamp(at.x(), 0, std::max(0, surface_->width() - marker->width())));
+  at.setY(std::clamp(at.y(), 0, std::max(0, surface_->height() - marker->height())));
+  marker->move(at);
+  marker->show();
+  marker->raise();
+}
+
+QRect TableWindow::seatLabelRect(int seat) const {
+  if (seat >= 1 && seat <= 3) {
+    const QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
+    return QRect(label->pos(), label->sizeHint());
+  }
+  const QLabel* label = messageLabels_[kHumanSeat];
+  const int width = std::max(label->width(), 40);
+  return QRect(layout_.x(kMessageLabelPlace[4].x) - width / 2, label->y(), width, label->sizeHint().height());
+}
+
+bool TableWindow::humanMayChooseCard() const { return !state_.cardInputLocked && !rightButtonFlag_; }
+
+void TableWindow::proposeCard(int card) {
+  if (state_.cardInputLocked) return;
+  state_.clickedCard = card;
+}
+
+void TableWindow::cardClicked(int card) {
+  if (!humanMayChooseCard()) return;
+  state_.clickedCard = card;
+}
+
+void TableWindow::keyReleaseEvent(QKeyEvent* event) { QMainWindow::keyReleaseEvent(event); }
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyRelease || QApplication::activeWindow() != this) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->isAutoRepeat()) return false;
+  // Only the first receiver of the event acts on it.
+  if (watched != this && watched != QApplication::focusWidget() && watched->isWidgetType()) return false;
+  rightButtonFlag_ = false;
+  const int k = key->key();
+  const bool bidding = state_.biddingInProgress;
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F10 && !bidding) {
+    const int slot = k - Qt::Key_F1 + 1;
+    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0) cardClicked(cardAt(kHumanSeat, slot));
+    return true;
+  }
+  if (k == Qt::Key_Y || k == Qt::Key_Z) {
+    const int slot = k == Qt::Key_Y ? 1 : 2;
+    if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) cardClicked(cardAt(kSkatHolder, slot));
+    return false;  // the bidding panel may answer the same key
+  }
+  if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard) {
+    const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
+    bool leading = true;
+    for (int seat = 1; seat <= 4; ++seat)
+      if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
+    if (const int card = obviousCard(state_, leading); card != 0) cardClicked(card);
+    return true;
+  }
+  (void)watched;
+  return false;
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit closeRequested();
+}
+
+}  // namespace skat::table

@@ -1,0 +1,178 @@
+// The table window: the playing surface with the human's hand at the
+// bottom, the other seats' fans of card backs, the trick in the middle, the
+// skat pocket, the labels and the score board, the Kontra and Options
+// buttons, and the game's menus. It implements the table's roles of the
+// windows interface; it reads the game state and writes only clickedCard,
+// kontraState (by the Kontra click rule), the request flags, recallSkat and
+// the hand order of the View menu.
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "driver/game_windows.h"
+#include "rules/game_state.h"
+#include "table/table_commands.h"
+#include "ui/card_pictures.h"
+#include "ui/layout_scale.h"
+
+class QLabel;
+class QPushButton;
+class QAction;
+class QMenu;
+class QTimer;
+namespace stencilbox {
+class StencilBox;
+}
+
+namespace skat::table {
+
+class CardMover;
+class TableSurface;
+class TrickMark;
+
+class TableWindow : public QMainWindow,
+                    public TableDisplay,
+                    public SkatExchangeWindows,
+                    public KontraButton {
+  Q_OBJECT
+
+ public:
+  TableWindow(GameState& state, std::string programFolder, QWidget* parent = nullptr);
+  ~TableWindow() override;
+
+  // Lays the table out for a screen and loads the card pictures for it and
+  // for the current card size and design; builds the fans and the pocket.
+  void applyLayout(const ui::LayoutScale& layout);
+  const ui::LayoutScale& layout() const { return layout_; }
+  // After the card size or design changed: new pictures, fans and pocket.
+  void reloadCardPictures();
+  // After the colour or texture changed: a new background and label colours.
+  void applyTableColour();
+  // Seat names and tool tips after the preferences changed.
+  void applyNamesAndToolTips();
+  // Check marks of the View menu from handOrder.
+  void updateViewChecks();
+
+  // What the program is waiting for; card input is taken only while the
+  // human may play or lay away.
+  void setHumanTurn(HumanTurn turn);
+  void setBiddingMarkers(int seat, bool listener);
+  // The place of a seat's name label (seats 1..3) or message label (4), in
+  // the surface's coordinates: where a talk bubble points.
+  QRect seatLabelRect(int seat) const;
+  QWidget* surface() const;
+  // Shows the score table check mark in both menus.
+  void setScoreTableChecked(bool checked);
+  // The end-of-hand window is open: redraws leave the fans alone.
+  void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
+  // A message the table could not show by itself (a damaged texture strip).
+  std::string takeProblem();
+  // Opens the "Review Options" pop-up at a place of the screen.
+  void popUpReviewMenu(QPoint globalPos);
+
+  // TableDisplay
+  void redrawTable(RedrawMode mode, int flag) override;
+  void setMessageLabel(int seat, const std::string& text) override;
+  std::string messageLabel(int seat) const override;
+  void setBidLine(const std::string& text, BidLineColour colour) override;
+  void setTrickMarkVisible(int seat, bool visible) override;
+  void showCardAtTrickPlace(int seat, int card) override;
+  void moveHumanCardToTrick(int card) override;
+  void showOpenHand(int seat, OpenHandRequest request) override;
+  void clearTrickPlaces() override;
+  bool animationRunning() const override;
+  void finishAnimations() override;
+  // SkatExchangeWindows
+  void buildSkatPocket() override;
+  void hideSkatPocket() override;
+  void showSkatCard(int slot, int card) override;
+  void setSkatMenuRecall(bool recall) override;
+  void dropIntoPocket(int card) override;
+  // KontraButton
+  void offerKontra(const std::string& caption) override;
+  bool kontraOfferOpen() const override;
+  void closeKontraOffer() override;
+
+  // The card picture of a card number (for tests and the gallery).
+  stencilbox::StencilBox* cardPicture(int card) const;
+  QLabel* messageLabelWidget(int seat) const;
+  QPushButton* kontraButton() const { return kontraButton_; }
+  QAction* commandAction(TableCommand command) const;
+
+ signals:
+  // A menu command that opens a window of the program's.
+  void commandChosen(skat::table::TableCommand command);
+  // The hand order changed (the settings are to be saved).
+  void handOrderChanged();
+  // The window was closed by its close box.
+  void closeRequested();
+
+ protected:
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void buildControls();
+  void placeControls();
+  void placeKeyLabels();
+  void runCommand(TableCommand command);
+  void changeHandOrder(TableCommand command);
+  void proposeCard(int card);
+  void cardClicked(int card);
+  void showHumanHand();
+  void hideAllCards();
+  void showFans(bool show);
+  void thinFan(int seat, int shown);
+  void showTrickCards();
+  void updateScoreBoard();
+  void placeCard(int card, QPoint at, bool front = true);
+  QImage faceOf(int card) const;
+  int cardAt(int holder, int slot) const;
+  bool humanMayChooseCard() const;
+
+  GameState& state_;
+  std::string programFolder_;
+  ui::LayoutScale layout_;
+  ui::CardPictures pictures_;
+  TableSurface* surface_ = nullptr;
+  std::array<stencilbox::StencilBox*, 33> cards_{};
+  std::array<std::array<stencilbox::StencilBox*, 10>, 4> fans_{};  // [seat 1..3][place]
+  std::array<QLabel*, 5> messageLabels_{};  // [seat 1..4]
+  std::array<QLabel*, 4> nameLabels_{};     // [seat 1..3]
+  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};  // [row][group]
+  QLabel* bidLabel_ = nullptr;
+  std::array<QLabel*, 10> fKeyLabels_{};
+  std::array<QLabel*, 3> skatKeyLabels_{};  // [1] Y, [2] Z
+  std::array<TrickMark*, 5> trickMarks_{};  // [seat 1..4]
+  std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
+  QWidget* pocketSlot_ = nullptr;
+  QLabel* pocketCover_ = nullptr;
+  QPushButton* kontraButton_ = nullptr;
+  QPushButton* optionsButton_ = nullptr;
+  QTimer* kontraBlink_ = nullptr;
+  std::unique_ptr<CardMover> mover_;
+  QMenu* reviewPopup_ = nullptr;
+  std::vector<std::pair<TableCommand, QAction*>> actions_;
+  QAction* scoreTableAction_ = nullptr;
+  std::mt19937 decorationRandom_{20261216u};
+  std::array<int, 3> skatShown_{};  // [slot 1..2]: the card shown face up
+  HumanTurn turn_ = HumanTurn::Bid;
+  bool waitingForCard_ = false;
+  bool rightButtonFlag_ = false;
+  bool pocketBuilt_ = false;
+  bool endOfHandOpen_ = false;
+  int dragCard_ = 0;
+  QPoint dragStart_;
+  std::string problem_;
+};
+
+}  // namespace skat::table
