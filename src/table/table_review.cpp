@@ -1,0 +1,195 @@
+#include "table/table_review.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "rules/trump_coding.h"
+#include "table/table_geometry.h"
+#include "table/table_window.h"
+
+namespace skat::table {
+
+namespace {
+
+inline constexpr int kTextNoSkatYet = 25;
+inline constexpr int kTextNothingPlayedYet = 44;
+inline constexpr int kTextTheSkatCards = 58;
+inline constexpr int kTextHideTheSkat = 59;
+inline constexpr int kCardPauseMs = 200;
+
+// Runs while it lives: marks a review as running and clears the mark again.
+class Running {
+ public:
+  explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Running() { flag_ = false; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+TableReview::TableReview(GameState& state, TableWindow& table, Hooks hooks)
+    : state_(state), table_(table), hooks_(std::move(hooks)) {}
+
+bool TableReview::mustEnd() const {
+  return (hooks_.programEnding && hooks_.programEnding()) || state_.anyRequest();
+}
+
+bool TableReview::wait(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!mustEnd()) {
+    const qint64 left = milliseconds - clock.elapsed();
+    if (left <= 0) return true;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::min<qint64>(left, 100)), &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return false;
+}
+
+void TableReview::peekOrRecallSkat() {
+  if (running_) return;
+  if (state_.tableMode == kModeSkatExchange)
+    recallSkat();
+  else
+    peekAtSkat();
+}
+
+void TableReview::recallSkat() {
+  // The human's hand and the skat as dealt; the driver starts the exchange
+  // again.
+  for (int holder : {kHumanSeat, kSkatHolder}) {
+    const DealtHand& dealt = state_.dealtHands[static_cast<std::size_t>(holder)];
+    for (int slot = 0; slot <= kSlots; ++slot) {
+      state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)] = dealt[2 * slot];
+      state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)] = dealt[2 * slot + 1];
+    }
+  }
+  state_.clickedCard = 0;
+  table_.finishAnimations();
+  table_.redrawTable(RedrawMode::Full, 1);
+  state_.recallSkat = true;
+}
+
+void TableReview::peekAtSkat() {
+  const DealtHand& skat = state_.dealtHands[kSkatHolder];
+  if (skat[2] == 0 || skat[4] == 0) {
+    if (hooks_.scrollMessage) hooks_.scrollMessage(state_.text(kTextNoSkatYet));
+    return;
+  }
+  Running running(running_);
+  const std::string humanLabel = table_.messageLabel(kHumanSeat);
+  const bool panelWasOpen = hooks_.biddingPanelOpen && hooks_.biddingPanelOpen();
+  if (panelWasOpen && hooks_.closeBiddingPanel) hooks_.closeBiddingPanel();
+  int cards[3] = {0, 0, 0};
+  for (int slot = 1; slot <= 2; ++slot) {
+    cards[slot] = naturalCardNumber(skat[static_cast<std::size_t>(2 * slot)], skat[static_cast<std::size_t>(2 * slot + 1)]);
+  }
+  struct Kept {
+    QPoint place;
+    bool visible = false;
+  } kept[3];
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* picture = table_.cardPicture(cards[slot]);
+    if (!picture) continue;
+    kept[slot] = {picture->pos(), picture->isVisible()};
+    picture->move(skatCardPlace(table_.layout(), slot));
+    picture->show();
+    picture->raise();
+  }
+  table_.setMessageLabel(kHumanSeat, state_.text(kTextTheSkatCards));
+  if (hooks_.messageBox) hooks_.messageBox("skat", state_.text(kTextHideTheSkat));
+  table_.setMessageLabel(kHumanSeat, humanLabel);
+  for (int slot = 1; slot <= 2; ++slot) {
+    auto* picture = table_.cardPicture(cards[slot]);
+    if (!picture) continue;
+    picture->move(kept[slot].place);
+    picture->setVisible(kept[slot].visible);
+  }
+  if (panelWasOpen && !mustEnd()) {
+    state_.acceptUpToLimit = 0;
+    state_.bidPanelAnswer = 0;
+    if (hooks_.reopenBiddingPanel) hooks_.reopenBiddingPanel();
+  }
+}
+
+void TableReview::replayTricks(bool lastOnly) {
+  if (running_) return;
+  if (control_.paused()) control_.delay -= ReplayControl::kPaused;
+  control_.stepBack = 0;
+  if (state_.tableMode == kModeSkatExchange || state_.tableMode == kModeDealing || state_.biddingInProgress) {
+    if (hooks_.scrollMessage) hooks_.scrollMessage(state_.text(kTextNothingPlayedYet));
+    return;
+  }
+  Running running(running_);
+  const int modeBefore = state_.tableMode;
+  if (state_.tableMode == kModePlaying) state_.tableMode = kModeTableReview;
+  if (hooks_.showReplayPanel) hooks_.showReplayPanel(1);
+  const std::string humanLabel = table_.messageLabel(kHumanSeat);
+  table_.setMessageLabel(kHumanSeat, "");
+  table_.finishAnimations();
+  table_.redrawTable(RedrawMode::HideTrick, 1);
+  for (int seat = 1; seat <= 4; ++seat) table_.setTrickMarkVisible(seat, false);
+  if (!lastOnly && hooks_.endOfHandOpen) {
+    for (int seat = 1; seat <= 3; ++seat)
+      if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
+  }
+
+  const int last = std::clamp(state_.trickNumber, 1, kTricks);
+  int t = lastOnly && last > 1 ? last - 1 : 1;
+  std::vector<int> shown;
+  while (t <= last && !mustEnd()) {
+    if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
+    const int leader = state_.trickLeader[static_cast<std::size_t>(t)];
+    QElapsedTimer trickClock;
+    trickClock.start();
+    bool any = false;
+    for (int k = 0; k < 4 && !mustEnd(); ++k) {
+      const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
+      const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
+      if (rank == 0) continue;
+      const int card = cardNumber(state_, rank, state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)]);
+      if (auto* picture = table_.cardPicture(card)) {
+        picture->move(trickPlace(table_.layout(), seat));
+        picture->show();
+        picture->raise();
+        shown.push_back(card);
+      }
+      any = true;
+      if (!wait(kCardPauseMs)) break;
+    }
+    // The trick stays until the delay has run, the replay goes on, or it
+    // steps back; while paused only Forward and Back end the wait.
+    while (any && !mustEnd() && control_.stepBack == 0 &&
+           (control_.paused() || trickClock.elapsed() < static_cast<qint64>(control_.delay * 1000))) {
+      if (!wait(50)) break;
+    }
+    for (int card : shown)
+      if (auto* picture = table_.cardPicture(card)) picture->hide();
+    shown.clear();
+    if (control_.stepBack < 0) {
+      t = std::max(0, t + control_.stepBack - 1);
+      control_.stepBack = 0;
+    }
+    ++t;
+  }
+
+  if (hooks_.hideReplayPanel) hooks_.hideReplayPanel();
+  if (hooks_.programEnding && hooks_.programEnding()) return;
+  table_.redrawTable(RedrawMode::HandAndTrick, 1);
+  for (int seat = 1; seat <= 4; ++seat) {
+    const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;
+    if (seat != state_.sitOutSeat && !played && state_.tableMode != kModeReviewMenuOpen &&
+        state_.tableMode != kModeReviewAgain && !hooks_.endOfHandOpen)
+      table_.setTrickMarkVisible(seat, true);
+  }
+  table_.setMessageLabel(kHumanSeat, humanLabel);
+  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
+}
+
+}  // namespace skat::table

@@ -1,0 +1,80 @@
+// The review commands that show the hand on the table itself: Peek at SKAT,
+// Recall Skat Cards, and the replay of the tricks played so far. They run
+// inside a menu handler while the driver waits, with waits of their own;
+// none of them changes the game, and each restores what it covered. A second
+// review while one runs is refused, and a review ends at once when the
+// program ends or the hand is left (a request).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "rules/game_state.h"
+
+namespace skat::table {
+
+class TableWindow;
+
+// The replay's speed and stepping, written by the replay panel's buttons.
+struct ReplayControl {
+  double delay = 2.1;  // seconds between tricks; 10000 or more: paused
+  int stepBack = 0;    // 0, or minus the tricks to step back
+  static constexpr double kPaused = 10000.0;
+  bool paused() const { return delay >= kPaused; }
+  void stop() {
+    if (delay < 1000.0) delay += kPaused;
+  }
+  void forward() {
+    if (paused()) delay -= kPaused;
+    stepBack = 0;
+  }
+  void back() { --stepBack; }
+  // The speed scroll bar (-20 .. 100) and the delay it stands for.
+  void setScroll(int value) { delay = (101 - value) / 10.0; }
+  int scroll() const { return static_cast<int>(101 - (paused() ? delay - kPaused : delay) * 10); }
+};
+
+class TableReview {
+ public:
+  struct Hooks {
+    // Whether the program is ending (the review then returns at once).
+    std::function<bool()> programEnding;
+    // Modal messages: the scroll message and an OK box.
+    std::function<void(const std::string&)> scrollMessage;
+    std::function<void(const std::string& title, const std::string& text)> messageBox;
+    // The replay panel: shown with the trick's number, hidden at the end.
+    std::function<void(int trick)> showReplayPanel;
+    std::function<void()> hideReplayPanel;
+    // The bidding panel: whether it shows, closing and showing it again.
+    std::function<bool()> biddingPanelOpen;
+    std::function<void()> closeBiddingPanel;
+    std::function<void()> reopenBiddingPanel;
+    bool endOfHandOpen = false;
+  };
+
+  TableReview(GameState& state, TableWindow& table, Hooks hooks);
+
+  // "Peek at SKAT" outside the skat exchange; "Recall Skat Cards" during it.
+  void peekOrRecallSkat();
+  // "Review CARDS played" (all tricks) and "Review LAST TRICK played".
+  void replayTricks(bool lastOnly);
+  ReplayControl& control() { return control_; }
+  bool running() const { return running_; }
+  void setEndOfHandOpen(bool open) { hooks_.endOfHandOpen = open; }
+
+ private:
+  void peekAtSkat();
+  void recallSkat();
+  // Waits, handling the windows' events, for up to the given time; false
+  // when the review is to end (program end or a request).
+  bool wait(int milliseconds);
+  bool mustEnd() const;
+
+  GameState& state_;
+  TableWindow& table_;
+  Hooks hooks_;
+  ReplayControl control_;
+  bool running_ = false;
+};
+
+}  // namespace skat::table
