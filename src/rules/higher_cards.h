@@ -12,32 +12,14 @@ inline constexpr int kHigherCardsOnBadIndex = 5;
 // Rank that asks higherCardsOut for all the cards of a suit still out.
 inline constexpr int kAllCardsOfSuit = 6;
 
-// What an observer can count of one suit: the cards it has seen (played in
-// this hand, in its own slots, the skat for a declarer who took it) and
-// whether all the others are known void. Building it once answers
-// higherCardsOut for every rank of the suit.
-class SuitOutlook {
- public:
-  SuitOutlook(const GameState& state, int observer, int suit);
-  // higherCardsOut for one rank code (or kAllCardsOfSuit).
-  int higherOut(int rank) const;
-
- private:
-  int top_ = 0;
-  int bottom_ = 0;
-  unsigned seen_ = 0;  // bit c: a card of code c has been seen
-  bool noneOut_ = false;
-  bool badIndex_ = false;
-};
-
 // How many cards of `suit` ranking above `rank` (in the coding in force) are,
 // from the observer's point of view, still in other hands: not yet played,
 // not in the observer's own slots and, for a declarer who took the skat, not
 // in the skat (while the bidding runs, the seat holding the highest bid has
 // not seen the skat). The observer may be the skat (holder 5).
 int higherCardsOut(const GameState& state, int observer, int rank, int suit);
-// The same with the played cards already gathered (nothing may have been
-// played since the snapshot was taken).
+// The same from a snapshot of the cards (nothing may have been played and no
+// hand may have changed since the snapshot was taken).
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit);
 
 // higherCardsOut, and for a defender in an Ouvert game without the higher

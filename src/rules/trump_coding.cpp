@@ -48,6 +48,17 @@ CardCode naturalCard(const GameState& state, int rank, int suit) {
   return fromTrumpOrder({rank, suit});
 }
 
+std::uint32_t naturalCardBits(const GameState& state, int holder) {
+  if (!validHolder(holder)) return 0;
+  std::uint32_t bits = 0;
+  for (int slot = 1; slot <= lastSlot(holder); ++slot) {
+    const CardCode card = naturalCardAt(state, holder, slot);
+    if (card.rank >= kSeven && card.rank <= kAce && card.suit >= kDiamonds && card.suit <= kClubs)
+      bits |= naturalCardBit(card.rank, card.suit);
+  }
+  return bits;
+}
+
 int naturalCardNumber(int rank, int suit) { return rank + 8 * suit - 14; }
 
 int cardNumber(const GameState& state, int rank, int suit) {
