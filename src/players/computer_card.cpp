@@ -8,12 +8,13 @@
 
 namespace skat {
 
-void refreshSuitCounts(GameState& state, int seat) {
+void refreshSuitCounts(GameState& state, int seat) { refreshSuitCounts(state, seat, PlayedCards::of(state)); }
+
+void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   state.handSuitCount = {};
   state.beatableCount = {};
   state.beatableTwiceCount = {};
   if (seat < 1 || seat > kSeats) return;
-  const PlayedCards played = PlayedCards::of(state);
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int rank = state.handRank[slot][seat];
     const int suit = state.handSuit[slot][seat];
@@ -50,16 +51,18 @@ int correctChosenCard(GameState& state, RandomSource& random, int seat, int posi
 }
 
 int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
-  refreshSuitCounts(state, seat);
+  // Nothing is played and no hand changes while the seat chooses.
+  const PlayedCards played = PlayedCards::of(state);
+  refreshSuitCounts(state, seat, played);
   int slot = 0;
   if (state.isNullGame()) {
     const Neighbours around = seatNeighbours(state, seat, state.declarerSeat);
     slot = skate_misplay(state, position, seat, around.next, around.partner, around.previous, state.ledSuit,
                          state.bestRank, state.bestSuit);
   } else {
-    slot = chooseTrumpGameCard(state, random, seat, position);
+    slot = chooseTrumpGameCard(state, random, seat, position, played);
   }
-  const PlayContext ctx(state, random, seat, position);
+  const PlayContext ctx(state, random, seat, position, played);
   const int corrected = correct(ctx, slot);
   return ctx.mayPlay(corrected) ? corrected : slot;
 }

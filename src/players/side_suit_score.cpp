@@ -6,18 +6,23 @@
 namespace skat {
 
 SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat) {
+  return sideSuitScore(state, PlayedCards::of(state), seat, suit, withSkat);
+}
+
+SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat) {
   SideSuitScore score;
   const bool validSuit = suit >= 0 && suit <= kSuitsWithGrand;
   const auto index = static_cast<std::size_t>(validSuit ? suit : 0);
-  const std::uint32_t own = validSuit ? heldCodes(state, seat)[index] : 0;
-  const std::uint32_t skat = validSuit && withSkat ? heldCodes(state, kSkatHolder)[index] : 0;
+  const bool validSeat = seat >= 1 && seat <= kHolders;
+  const std::uint32_t own = validSeat ? played.held[static_cast<std::size_t>(seat)][index] : 0;
+  const std::uint32_t skat = withSkat ? played.held[kSkatHolder][index] : 0;
   auto has = [](std::uint32_t cards, int codedRank) { return (cards & (1u << codedRank)) != 0; };
   auto held = [&](int codedRank) { return has(own | skat, codedRank); };
   auto together = [&](std::uint32_t cards) { return has(cards, kCodedKing) && has(cards, kCodedQueen); };
 
   const int length = countBits(own) + countBits(skat);
-  int tricks = sureTricks(state, seat, suit);
-  if (withSkat) tricks += sureTricks(state, kSkatHolder, suit);
+  int tricks = sureTricks(state, played, seat, suit);
+  if (withSkat) tricks += sureTricks(state, played, kSkatHolder, suit);
   score.sureTricks = tricks;
   const bool ten = held(kCodedTen);
   const bool king = held(kCodedKing);

@@ -102,12 +102,18 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
+  return sureTricks(state, PlayedCards::of(state), seat, suit);
+}
+
+int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
+  assert(snapshot.agreesWith(state));
+  if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
   const int first = suit == 0 ? 1 : suit;
   const int last = suit == 0 ? 4 : suit;
   const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
-  const SuitCodes played = playedCodes(state);
-  const SuitCodes own = heldCodes(state, seat);
-  const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? heldCodes(state, kSkatHolder) : SuitCodes{};
+  const SuitCodes& played = snapshot.codes;
+  const SuitCodes& own = snapshot.held[static_cast<std::size_t>(seat)];
+  const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? snapshot.held[kSkatHolder] : SuitCodes{};
   int total = 0;
   for (int s = first; s <= last; ++s) {
     const auto index = static_cast<std::size_t>(s);

@@ -29,5 +29,7 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 // An estimate of the tricks the seat's cards (the skat's, for holder 5) take
 // in one suit 1..5, or with suit 0 summed over suits 1..4.
 int sureTricks(const GameState& state, int seat, int suit);
+// The same from a snapshot of the cards taken since the last change.
+int sureTricks(const GameState& state, const PlayedCards& played, int seat, int suit);
 
 }  // namespace skat

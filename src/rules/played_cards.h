@@ -32,17 +32,30 @@ constexpr std::uint32_t codesBelow(int rank) { return rank <= 0 ? 0u : rank >= 3
 // [suit 0..5]: bit c is set when a card of code c of the suit is in one place.
 using SuitCodes = std::array<std::uint32_t, kSuitsWithGrand + 1>;
 
+namespace detail {
+
+// Adds one stored card to per-suit masks. Empty and played places (rank 0)
+// and suits out of range land in bit 0 or entry 0, which the callers clear.
+inline void addCode(SuitCodes& codes, int rank, int suit) {
+  const auto index = static_cast<unsigned>(suit) <= static_cast<unsigned>(kSuitsWithGrand) ? static_cast<std::size_t>(suit) : 0u;
+  codes[index] |= static_cast<unsigned>(rank) < 32u ? 1u << rank : 1u;
+}
+
+inline void clearUnused(SuitCodes& codes) {
+  codes[0] = 0;
+  for (std::uint32_t& suitCodes : codes) suitCodes &= ~1u;
+}
+
+}  // namespace detail
+
 // The cards in the holder's slots 1..10 (the skat's slots 1 and 2) in the
 // coding the holder is in; empty and played slots drop out.
 inline SuitCodes heldCodes(const GameState& state, int holder) {
   SuitCodes held{};
   if (holder < 1 || holder > kHolders) return held;
   const int last = holder == kSkatHolder ? 2 : kSlots;
-  for (int slot = 1; slot <= last; ++slot) {
-    const int rank = state.handRank[slot][holder];
-    const int suit = state.handSuit[slot][holder];
-    if (rank > 0 && rank < 32 && suit >= 0 && suit <= kSuitsWithGrand) held[static_cast<std::size_t>(suit)] |= 1u << rank;
-  }
+  for (int slot = 1; slot <= last; ++slot) detail::addCode(held, state.handRank[slot][holder], state.handSuit[slot][holder]);
+  detail::clearUnused(held);
   return held;
 }
 
@@ -50,13 +63,10 @@ inline SuitCodes heldCodes(const GameState& state, int holder) {
 inline SuitCodes playedCodes(const GameState& state) {
   SuitCodes played{};
   const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
-  for (int trick = 1; trick <= lastTrick; ++trick) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      const int rank = state.playedRank[trick][seat];
-      const int suit = state.playedSuit[trick][seat];
-      if (rank > 0 && rank < 32 && suit >= 0 && suit <= kSuitsWithGrand) played[static_cast<std::size_t>(suit)] |= 1u << rank;
-    }
-  }
+  for (int trick = 1; trick <= lastTrick; ++trick)
+    for (int seat = 1; seat <= kSeats; ++seat)
+      detail::addCode(played, state.playedRank[trick][seat], state.playedSuit[trick][seat]);
+  detail::clearUnused(played);
   return played;
 }
 
