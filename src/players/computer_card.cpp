@@ -15,14 +15,16 @@ void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   state.beatableCount = {};
   state.beatableTwiceCount = {};
   if (seat < 1 || seat > kSeats) return;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const int rank = state.handRank[slot][seat];
-    const int suit = state.handSuit[slot][seat];
-    if (rank == 0 || suit < 1 || suit > kSuitsWithGrand) continue;
-    ++state.handSuitCount[suit];
-    const int higher = higherCardsOut(state, played, seat, rank, suit);
-    if (higher > 0) ++state.beatableCount[suit];
-    if (higher > 1) ++state.beatableTwiceCount[suit];
+  for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
+    const std::uint32_t held = played.held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+    if (held == 0) continue;
+    state.handSuitCount[suit] = countBits(held);
+    const HigherCardsOut out(state, played, seat, suit);
+    for (std::uint32_t cards = held; cards != 0; cards &= cards - 1) {
+      const int higher = out.above(lowestBit(cards));
+      if (higher > 0) ++state.beatableCount[suit];
+      if (higher > 1) ++state.beatableTwiceCount[suit];
+    }
   }
 
   const int trump = state.trumpSuit;

@@ -74,20 +74,21 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   return count < 0 ? 0 : count;
 }
 
-int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
+HigherCardsOut::HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit)
+    : top_(topCode(state, suit)), bottom_(bottomCode(state, suit)) {
   assert(played.agreesWith(state));
-  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
-  if (rank == kAllCardsOfSuit) rank = bottomCode(state, suit) - 1;
-  int count = topCode(state, suit) - rank;
-  if (count <= 0) return 0;
-  if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
+  noneOut_ = observer != kSkatHolder && othersKnownVoid(state, observer, suit);
   // Played cards, the observer's own cards, the skat for a declarer who took
-  // it. A code above `rank` is never 0, so empty places drop out by themselves.
+  // it, each counted on its own.
   const auto s = static_cast<std::size_t>(suit);
-  const std::uint32_t above = codesAbove(rank);
-  count -= countBits(played.codes[s] & above) + countBits(played.held[static_cast<std::size_t>(observer)][s] & above);
-  if (seesSkat(state, observer)) count -= countBits(played.held[kSkatHolder][s] & above);
-  return count < 0 ? 0 : count;
+  played_ = played.codes[s];
+  own_ = played.held[static_cast<std::size_t>(observer)][s];
+  if (seesSkat(state, observer)) skat_ = played.held[kSkatHolder][s];
+}
+
+int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
+  return HigherCardsOut(state, played, observer, suit).above(rank);
 }
 
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit) {

@@ -22,6 +22,31 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit);
 // hand may have changed since the snapshot was taken).
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit);
 
+// higherCardsOut from a snapshot for every rank of one suit: what is counted
+// once per suit (the top code, the known voids, the cards seen) is counted
+// when it is built. Observer and suit must be in range.
+class HigherCardsOut {
+ public:
+  HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit);
+  // higherCardsOut for one rank code (or kAllCardsOfSuit), rank >= 0.
+  int above(int rank) const {
+    if (rank == kAllCardsOfSuit) rank = bottom_ - 1;
+    const int count = top_ - rank;
+    if (count <= 0 || noneOut_) return 0;
+    const std::uint32_t codes = codesAbove(rank);
+    const int out = count - countBits(played_ & codes) - countBits(own_ & codes) - countBits(skat_ & codes);
+    return out < 0 ? 0 : out;
+  }
+
+ private:
+  int top_ = 0;
+  int bottom_ = 0;
+  bool noneOut_ = false;
+  std::uint32_t played_ = 0;
+  std::uint32_t own_ = 0;
+  std::uint32_t skat_ = 0;
+};
+
 // higherCardsOut, and for a defender in an Ouvert game without the higher
 // cards lying face up in the declarer's hand.
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit);

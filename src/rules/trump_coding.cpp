@@ -76,12 +76,4 @@ CardCode cardOfNumber(int number) {
   return {(number - 1) % 8 + 7, (number - 1) / 8 + 1};
 }
 
-int topCode(const GameState& state, int suit) {
-  if (state.isNullGame()) return kAce;
-  // The declared trump suit counts only once a game is in force: while the
-  // bidding codes a hand on trial, trumpSuit may still name another suit.
-  if (suit == kGrandTrumps || (state.trumpGameInForce() && suit == state.trumpSuit)) return kCodedClubJack;
-  return kCodedAce;
-}
-
 }  // namespace skat

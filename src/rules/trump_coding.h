@@ -69,6 +69,12 @@ CardCode cardOfNumber(int number);
 
 // The highest code of a suit: 17 for the trump suit (suit 5 in Grand), 13 for
 // the other suits of a suit game or Grand, 14 for every suit in Null.
-int topCode(const GameState& state, int suit);
+inline int topCode(const GameState& state, int suit) {
+  if (state.isNullGame()) return kAce;
+  // The declared trump suit counts only once a game is in force: while the
+  // bidding codes a hand on trial, trumpSuit may still name another suit.
+  if (suit == kGrandTrumps || (state.trumpGameInForce() && suit == state.trumpSuit)) return kCodedClubJack;
+  return kCodedAce;
+}
 
 }  // namespace skat
