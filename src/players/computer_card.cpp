@@ -8,7 +8,9 @@
 
 namespace skat {
 
-void refreshSuitCounts(GameState& state, int seat) { refreshSuitCounts(state, seat, PlayedCards::of(state)); }
+void refreshSuitCounts(GameState& state, int seat) {
+  refreshSuitCounts(state, seat, PlayedCards::of(state, seat, kSkatHolder));
+}
 
 void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   state.handSuitCount = {};
@@ -16,7 +18,7 @@ void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   state.beatableTwiceCount = {};
   if (seat < 1 || seat > kSeats) return;
   for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
-    const std::uint32_t held = played.held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+    const std::uint32_t held = played.hand(seat)[static_cast<std::size_t>(suit)];
     if (held == 0) continue;
     state.handSuitCount[suit] = countBits(held);
     const HigherCardsOut out(state, played, seat, suit);
@@ -54,7 +56,7 @@ int correctChosenCard(GameState& state, RandomSource& random, int seat, int posi
 
 int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
   // Nothing is played and no hand changes while the seat chooses.
-  const PlayedCards played = PlayedCards::of(state);
+  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
   refreshSuitCounts(state, seat, played);
   int slot = 0;
   if (state.isNullGame()) {

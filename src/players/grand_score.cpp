@@ -59,7 +59,7 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
   GrandTally tally;
   {
     const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
-    const PlayedCards played = PlayedCards::of(state);
+    const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
     for (int suit = kDiamonds; suit <= kClubs; ++suit) {
       const SideSuitScore side = sideSuitScore(state, played, seat, suit, withSkat);
       sum += side.sum;

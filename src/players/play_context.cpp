@@ -9,7 +9,8 @@
 namespace skat {
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition)
-    : PlayContext(gameState, randomSource, playingSeat, trickPosition, PlayedCards::of(gameState)) {}
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition,
+                  PlayedCards::of(gameState, playingSeat, kSkatHolder)) {}
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
                          const PlayedCards& snapshot)
@@ -33,7 +34,7 @@ int PlayContext::pointsAt(int slot) const { return cardPoints(state, rankAt(slot
 bool PlayContext::holds(int suit) const {
   assert(played.agreesWith(state));
   return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
-         played.held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)] != 0;
+         played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
 }
 
 int PlayContext::highestSlot(int suit) const { return suitExtremes(state, seat, suit).highest; }

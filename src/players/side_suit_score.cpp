@@ -6,7 +6,7 @@
 namespace skat {
 
 SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat) {
-  return sideSuitScore(state, PlayedCards::of(state), seat, suit, withSkat);
+  return sideSuitScore(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit, withSkat);
 }
 
 SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat) {
@@ -14,8 +14,8 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
   const bool validSuit = suit >= 0 && suit <= kSuitsWithGrand;
   const auto index = static_cast<std::size_t>(validSuit ? suit : 0);
   const bool validSeat = seat >= 1 && seat <= kHolders;
-  const std::uint32_t own = validSeat ? played.held[static_cast<std::size_t>(seat)][index] : 0;
-  const std::uint32_t skat = withSkat ? played.held[kSkatHolder][index] : 0;
+  const std::uint32_t own = validSeat ? played.hand(seat)[index] : 0;
+  const std::uint32_t skat = withSkat ? played.hand(kSkatHolder)[index] : 0;
   auto has = [](std::uint32_t cards, int codedRank) { return (cards & (1u << codedRank)) != 0; };
   auto held = [&](int codedRank) { return has(own | skat, codedRank); };
   auto together = [&](std::uint32_t cards) { return has(cards, kCodedKing) && has(cards, kCodedQueen); };

@@ -70,9 +70,9 @@ SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool with
   const TrialCoding coding(state, seat, withSkat, trumpSuit);
   const bool validTrump = trumpSuit >= 0 && trumpSuit <= kSuitsWithGrand;
   const auto trumpIndex = static_cast<std::size_t>(validTrump ? trumpSuit : 0);
-  const PlayedCards played = PlayedCards::of(state);
+  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
   const std::uint32_t ownTrumps = validTrump ? heldCodes(state, seat)[trumpIndex] : 0;
-  const std::uint32_t skatTrumps = validTrump && withSkat ? played.held[kSkatHolder][trumpIndex] : 0;
+  const std::uint32_t skatTrumps = validTrump && withSkat ? played.hand(kSkatHolder)[trumpIndex] : 0;
   const int trumps = countBits(ownTrumps) + countBits(skatTrumps);
   const int highest = highestCode(ownTrumps | skatTrumps);
   const bool aceOrTen = trumpSuit >= kDiamonds && trumpSuit <= kClubs &&

@@ -51,7 +51,7 @@ int trumpGameChainCard(GameState& state, RandomSource& random, int seat, int pos
 }
 
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position) {
-  return chooseTrumpGameCard(state, random, seat, position, PlayedCards::of(state));
+  return chooseTrumpGameCard(state, random, seat, position, PlayedCards::of(state, seat, kSkatHolder));
 }
 
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played) {

@@ -82,8 +82,8 @@ HigherCardsOut::HigherCardsOut(const GameState& state, const PlayedCards& played
   // it, each counted on its own.
   const auto s = static_cast<std::size_t>(suit);
   played_ = played.codes[s];
-  own_ = played.held[static_cast<std::size_t>(observer)][s];
-  if (seesSkat(state, observer)) skat_ = played.held[kSkatHolder][s];
+  own_ = played.hand(observer)[s];
+  if (seesSkat(state, observer)) skat_ = played.hand(kSkatHolder)[s];
 }
 
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
@@ -103,7 +103,7 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
-  return sureTricks(state, PlayedCards::of(state), seat, suit);
+  return sureTricks(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit);
 }
 
 int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
@@ -113,8 +113,8 @@ int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, in
   const int last = suit == 0 ? 4 : suit;
   const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
   const SuitCodes& played = snapshot.codes;
-  const SuitCodes& own = snapshot.held[static_cast<std::size_t>(seat)];
-  const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? snapshot.held[kSkatHolder] : SuitCodes{};
+  const SuitCodes& own = snapshot.hand(seat);
+  const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? snapshot.hand(kSkatHolder) : SuitCodes{};
   int total = 0;
   for (int s = first; s <= last; ++s) {
     const auto index = static_cast<std::size_t>(s);

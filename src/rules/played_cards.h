@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "rules/game_state.h"
@@ -74,23 +75,41 @@ struct PlayedCards {
   // [suit 0..5]: bit c is set when a card of code c of the suit has been
   // played in tricks 1..trickNumber.
   SuitCodes codes{};
-  // [holder 0..5]: the cards in each holder's slots (heldCodes).
+  // [holder 0..5]: the cards in each holder's slots (heldCodes), for the
+  // holders whose bit is set in `built`.
   std::array<SuitCodes, kHolders + 1> held{};
+  unsigned built = 0;
 
-  static PlayedCards of(const GameState& state) {
+  // The played cards and every hand.
+  static PlayedCards of(const GameState& state) { return of(state, 1, 2, 3, 4, kSkatHolder); }
+  // The played cards and the hands of the holders named (1..5).
+  template <typename... Holders>
+  static PlayedCards of(const GameState& state, Holders... holders) {
     PlayedCards snapshot;
     snapshot.codes = playedCodes(state);
-    for (int holder = 1; holder <= kHolders; ++holder)
-      snapshot.held[static_cast<std::size_t>(holder)] = heldCodes(state, holder);
+    (snapshot.add(state, holders), ...);
     return snapshot;
+  }
+
+  // The cards of one holder; the snapshot must have been taken with it.
+  const SuitCodes& hand(int holder) const {
+    assert(holder >= 1 && holder <= kHolders && (built & (1u << holder)) != 0);
+    return held[static_cast<std::size_t>(holder)];
   }
 
   // The snapshot still describes the tables (for the debug checks).
   bool agreesWith(const GameState& state) const {
     if (codes != playedCodes(state)) return false;
     for (int holder = 1; holder <= kHolders; ++holder)
-      if (held[static_cast<std::size_t>(holder)] != heldCodes(state, holder)) return false;
+      if ((built & (1u << holder)) != 0 && held[static_cast<std::size_t>(holder)] != heldCodes(state, holder)) return false;
     return true;
+  }
+
+ private:
+  void add(const GameState& state, int holder) {
+    if (holder < 1 || holder > kHolders || (built & (1u << holder)) != 0) return;
+    held[static_cast<std::size_t>(holder)] = heldCodes(state, holder);
+    built |= 1u << holder;
   }
 };
 
