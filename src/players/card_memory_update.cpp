@@ -13,6 +13,13 @@ bool playing(const GameState& state, int seat) { return seat >= 1 && seat <= kSe
 
 int lastSuitOfGame(const GameState& state) { return state.trumpSuit == kGrandTrumps ? kGrandTrumps : 4; }
 
+// The played cards and the hands of the playing seats and the skat: what
+// markRunOutSuit reads.
+PlayedCards playersSnapshot(const GameState& state) {
+  auto playingOrNone = [&](int seat) { return playing(state, seat) ? seat : 0; };
+  return PlayedCards::of(state, playingOrNone(1), playingOrNone(2), playingOrNone(3), playingOrNone(4), kSkatHolder);
+}
+
 // The seat and the suit that must not be marked void now.
 struct Spared {
   int seat = 0;
@@ -106,7 +113,7 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, PlayedCards::of(state), suit, spared);
+  markRunOutSuit(state, playersSnapshot(state), suit, spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -117,7 +124,7 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = PlayedCards::of(state);
+  const PlayedCards played = playersSnapshot(state);
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
