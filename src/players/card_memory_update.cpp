@@ -13,13 +13,6 @@ bool playing(const GameState& state, int seat) { return seat >= 1 && seat <= kSe
 
 int lastSuitOfGame(const GameState& state) { return state.trumpSuit == kGrandTrumps ? kGrandTrumps : 4; }
 
-// The played cards and the hands of the playing seats and the skat: what
-// markRunOutSuit reads.
-PlayedCards playersSnapshot(const GameState& state) {
-  auto playingOrNone = [&](int seat) { return playing(state, seat) ? seat : 0; };
-  return PlayedCards::of(state, playingOrNone(1), playingOrNone(2), playingOrNone(3), playingOrNone(4), kSkatHolder);
-}
-
 // The seat and the suit that must not be marked void now.
 struct Spared {
   int seat = 0;
@@ -59,7 +52,7 @@ void markOpenHandVoids(GameState& state, Spared spared) {
 // that every other seat is void in it.
 void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, Spared spared) {
   for (int observer = 1; observer <= kSeats; ++observer) {
-    if (!playing(state, observer) || higherCardsOut(state, played, observer, kAllCardsOfSuit, suit) != 0) continue;
+    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit) != 0) continue;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (seat != observer && playing(state, seat) && !spared.covers(seat, suit))
         markVoid(state, suit, seat, observer, true, false);
@@ -113,7 +106,7 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, playersSnapshot(state), suit, spared);
+  markRunOutSuit(state, PlayedCards::of(state, 0), suit, spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -124,7 +117,7 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = playersSnapshot(state);
+  const PlayedCards played = PlayedCards::of(state, 0);  // the played cards alone
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);

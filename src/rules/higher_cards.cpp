@@ -91,6 +91,19 @@ int higherCardsOut(const GameState& state, const PlayedCards& played, int observ
   return HigherCardsOut(state, played, observer, suit).above(rank);
 }
 
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {
+  assert(played.codes == playedCodes(state));
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) return kHigherCardsOnBadIndex;
+  const int bottom = bottomCode(state, suit);
+  int count = topCode(state, suit) - bottom + 1;
+  if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
+  count -= countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
+  if (count <= 0) return 0;
+  count -= countSuit(state, observer, suit);
+  if (seesSkat(state, observer)) count -= countSuit(state, kSkatHolder, suit);
+  return count < 0 ? 0 : count;
+}
+
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit) {
   int count = higherCardsOut(state, observer, rank, suit);
   const int declarer = state.declarerSeat;

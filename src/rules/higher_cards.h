@@ -47,6 +47,10 @@ class HigherCardsOut {
   std::uint32_t skat_ = 0;
 };
 
+// higherCardsOut(kAllCardsOfSuit) from a snapshot that may hold no hands: the
+// observer's (and the skat's) cards of the suit are counted in the tables.
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit);
+
 // higherCardsOut, and for a defender in an Ouvert game without the higher
 // cards lying face up in the declarer's hand.
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit);
