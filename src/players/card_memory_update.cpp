@@ -52,7 +52,7 @@ void markOpenHandVoids(GameState& state, Spared spared) {
 // that every other seat is void in it.
 void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, Spared spared) {
   for (int observer = 1; observer <= kSeats; ++observer) {
-    if (!playing(state, observer) || higherCardsOut(state, played, observer, kAllCardsOfSuit, suit) != 0) continue;
+    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit) != 0) continue;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (seat != observer && playing(state, seat) && !spared.covers(seat, suit))
         markVoid(state, suit, seat, observer, true, false);
@@ -106,7 +106,7 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, PlayedCards::of(state), suit, spared);
+  markRunOutSuit(state, PlayedCards::of(state, 0), suit, spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -117,7 +117,7 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = PlayedCards::of(state);
+  const PlayedCards played = PlayedCards::of(state, 0);  // the played cards alone
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);

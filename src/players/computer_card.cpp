@@ -9,19 +9,24 @@
 namespace skat {
 
 void refreshSuitCounts(GameState& state, int seat) {
+  refreshSuitCounts(state, seat, PlayedCards::of(state, seat, kSkatHolder));
+}
+
+void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   state.handSuitCount = {};
   state.beatableCount = {};
   state.beatableTwiceCount = {};
   if (seat < 1 || seat > kSeats) return;
-  const PlayedCards played = PlayedCards::of(state);
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const int rank = state.handRank[slot][seat];
-    const int suit = state.handSuit[slot][seat];
-    if (rank == 0 || suit < 1 || suit > kSuitsWithGrand) continue;
-    ++state.handSuitCount[suit];
-    const int higher = higherCardsOut(state, played, seat, rank, suit);
-    if (higher > 0) ++state.beatableCount[suit];
-    if (higher > 1) ++state.beatableTwiceCount[suit];
+  for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
+    const std::uint32_t held = played.hand(seat)[static_cast<std::size_t>(suit)];
+    if (held == 0) continue;
+    state.handSuitCount[suit] = countBits(held);
+    const HigherCardsOut out(state, played, seat, suit);
+    for (std::uint32_t cards = held; cards != 0; cards &= cards - 1) {
+      const int higher = out.above(lowestBit(cards));
+      if (higher > 0) ++state.beatableCount[suit];
+      if (higher > 1) ++state.beatableTwiceCount[suit];
+    }
   }
 
   const int trump = state.trumpSuit;
@@ -50,16 +55,18 @@ int correctChosenCard(GameState& state, RandomSource& random, int seat, int posi
 }
 
 int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
-  refreshSuitCounts(state, seat);
+  // Nothing is played and no hand changes while the seat chooses.
+  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
+  refreshSuitCounts(state, seat, played);
   int slot = 0;
   if (state.isNullGame()) {
     const Neighbours around = seatNeighbours(state, seat, state.declarerSeat);
     slot = skate_misplay(state, position, seat, around.next, around.partner, around.previous, state.ledSuit,
                          state.bestRank, state.bestSuit);
   } else {
-    slot = chooseTrumpGameCard(state, random, seat, position);
+    slot = chooseTrumpGameCard(state, random, seat, position, played);
   }
-  const PlayContext ctx(state, random, seat, position);
+  const PlayContext ctx(state, random, seat, position, played);
   const int corrected = correct(ctx, slot);
   return ctx.mayPlay(corrected) ? corrected : slot;
 }

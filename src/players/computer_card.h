@@ -14,6 +14,7 @@
 #pragma once
 
 #include "rules/game_state.h"
+#include "rules/played_cards.h"
 #include "rules/random_source.h"
 
 namespace skat {
@@ -23,6 +24,8 @@ namespace skat {
 // cards. A declarer in a suit game or Grand who takes both defenders to be
 // out of trumps sets trumpLeads to 4.
 void refreshSuitCounts(GameState& state, int seat);
+// The same with a snapshot of the cards taken since the last change.
+void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played);
 
 // The slot (1..10) of the card that computer `seat` plays at `position`
 // (1 leads, 2, 3) of the trick in progress: refreshes the counts, asks the

@@ -59,11 +59,12 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
   GrandTally tally;
   {
     const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
+    const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
     for (int suit = kDiamonds; suit <= kClubs; ++suit) {
-      const SideSuitScore side = sideSuitScore(state, seat, suit, withSkat);
+      const SideSuitScore side = sideSuitScore(state, played, seat, suit, withSkat);
       sum += side.sum;
       result.extra += side.extra;
-      const int own = sureTricks(state, seat, suit);
+      const int own = sureTricks(state, played, seat, suit);
       if (own >= 2) {
         ++tally.strong;
         ++tally.stopped;

@@ -7,9 +7,12 @@
 
 namespace skat {
 
-NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus) {
-  NullDanger result;
-  if (seat < 1 || seat > kSeats || suit < 1 || suit > 4) return result;
+NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool withSkat) {
+  NullSuitCards cards;
+  if (seat < 1 || seat > kSeats || suit < 1 || suit > 4) {
+    cards.noDanger = true;
+    return cards;
+  }
 
   if (seat != kHumanSeat) {
     bool othersVoid = true;
@@ -17,35 +20,35 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
       if (other == seat || other == state.sitOutSeat) continue;
       othersVoid = state.knownVoid[suit][other][seat] != 0;
     }
-    if (othersVoid) return result;
+    cards.noDanger = othersVoid;
   }
 
-  // The seat's ranks of the suit and the ranks already played, as bit masks
-  // (a card's rank is its bit); walking the bits upward walks the cards from
-  // the lowest.
-  unsigned heldMask = 0;
   auto take = [&](int holder, int slot) {
     const CardCode card = naturalCardAt(state, holder, slot);
-    if (card.rank >= kSeven && card.rank <= kAce && card.suit == suit) heldMask |= 1u << card.rank;
+    if (card.rank >= kSeven && card.rank <= kAce && card.suit == suit) cards.held |= 1u << card.rank;
   };
   for (int slot = 1; slot <= kSlots; ++slot) take(seat, slot);
-  if (seat == state.declarerSeat && focus == kDangerWithSkat)
+  if (seat == state.declarerSeat && withSkat)
     for (int slot = 1; slot <= 2; ++slot) take(kSkatHolder, slot);
 
-  unsigned playedMask = 0;
   const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
   for (int trick = 1; trick <= lastTrick; ++trick) {
     for (int player = 1; player <= kSeats; ++player) {
       if (state.playedRank[trick][player] == 0) continue;
       const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
-      if (card.suit == suit && card.rank >= kSeven && card.rank <= kAce) playedMask |= 1u << card.rank;
+      if (card.suit == suit && card.rank >= kSeven && card.rank <= kAce) cards.played |= 1u << card.rank;
     }
   }
+  return cards;
+}
 
+NullDanger nullSuitDanger(const NullSuitCards& cards, int focus) {
+  NullDanger result;
+  if (cards.noDanger) return result;
   int own = 0;
-  for (int b = kSeven; b <= kAce; ++b) {
-    if ((heldMask & (1u << b)) == 0) continue;
-    const int playedBelow = countBits(playedMask & ((1u << b) - 1u));
+  for (std::uint32_t held = cards.held; held != 0; held &= held - 1) {
+    const int b = lowestBit(held);
+    const int playedBelow = countBits(cards.played & codesBelow(b));
     const int lower = b - kSeven - playedBelow;
     if (focus > 3 && b == focus) {
       result.danger = std::max(0, lower - 2 * own);
@@ -61,6 +64,10 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
   }
   result.length = own;
   return result;
+}
+
+NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus) {
+  return nullSuitDanger(nullSuitCards(state, seat, suit, focus == kDangerWithSkat), focus);
 }
 
 }  // namespace skat

@@ -2,6 +2,8 @@
 // forced to take a trick with it. Natural coding (Null order 7 8 9 10 J Q K A).
 #pragma once
 
+#include <cstdint>
+
 #include "rules/game_state.h"
 
 namespace skat {
@@ -24,5 +26,15 @@ struct NullDanger {
 // that rank and reports its danger alone. Except for the human's seat, a
 // suit that every other playing seat is known to be void in has no danger.
 NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus);
+
+// The cards that walk reads, gathered once for several walks of one suit.
+struct NullSuitCards {
+  bool noDanger = false;   // a bad seat or suit, or every other seat known void
+  std::uint32_t held = 0;  // bit r: the seat (with withSkat, or the skat) holds natural rank r
+  std::uint32_t played = 0;  // bit r: rank r of the suit has been played
+};
+// withSkat joins the declarer's skat cards as kDangerWithSkat does.
+NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool withSkat);
+NullDanger nullSuitDanger(const NullSuitCards& cards, int focus);
 
 }  // namespace skat

@@ -1,5 +1,7 @@
 #include "players/play_context.h"
 
+#include <cassert>
+
 #include "rules/card_count.h"
 #include "rules/higher_cards.h"
 #include "rules/trick_rules.h"
@@ -7,6 +9,11 @@
 namespace skat {
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition)
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition,
+                  PlayedCards::of(gameState, playingSeat, kSkatHolder)) {}
+
+PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
+                         const PlayedCards& snapshot)
     : state(gameState),
       random(randomSource),
       seat(playingSeat),
@@ -15,7 +22,7 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
       trump(gameState.trumpSuit),
       grand(gameState.trumpSuit == kGrandTrumps),
       isDeclarer(playingSeat == gameState.declarerSeat),
-      played(PlayedCards::of(gameState)) {
+      played(snapshot) {
   const Neighbours around = seatNeighbours(gameState, playingSeat, gameState.declarerSeat);
   next = around.next;
   previous = around.previous;
@@ -24,7 +31,11 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
 
 int PlayContext::pointsAt(int slot) const { return cardPoints(state, rankAt(slot), true); }
 
-bool PlayContext::holds(int suit) const { return suit >= 1 && countSuit(state, seat, suit) > 0; }
+bool PlayContext::holds(int suit) const {
+  assert(played.agreesWith(state));
+  return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
+         played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
+}
 
 int PlayContext::highestSlot(int suit) const { return suitExtremes(state, seat, suit).highest; }
 

@@ -15,6 +15,8 @@ namespace skat {
 
 struct PlayContext {
   PlayContext(GameState& state, RandomSource& random, int seat, int position);
+  // The same with a snapshot of the cards taken since the last change.
+  PlayContext(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played);
 
   GameState& state;
   RandomSource& random;
@@ -27,7 +29,7 @@ struct PlayContext {
   int trump;     // the trump suit: 1..4, 5 in Grand
   bool grand;
   bool isDeclarer;
-  PlayedCards played;  // the cards played before this choice
+  PlayedCards played;  // the cards played before this choice and the hands
 
   // --- the seat's hand ---
   int rankAt(int slot) const { return state.handRank[slot][seat]; }

@@ -1,42 +1,35 @@
 #include "players/side_suit_score.h"
 
-#include "rules/card_count.h"
 #include "rules/higher_cards.h"
+#include "rules/played_cards.h"
 
 namespace skat {
 
-namespace {
-
-bool holds(const GameState& state, int holder, int suit, int codedRank) {
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (holdsSuitCard(state, holder, slot, suit) && state.handRank[slot][holder] == codedRank) return true;
-  return false;
+SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat) {
+  return sideSuitScore(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit, withSkat);
 }
 
-}  // namespace
-
-SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat) {
+SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat) {
   SideSuitScore score;
-  auto held = [&](int codedRank) {
-    return holds(state, seat, suit, codedRank) || (withSkat && holds(state, kSkatHolder, suit, codedRank));
-  };
-  auto together = [&](int holder) {
-    return holds(state, holder, suit, kCodedKing) && holds(state, holder, suit, kCodedQueen);
-  };
+  const bool validSuit = suit >= 0 && suit <= kSuitsWithGrand;
+  const auto index = static_cast<std::size_t>(validSuit ? suit : 0);
+  const bool validSeat = seat >= 1 && seat <= kHolders;
+  const std::uint32_t own = validSeat ? played.hand(seat)[index] : 0;
+  const std::uint32_t skat = withSkat ? played.hand(kSkatHolder)[index] : 0;
+  auto has = [](std::uint32_t cards, int codedRank) { return (cards & (1u << codedRank)) != 0; };
+  auto held = [&](int codedRank) { return has(own | skat, codedRank); };
+  auto together = [&](std::uint32_t cards) { return has(cards, kCodedKing) && has(cards, kCodedQueen); };
 
-  int length = countSuit(state, seat, suit);
-  int tricks = sureTricks(state, seat, suit);
-  if (withSkat) {
-    length += countSuit(state, kSkatHolder, suit);
-    tricks += sureTricks(state, kSkatHolder, suit);
-  }
+  const int length = countBits(own) + countBits(skat);
+  int tricks = sureTricks(state, played, seat, suit);
+  if (withSkat) tricks += sureTricks(state, played, kSkatHolder, suit);
   score.sureTricks = tricks;
   const bool ten = held(kCodedTen);
   const bool king = held(kCodedKing);
   score.tenKingQueen = ten && king && held(kCodedQueen);
 
   if (tricks == 1) {
-    if (together(seat) || (withSkat && together(kSkatHolder))) {
+    if (together(own) || (withSkat && together(skat))) {
       score.sum += 19;
     } else {
       score.sum += 16;

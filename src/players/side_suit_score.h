@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/game_state.h"
+#include "rules/played_cards.h"
 
 namespace skat {
 
@@ -26,5 +27,7 @@ struct SideSuitScore {
 //   and with more than one sure trick in a suit of four or more, 3 for every
 //   card beyond three.
 SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat);
+// The same from a snapshot of the cards taken since the last change.
+SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat);
 
 }  // namespace skat

@@ -2,40 +2,37 @@
 
 #include "players/side_suit_score.h"
 #include "players/trial_coding.h"
-#include "rules/card_count.h"
+#include "rules/played_cards.h"
 #include "rules/trump_coding.h"
 
 namespace skat {
 
 namespace {
 
-bool holdsNatural(const GameState& state, int holder, int rank, int suit) {
-  const int last = holder == kSkatHolder ? 2 : kSlots;
-  for (int slot = 1; slot <= last; ++slot)
-    if (naturalCardAt(state, holder, slot) == CardCode{rank, suit}) return true;
-  return false;
+// The jacks among the natural cards.
+int jacksAmong(std::uint32_t natural) {
+  int jacks = 0;
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) jacks += (natural & naturalCardBit(kJack, suit)) != 0;
+  return jacks;
 }
 
-// The highest trump code among the holder's cards of the trump suit, 0 when none.
-int highestTrump(const GameState& state, int holder, int trumpSuit) {
-  int highest = 0;
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (holdsSuitCard(state, holder, slot, trumpSuit) && state.handRank[slot][holder] > highest)
-      highest = state.handRank[slot][holder];
-  return highest;
+// The natural cards of the seat, with withSkat those of the skat too.
+std::uint32_t naturalCards(const GameState& state, int seat, bool withSkat) {
+  return naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u);
 }
+
+// The highest code among the cards, 0 when none.
+int highestCode(std::uint32_t codes) { return codes == 0 ? 0 : highestBit(codes); }
 
 }  // namespace
 
 bool holdsJack(const GameState& state, int seat, bool withSkat, int jackSuit) {
-  return holdsNatural(state, seat, kJack, jackSuit) || (withSkat && holdsNatural(state, kSkatHolder, kJack, jackSuit));
+  if (jackSuit < kDiamonds || jackSuit > kClubs) return false;
+  return (naturalCards(state, seat, withSkat) & naturalCardBit(kJack, jackSuit)) != 0;
 }
 
 int countJacks(const GameState& state, int seat, bool withSkat) {
-  int jacks = 0;
-  for (int suit = kDiamonds; suit <= kClubs; ++suit)
-    if (holdsJack(state, seat, withSkat, suit)) ++jacks;
-  return jacks;
+  return jacksAmong(naturalCards(state, seat, withSkat));
 }
 
 int jackBonus(int jacks, int trumps, bool aceOrTen, bool diamondJack, int bidStyle) {
@@ -66,26 +63,26 @@ int trumpTotal(int jackBonus, int trumps, bool clubJackOnTop) {
 
 SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool withSkat) {
   SuitGameScore score;
-  const int jacks = countJacks(state, seat, withSkat);
-  const bool diamondJack = holdsJack(state, seat, withSkat, kDiamonds);
+  const std::uint32_t natural = naturalCards(state, seat, withSkat);
+  const int jacks = jacksAmong(natural);
+  const bool diamondJack = (natural & naturalCardBit(kJack, kDiamonds)) != 0;
 
   const TrialCoding coding(state, seat, withSkat, trumpSuit);
-  int trumps = countSuit(state, seat, trumpSuit);
-  int highest = highestTrump(state, seat, trumpSuit);
-  if (withSkat) {
-    trumps += countSuit(state, kSkatHolder, trumpSuit);
-    const int skatHighest = highestTrump(state, kSkatHolder, trumpSuit);
-    if (skatHighest > highest) highest = skatHighest;
-  }
-  const bool aceOrTen = holdsNatural(state, seat, kAce, trumpSuit) || holdsNatural(state, seat, kTen, trumpSuit) ||
-                        (withSkat && (holdsNatural(state, kSkatHolder, kAce, trumpSuit) ||
-                                      holdsNatural(state, kSkatHolder, kTen, trumpSuit)));
+  const bool validTrump = trumpSuit >= 0 && trumpSuit <= kSuitsWithGrand;
+  const auto trumpIndex = static_cast<std::size_t>(validTrump ? trumpSuit : 0);
+  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
+  const std::uint32_t ownTrumps = validTrump ? heldCodes(state, seat)[trumpIndex] : 0;
+  const std::uint32_t skatTrumps = validTrump && withSkat ? played.hand(kSkatHolder)[trumpIndex] : 0;
+  const int trumps = countBits(ownTrumps) + countBits(skatTrumps);
+  const int highest = highestCode(ownTrumps | skatTrumps);
+  const bool aceOrTen = trumpSuit >= kDiamonds && trumpSuit <= kClubs &&
+                        (natural & (naturalCardBit(kAce, trumpSuit) | naturalCardBit(kTen, trumpSuit))) != 0;
   const int bonus = jackBonus(jacks, trumps, aceOrTen, diamondJack, state.bidStyle);
   score.total = trumpTotal(bonus, trumps, highest == kCodedClubJack);
 
   for (int side = kDiamonds; side <= kClubs; ++side) {
     if (side == trumpSuit) continue;
-    const SideSuitScore sideScore = sideSuitScore(state, seat, side, withSkat);
+    const SideSuitScore sideScore = sideSuitScore(state, played, seat, side, withSkat);
     score.sum += sideScore.sum;
     score.extra += sideScore.extra;
   }

@@ -51,7 +51,11 @@ int trumpGameChainCard(GameState& state, RandomSource& random, int seat, int pos
 }
 
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position) {
-  PlayContext ctx(state, random, seat, position);
+  return chooseTrumpGameCard(state, random, seat, position, PlayedCards::of(state, seat, kSkatHolder));
+}
+
+int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played) {
+  PlayContext ctx(state, random, seat, position, played);
   const int slot = chooseFromChains(ctx);
   return ctx.mayPlay(slot) ? slot : chainFallback(ctx);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/game_state.h"
+#include "rules/played_cards.h"
 #include "rules/random_source.h"
 
 namespace skat {
@@ -16,6 +17,8 @@ namespace skat {
 // The Grand opening may raise trumpLeads to 5; the random source decides
 // some trump plays of the defenders.
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position);
+// The same with a snapshot of the cards taken since the last change.
+int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played);
 
 // The card the rule chains choose, before the last check that replaces a
 // card the seat may not play (0 would mean no rule chose; the chains end in

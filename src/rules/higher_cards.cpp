@@ -1,5 +1,7 @@
 #include "rules/higher_cards.h"
 
+#include <cassert>
+
 #include "rules/card_count.h"
 #include "rules/trump_coding.h"
 
@@ -15,93 +17,91 @@ int bottomCode(const GameState& state, int suit) {
   return suit == kGrandTrumps && !state.isNullGame() ? kCodedDiamondJack : kSeven;
 }
 
-// Bits of the codes above `rank`.
-std::uint32_t codesAbove(int rank) { return rank >= 31 ? 0u : ~((2u << rank) - 1u); }
+// Every other playing seat is known (by the observer) to be void in the suit.
+bool othersKnownVoid(const GameState& state, int observer, int suit) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (seat == observer || seat == state.sitOutSeat) continue;
+    if (state.knownVoid[suit][seat][observer] == 0) return false;
+  }
+  return true;
+}
+
+// The observer is the declarer and has seen the skat.
+bool seesSkat(const GameState& state, int observer) {
+  return observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0;
+}
+
+// What an observer can count of one suit: the cards it has seen (played in
+// this hand, in its own slots, the skat for a declarer who took it) and
+// whether all the others are known void. It answers higherCardsOut for every
+// rank of the suit.
+class SuitOutlook {
+ public:
+  SuitOutlook(const GameState& state, int observer, int suit, std::uint32_t seen)
+      : top_(topCode(state, suit)), bottom_(bottomCode(state, suit)), seen_(seen) {
+    noneOut_ = observer != kSkatHolder && othersKnownVoid(state, observer, suit);
+  }
+  // higherCardsOut for one rank code (or kAllCardsOfSuit).
+  int higherOut(int rank) const {
+    // "All the cards of the suit" counts from just below the suit's lowest
+    // card, so that it also holds for the four jacks of Grand.
+    if (rank == kAllCardsOfSuit) rank = bottom_ - 1;
+    const int count = top_ - rank;
+    if (count <= 0 || noneOut_) return 0;
+    const int out = count - countBits(seen_ & codesAbove(rank));
+    return out < 0 ? 0 : out;
+  }
+
+ private:
+  int top_ = 0;
+  int bottom_ = 0;
+  std::uint32_t seen_ = 0;  // bit c: a card of code c has been seen
+  bool noneOut_ = false;
+};
 
 }  // namespace
 
-SuitOutlook::SuitOutlook(const GameState& state, int observer, int suit) {
-  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) {
-    badIndex_ = true;
-    return;
-  }
-  top_ = topCode(state, suit);
-  bottom_ = bottomCode(state, suit);
-
-  // Every other playing seat known void: the rest of the suit can only be in
-  // the skat or in the observer's own hand.
-  if (observer != kSkatHolder) {
-    bool allVoid = true;
-    for (int seat = 1; seat <= kSeats && allVoid; ++seat) {
-      if (seat == observer || seat == state.sitOutSeat) continue;
-      allVoid = state.knownVoid[suit][seat][observer] != 0;
-    }
-    if (allVoid) {
-      noneOut_ = true;
-      return;
-    }
-  }
-
-  // The cards the observer has seen: played in this hand's tricks, in its
-  // own slots, and the skat for a declarer who took it.
-  auto see = [this](int code) {
-    if (code > 0 && code < 32) seen_ |= 1u << code;
-  };
-  const int currentTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
-  for (int trick = 1; trick <= currentTrick; ++trick)
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (state.playedRank[trick][seat] != 0 && state.playedSuit[trick][seat] == suit) see(state.playedRank[trick][seat]);
-  const int ownSlots = observer == kSkatHolder ? 2 : kSlots;
-  for (int slot = 1; slot <= ownSlots; ++slot)
-    if (state.handRank[slot][observer] != 0 && state.handSuit[slot][observer] == suit) see(state.handRank[slot][observer]);
-  if (observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0) {
-    for (int slot = 1; slot <= 2; ++slot)
-      if (state.handRank[slot][kSkatHolder] != 0 && state.handSuit[slot][kSkatHolder] == suit)
-        see(state.handRank[slot][kSkatHolder]);
-  }
-}
-
-int SuitOutlook::higherOut(int rank) const {
-  if (badIndex_ || rank < 0) return kHigherCardsOnBadIndex;
-  // "All the cards of the suit" counts from just below the suit's lowest
-  // card, so that it also holds for the four jacks of Grand.
-  if (rank == kAllCardsOfSuit) rank = bottom_ - 1;
-  const int count = top_ - rank;
-  if (count <= 0 || noneOut_) return 0;
-  const int out = count - countBits(seen_ & codesAbove(rank));
-  return out < 0 ? 0 : out;
-}
-
 int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
-  return higherCardsOut(state, PlayedCards::of(state), observer, rank, suit);
-}
-
-int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
   if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
   if (rank == kAllCardsOfSuit) rank = bottomCode(state, suit) - 1;
   int count = topCode(state, suit) - rank;
   if (count <= 0) return 0;
-  if (observer != kSkatHolder) {
-    bool allVoid = true;
-    for (int seat = 1; seat <= kSeats && allVoid; ++seat) {
-      if (seat == observer || seat == state.sitOutSeat) continue;
-      allVoid = state.knownVoid[suit][seat][observer] != 0;
-    }
-    if (allVoid) return 0;
-  }
+  if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
+  const auto s = static_cast<std::size_t>(suit);
+  const std::uint32_t above = codesAbove(rank);
+  count -= countBits(playedCodes(state)[s] & above) + countBits(heldCodes(state, observer)[s] & above);
+  if (seesSkat(state, observer)) count -= countBits(heldCodes(state, kSkatHolder)[s] & above);
+  return count < 0 ? 0 : count;
+}
+
+HigherCardsOut::HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit)
+    : top_(topCode(state, suit)), bottom_(bottomCode(state, suit)) {
+  assert(played.agreesWith(state));
+  noneOut_ = observer != kSkatHolder && othersKnownVoid(state, observer, suit);
   // Played cards, the observer's own cards, the skat for a declarer who took
-  // it. A code above `rank` is never 0, so empty places drop out by themselves.
-  count -= countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(rank));
+  // it, each counted on its own.
+  const auto s = static_cast<std::size_t>(suit);
+  played_ = played.codes[s];
+  own_ = played.hand(observer)[s];
+  if (seesSkat(state, observer)) skat_ = played.hand(kSkatHolder)[s];
+}
+
+int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
+  return HigherCardsOut(state, played, observer, suit).above(rank);
+}
+
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {
+  assert(played.codes == playedCodes(state));
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) return kHigherCardsOnBadIndex;
+  const int bottom = bottomCode(state, suit);
+  int count = topCode(state, suit) - bottom + 1;
+  if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
+  count -= countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
   if (count <= 0) return 0;
-  const int ownSlots = observer == kSkatHolder ? 2 : kSlots;
-  for (int slot = 1; slot <= ownSlots; ++slot)
-    if (state.handRank[slot][observer] > rank && state.handSuit[slot][observer] == suit && --count == 0) return 0;
-  if (observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0) {
-    for (int slot = 1; slot <= 2; ++slot)
-      if (state.handRank[slot][kSkatHolder] > rank && state.handSuit[slot][kSkatHolder] == suit && --count == 0)
-        return 0;
-  }
-  return count;
+  count -= countSuit(state, observer, suit);
+  if (seesSkat(state, observer)) count -= countSuit(state, kSkatHolder, suit);
+  return count < 0 ? 0 : count;
 }
 
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit) {
@@ -116,19 +116,26 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
+  return sureTricks(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit);
+}
+
+int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
+  assert(snapshot.agreesWith(state));
+  if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
   const int first = suit == 0 ? 1 : suit;
   const int last = suit == 0 ? 4 : suit;
   const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
+  const SuitCodes& played = snapshot.codes;
+  const SuitCodes& own = snapshot.hand(seat);
+  const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? snapshot.hand(kSkatHolder) : SuitCodes{};
   int total = 0;
   for (int s = first; s <= last; ++s) {
-    const SuitOutlook outlook(state, seat, s);
-    int held = 0;
+    const auto index = static_cast<std::size_t>(s);
+    const SuitOutlook outlook(state, seat, s, played[index] | own[index] | skat[index]);
+    const int held = countBits(own[index]);
     int beatable = 0;
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      if (!holdsSuitCard(state, seat, slot, s)) continue;
-      ++held;
-      if (outlook.higherOut(state.handRank[slot][seat]) != 0) ++beatable;
-    }
+    for (std::uint32_t cards = own[index]; cards != 0; cards &= cards - 1)
+      if (outlook.higherOut(lowestBit(cards)) != 0) ++beatable;
     const int out = outlook.higherOut(kAllCardsOfSuit);
     int holders = 0;
     int opponents = 0;

@@ -12,33 +12,44 @@ inline constexpr int kHigherCardsOnBadIndex = 5;
 // Rank that asks higherCardsOut for all the cards of a suit still out.
 inline constexpr int kAllCardsOfSuit = 6;
 
-// What an observer can count of one suit: the cards it has seen (played in
-// this hand, in its own slots, the skat for a declarer who took it) and
-// whether all the others are known void. Building it once answers
-// higherCardsOut for every rank of the suit.
-class SuitOutlook {
- public:
-  SuitOutlook(const GameState& state, int observer, int suit);
-  // higherCardsOut for one rank code (or kAllCardsOfSuit).
-  int higherOut(int rank) const;
-
- private:
-  int top_ = 0;
-  int bottom_ = 0;
-  unsigned seen_ = 0;  // bit c: a card of code c has been seen
-  bool noneOut_ = false;
-  bool badIndex_ = false;
-};
-
 // How many cards of `suit` ranking above `rank` (in the coding in force) are,
 // from the observer's point of view, still in other hands: not yet played,
 // not in the observer's own slots and, for a declarer who took the skat, not
 // in the skat (while the bidding runs, the seat holding the highest bid has
 // not seen the skat). The observer may be the skat (holder 5).
 int higherCardsOut(const GameState& state, int observer, int rank, int suit);
-// The same with the played cards already gathered (nothing may have been
-// played since the snapshot was taken).
+// The same from a snapshot of the cards (nothing may have been played and no
+// hand may have changed since the snapshot was taken).
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit);
+
+// higherCardsOut from a snapshot for every rank of one suit: what is counted
+// once per suit (the top code, the known voids, the cards seen) is counted
+// when it is built. Observer and suit must be in range.
+class HigherCardsOut {
+ public:
+  HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit);
+  // higherCardsOut for one rank code (or kAllCardsOfSuit), rank >= 0.
+  int above(int rank) const {
+    if (rank == kAllCardsOfSuit) rank = bottom_ - 1;
+    const int count = top_ - rank;
+    if (count <= 0 || noneOut_) return 0;
+    const std::uint32_t codes = codesAbove(rank);
+    const int out = count - countBits(played_ & codes) - countBits(own_ & codes) - countBits(skat_ & codes);
+    return out < 0 ? 0 : out;
+  }
+
+ private:
+  int top_ = 0;
+  int bottom_ = 0;
+  bool noneOut_ = false;
+  std::uint32_t played_ = 0;
+  std::uint32_t own_ = 0;
+  std::uint32_t skat_ = 0;
+};
+
+// higherCardsOut(kAllCardsOfSuit) from a snapshot that may hold no hands: the
+// observer's (and the skat's) cards of the suit are counted in the tables.
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit);
 
 // higherCardsOut, and for a defender in an Ouvert game without the higher
 // cards lying face up in the declarer's hand.
@@ -47,5 +58,7 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 // An estimate of the tricks the seat's cards (the skat's, for holder 5) take
 // in one suit 1..5, or with suit 0 summed over suits 1..4.
 int sureTricks(const GameState& state, int seat, int suit);
+// The same from a snapshot of the cards taken since the last change.
+int sureTricks(const GameState& state, const PlayedCards& played, int seat, int suit);
 
 }  // namespace skat

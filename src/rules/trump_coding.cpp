@@ -48,6 +48,17 @@ CardCode naturalCard(const GameState& state, int rank, int suit) {
   return fromTrumpOrder({rank, suit});
 }
 
+std::uint32_t naturalCardBits(const GameState& state, int holder) {
+  if (!validHolder(holder)) return 0;
+  std::uint32_t bits = 0;
+  for (int slot = 1; slot <= lastSlot(holder); ++slot) {
+    const CardCode card = naturalCardAt(state, holder, slot);
+    if (card.rank >= kSeven && card.rank <= kAce && card.suit >= kDiamonds && card.suit <= kClubs)
+      bits |= naturalCardBit(card.rank, card.suit);
+  }
+  return bits;
+}
+
 int naturalCardNumber(int rank, int suit) { return rank + 8 * suit - 14; }
 
 int cardNumber(const GameState& state, int rank, int suit) {
@@ -63,14 +74,6 @@ int cardNumberAt(const GameState& state, int holder, int slot) {
 CardCode cardOfNumber(int number) {
   if (number < 1 || number > kCardsInDeck) return {};
   return {(number - 1) % 8 + 7, (number - 1) / 8 + 1};
-}
-
-int topCode(const GameState& state, int suit) {
-  if (state.isNullGame()) return kAce;
-  // The declared trump suit counts only once a game is in force: while the
-  // bidding codes a hand on trial, trumpSuit may still name another suit.
-  if (suit == kGrandTrumps || (state.trumpGameInForce() && suit == state.trumpSuit)) return kCodedClubJack;
-  return kCodedAce;
 }
 
 }  // namespace skat

@@ -6,6 +6,8 @@
 // included. Null games keep the natural coding.
 #pragma once
 
+#include <cstdint>
+
 #include "rules/game_state.h"
 
 namespace skat {
@@ -50,6 +52,12 @@ inline CardCode naturalCardAt(const GameState& state, int holder, int slot) {
   return state.trumpCoded[holder] ? fromTrumpOrder(stored) : stored;
 }
 
+// Bit n - 1 for every card number n (below) in the holder's slots 1..10
+// (the skat's 1..2), read in natural coding whatever coding the holder is in.
+std::uint32_t naturalCardBits(const GameState& state, int holder);
+// The bit of one natural card in naturalCardBits.
+constexpr std::uint32_t naturalCardBit(int rank, int suit) { return 1u << (rank + 8 * suit - 15); }
+
 // Card number 1..32 (diamonds 1..8, hearts 9..16, spades 17..24, clubs
 // 25..32, each from 7 up to ace) of a card in natural coding.
 int naturalCardNumber(int rank, int suit);
@@ -61,6 +69,12 @@ CardCode cardOfNumber(int number);
 
 // The highest code of a suit: 17 for the trump suit (suit 5 in Grand), 13 for
 // the other suits of a suit game or Grand, 14 for every suit in Null.
-int topCode(const GameState& state, int suit);
+inline int topCode(const GameState& state, int suit) {
+  if (state.isNullGame()) return kAce;
+  // The declared trump suit counts only once a game is in force: while the
+  // bidding codes a hand on trial, trumpSuit may still name another suit.
+  if (suit == kGrandTrumps || (state.trumpGameInForce() && suit == state.trumpSuit)) return kCodedClubJack;
+  return kCodedAce;
+}
 
 }  // namespace skat
