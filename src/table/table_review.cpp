@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "rules/trump_coding.h"
+#include "stencil_box.h"
 #include "table/table_geometry.h"
 #include "table/table_window.h"
 
