@@ -1,12 +1,16 @@
 #include "app/gallery_pages.h"
 
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
+
 // Each window unit's gallery function, one line each.
 
 namespace skat::app {
 
 int renderGallery(const ui::GallerySetup& setup) {
-  (void)setup;
   int failed = 0;
+  failed += dialogs::helpGalleryShots(setup) ? 0 : 1;
+  failed += dialogs::aboutGalleryShots(setup) ? 0 : 1;
   return failed;
 }
 

@@ -254,4 +254,18 @@ void closeAllHelp() {
 
 HelpWindow* openHelpWindow() { return theWindow().data(); }
 
+bool helpGalleryShots(const ui::GallerySetup& setup) {
+  bool saved = true;
+  HelpWindow* window = openHelp(setup.programFolder, setup.language, std::string(help_topic::kContents));
+  if (window == nullptr) {
+    closeAllHelp();
+    return false;
+  }
+  saved = ui::saveShot(*window, setup, "dialog-help-contents") && saved;
+  window->showTopic(help_topic::kTrumpOrder);
+  saved = ui::saveShot(*window, setup, "dialog-help-trump-order") && saved;
+  closeAllHelp();
+  return saved;
+}
+
 }  // namespace skat::dialogs

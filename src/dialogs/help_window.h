@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "dialogs/help_topics.h"
+#include "ui/gallery.h"
 
 class QLabel;
 class QLineEdit;
@@ -71,5 +72,9 @@ void closeAllHelp();
 
 // The open help window, or nullptr.
 HelpWindow* openHelpWindow();
+
+// Gallery pictures: the help window at its contents and at the trump order,
+// in the language of the setup.
+bool helpGalleryShots(const ui::GallerySetup& setup);
 
 }  // namespace skat::dialogs
