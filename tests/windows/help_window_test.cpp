@@ -64,7 +64,8 @@ TEST(HelpFilesTest, EveryLinkAndAnchorResolvesAndEveryPageIsReachable) {
       files.insert(name);
       EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)")) << name.toStdString();
       EXPECT_TRUE(page.text.contains(QString(R"(<html lang="%1">)").arg(language))) << name.toStdString();
-      EXPECT_TRUE(page.text.contains(R"(<link rel="stylesheet" href="../help.css">)")) << name.toStdString();
+      // Qt reads a linked stylesheet only when its type is given.
+      EXPECT_TRUE(page.text.contains(R"(<link rel="stylesheet" type="text/css" href="../help.css">)")) << name.toStdString();
       for (const QString& href : page.links) {
         if (href.startsWith("mailto:") || href.startsWith("http://") || href.startsWith("https://")) continue;
         const QString target = href.section('#', 0, 0);
@@ -127,7 +128,9 @@ TEST(HelpFilesTest, EveryTopicExistsInBothLanguagesAndInTheProgramFolder) {
 
 QColor firstHeadingColour(const QTextBrowser& browser) {
   for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().headingLevel() == 1) return block.charFormat().foreground().color();
+    if (block.blockFormat().headingLevel() == 1 && block.begin() != block.end()) {
+      return block.begin().fragment().charFormat().foreground().color();
+    }
   }
   return {};
 }
