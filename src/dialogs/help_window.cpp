@@ -55,7 +55,8 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // Design size of the window in pixels; it never exceeds the screen.
 constexpr int kWindowWidth = 900;
 constexpr int kWindowHeight = 680;
-constexpr int kContentsWidth = 210;
+constexpr int kContentsWidth = 200;  // the least width of the contents list
+constexpr int kContentsMargin = 24;  // frame and item margins
 
 QPointer<HelpWindow>& theWindow() {
   static QPointer<HelpWindow> window;
@@ -122,6 +123,7 @@ void HelpWindow::buildWidgets() {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   contents_ = new QListWidget(splitter);
   contents_->setObjectName("helpContentsList");
+  contents_->setSpacing(1);
   for (const HelpTopic& topic : kHelpTopics) {
     if (!topic.inContents) continue;
     auto* item = new QListWidgetItem(qs(language_ == 1 ? topic.titleGerman : topic.titleEnglish), contents_);
@@ -134,7 +136,13 @@ void HelpWindow::buildWidgets() {
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({kContentsWidth, kWindowWidth - kContentsWidth});
+  int contentsWidth = kContentsWidth;
+  for (int row = 0; row < contents_->count(); ++row) {
+    contentsWidth = std::max(contentsWidth, contents_->fontMetrics().horizontalAdvance(contents_->item(row)->text()) +
+                                                kContentsMargin);
+  }
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  splitter->setSizes({contentsWidth, kWindowWidth - contentsWidth});
   layout->addWidget(splitter, 1);
 
   back_->setEnabled(false);
@@ -144,7 +152,7 @@ void HelpWindow::buildWidgets() {
   connect(home_, &QToolButton::clicked, this, [this] { showTopic(help_topic::kContents); });
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
-  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { selectContentsEntry(); });
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { selectContentsEntry(url); });
   connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(folder_) + item->data(Qt::UserRole).toString()));
   });
@@ -179,8 +187,8 @@ QString HelpWindow::currentPage() const {
   return page;
 }
 
-void HelpWindow::selectContentsEntry() {
-  const QString file = QFileInfo(browser_->source().toLocalFile()).fileName();
+void HelpWindow::selectContentsEntry(const QUrl& source) {
+  const QString file = QFileInfo(source.toLocalFile()).fileName();
   for (int row = 0; row < contents_->count(); ++row) {
     QListWidgetItem* item = contents_->item(row);
     if (item->data(Qt::UserRole).toString().section('#', 0, 0) == file) {

@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 namespace skat::dialogs {
 
@@ -48,7 +49,7 @@ class HelpWindow : public QWidget {
 
  private:
   void buildWidgets();
-  void selectContentsEntry();
+  void selectContentsEntry(const QUrl& source);
   void findFromBox(bool backwards);
 
   std::string folder_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,8 +28,9 @@ constexpr double kTextPoints = 9.0;
 // Fonts grow with the screen, but a plain text window need not grow as much
 // as the table.
 constexpr double kMaxFontFactor = 1.5;
-constexpr int kWindowWidth = 560;
-constexpr int kWindowHeight = 330;
+constexpr int kWindowWidth = 420;   // the least width, pixels
+constexpr int kTextMargin = 60;     // frame, scroll bar and window margins, pixels
+constexpr int kExtraLines = 6;      // the heading, the buttons and the margins, in lines of text
 
 std::string pixels(int width, int height) {
   return std::to_string(width) + " x " + std::to_string(height) + " pixels";
@@ -129,7 +131,15 @@ SystemInfoWindow::SystemInfoWindow(const SystemInfo& info, const ui::LayoutScale
   connect(copy, &QPushButton::clicked, this, &SystemInfoWindow::copyToClipboard);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-  QSize size(kWindowWidth, kWindowHeight);
+  // Room for the longest line and every line of the report, within the screen.
+  const QFontMetrics metrics(report->font());
+  int longest = metrics.horizontalAdvance(heading->text());
+  int lines = 0;
+  for (const QString& line : ui::qt(text_).split('\n')) {
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+    ++lines;
+  }
+  QSize size(std::max(kWindowWidth, longest + kTextMargin), metrics.lineSpacing() * (lines + kExtraLines));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
   }

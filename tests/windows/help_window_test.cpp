@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSet>
@@ -152,6 +153,10 @@ TEST(HelpWindowTest, OpensAtATopicInEitherLanguageAndFindsText) {
   // Following a link enables Back; Back returns.
   window->showTopic(help_topic::kGlossary);
   EXPECT_EQ(window->currentPage(), "glossary.html");
+  auto* contents = window->findChild<QListWidget*>("helpContentsList");
+  ASSERT_NE(contents, nullptr);
+  ASSERT_NE(contents->currentItem(), nullptr);
+  EXPECT_EQ(contents->currentItem()->text(), "Glossary");
   auto* back = window->findChild<QToolButton*>("helpBack");
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->isEnabled());
