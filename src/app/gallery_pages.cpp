@@ -1,5 +1,7 @@
 #include "app/gallery_pages.h"
 
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
 #include "table/table_gallery.h"
 
 // Each window unit's gallery function, one line each.
@@ -7,9 +9,10 @@
 namespace skat::app {
 
 int renderGallery(const ui::GallerySetup& setup) {
-  (void)setup;
   int failed = 0;
   failed += table::tableGalleryShots(setup);
+  failed += dialogs::helpGalleryShots(setup) ? 0 : 1;
+  failed += dialogs::aboutGalleryShots(setup) ? 0 : 1;
   return failed;
 }
 

@@ -1,0 +1,279 @@
+#include "dialogs/help_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace skat::dialogs {
+
+namespace {
+
+struct HelpWords {
+  const char* windowTitle;
+  const char* back;
+  const char* forward;
+  const char* contents;
+  const char* findPrompt;
+  const char* findNext;
+  const char* findPrevious;
+  const char* notFound;
+  const char* missingTitle;
+  const char* missingText;  // %1: the help page that was looked for
+};
+
+constexpr HelpWords kEnglishWords{
+    "Skat Help", "Back", "Forward", "Contents", "Find in this page", "Next", "Previous", "Not found",
+    "Help is not installed",
+    "The help files could not be found.\n\nThe program looked for:\n%1\n\nInstall the game again to get them "
+    "back. The game goes on without them."};
+constexpr HelpWords kGermanWords{
+    "Skat-Hilfe", "Zurück", "Vor", "Inhalt", "Auf dieser Seite suchen", "Weiter", "Vorige", "Nicht gefunden",
+    "Die Hilfe ist nicht installiert",
+    "Die Hilfedateien wurden nicht gefunden.\n\nGesucht wurde:\n%1\n\nInstallieren Sie das Spiel neu, um sie "
+    "wiederzubekommen. Das Spiel geht ohne sie weiter."};
+
+const HelpWords& wordsFor(int language) { return language == 1 ? kGermanWords : kEnglishWords; }
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Design size of the window in pixels; it never exceeds the screen.
+constexpr int kWindowWidth = 900;
+constexpr int kWindowHeight = 680;
+constexpr int kContentsWidth = 200;  // the least width of the contents list
+constexpr int kContentsMargin = 24;  // frame and item margins
+
+QPointer<HelpWindow>& theWindow() {
+  static QPointer<HelpWindow> window;
+  return window;
+}
+
+QPointer<QMessageBox>& theMissingMessage() {
+  static QPointer<QMessageBox> box;
+  return box;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(const std::string& folder, int language, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder), language_(language) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("helpWindow");
+  setWindowTitle(qs(wordsFor(language).windowTitle));
+  buildWidgets();
+  QSize size(kWindowWidth, kWindowHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(QSize(area.width() * 9 / 10, area.height() * 9 / 10));
+    resize(size);
+    move(area.center() - rect().center());
+  } else {
+    resize(size);
+  }
+}
+
+void HelpWindow::buildWidgets() {
+  const HelpWords& words = wordsFor(language_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(4);
+
+  auto* bar = new QHBoxLayout;
+  auto button = [this, bar](const char* text, const char* name) {
+    auto* b = new QToolButton(this);
+    b->setText(qs(text));
+    b->setObjectName(name);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(b);
+    return b;
+  };
+  back_ = button(words.back, "helpBack");
+  forward_ = button(words.forward, "helpForward");
+  home_ = button(words.contents, "helpContents");
+  back_->setText(QString::fromUtf8("\u25C0 ") + back_->text());
+  forward_->setText(forward_->text() + QString::fromUtf8(" \u25B6"));
+  bar->addSpacing(12);
+  findBox_ = new QLineEdit(this);
+  findBox_->setObjectName("helpFind");
+  findBox_->setPlaceholderText(qs(words.findPrompt));
+  findBox_->setClearButtonEnabled(true);
+  bar->addWidget(findBox_, 1);
+  QToolButton* previous = button(words.findPrevious, "helpFindPrevious");
+  QToolButton* next = button(words.findNext, "helpFindNext");
+  findState_ = new QLabel(this);
+  findState_->setObjectName("helpFindState");
+  bar->addWidget(findState_);
+  layout->addLayout(bar);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  contents_ = new QListWidget(splitter);
+  contents_->setObjectName("helpContentsList");
+  contents_->setSpacing(1);
+  for (const HelpTopic& topic : kHelpTopics) {
+    if (!topic.inContents) continue;
+    auto* item = new QListWidgetItem(qs(language_ == 1 ? topic.titleGerman : topic.titleEnglish), contents_);
+    item->setData(Qt::UserRole, qs(topic.page));
+  }
+  browser_ = new QTextBrowser(splitter);
+  browser_->setObjectName("helpBrowser");
+  browser_->setOpenExternalLinks(true);
+  browser_->setSearchPaths({QString::fromStdString(folder_)});
+  splitter->addWidget(contents_);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  int contentsWidth = kContentsWidth;
+  for (int row = 0; row < contents_->count(); ++row) {
+    contentsWidth = std::max(contentsWidth, contents_->fontMetrics().horizontalAdvance(contents_->item(row)->text()) +
+                                                kContentsMargin);
+  }
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  splitter->setSizes({contentsWidth, kWindowWidth - contentsWidth});
+  layout->addWidget(splitter, 1);
+
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home_, &QToolButton::clicked, this, [this] { showTopic(help_topic::kContents); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { selectContentsEntry(url); });
+  connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(folder_) + item->data(Qt::UserRole).toString()));
+  });
+  connect(contents_, &QListWidget::itemClicked, contents_, &QListWidget::itemActivated);
+  connect(findBox_, &QLineEdit::returnPressed, this, [this] { findFromBox(false); });
+  connect(findBox_, &QLineEdit::textChanged, this, [this] { findState_->clear(); });
+  connect(next, &QToolButton::clicked, this, [this] { findFromBox(false); });
+  connect(previous, &QToolButton::clicked, this, [this] { findFromBox(true); });
+  auto* findKey = new QShortcut(QKeySequence::Find, this);
+  connect(findKey, &QShortcut::activated, this, [this] {
+    findBox_->setFocus();
+    findBox_->selectAll();
+  });
+  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+void HelpWindow::showTopic(std::string_view topicName) {
+  const HelpTopic* topic = findHelpTopic(topicName);
+  if (topic == nullptr) topic = findHelpTopic(help_topic::kContents);
+  const QString page = qs(topic->page);
+  const qsizetype hash = page.indexOf('#');
+  QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder_) + (hash < 0 ? page : page.left(hash)));
+  if (hash >= 0) url.setFragment(page.mid(hash + 1));
+  browser_->setSource(url);
+}
+
+QString HelpWindow::currentPage() const {
+  const QUrl source = browser_->source();
+  QString page = QFileInfo(source.toLocalFile()).fileName();
+  if (source.hasFragment()) page += '#' + source.fragment();
+  return page;
+}
+
+void HelpWindow::selectContentsEntry(const QUrl& source) {
+  const QString file = QFileInfo(source.toLocalFile()).fileName();
+  for (int row = 0; row < contents_->count(); ++row) {
+    QListWidgetItem* item = contents_->item(row);
+    if (item->data(Qt::UserRole).toString().section('#', 0, 0) == file) {
+      const QSignalBlocker blocker(contents_);
+      contents_->setCurrentItem(item);
+      return;
+    }
+  }
+  contents_->clearSelection();
+}
+
+bool HelpWindow::findText(const QString& text, bool backwards) {
+  if (text.isEmpty()) return false;
+  const QTextDocument::FindFlags flags = backwards ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+  if (browser_->find(text, flags)) return true;
+  // Wrap round: start again from the other end of the page.
+  const QTextCursor saved = browser_->textCursor();
+  QTextCursor cursor = saved;
+  cursor.movePosition(backwards ? QTextCursor::End : QTextCursor::Start);
+  browser_->setTextCursor(cursor);
+  if (browser_->find(text, flags)) return true;
+  browser_->setTextCursor(saved);
+  return false;
+}
+
+void HelpWindow::findFromBox(bool backwards) {
+  const bool found = findText(findBox_->text(), backwards);
+  findState_->setText(found || findBox_->text().isEmpty() ? QString() : qs(wordsFor(language_).notFound));
+}
+
+HelpWindow* openHelp(const std::string& programFolder, int language, const std::string& topic) {
+  const std::string folder = helpFolder(programFolder, language);
+  const QString index = QString::fromStdString(folder) + qs(findHelpTopic(help_topic::kContents)->page);
+  if (!QFileInfo::exists(index)) {
+    const HelpWords& words = wordsFor(language);
+    QPointer<QMessageBox>& box = theMissingMessage();
+    if (box.isNull()) {
+      box = new QMessageBox(QMessageBox::Information, qs(words.missingTitle),
+                            qs(words.missingText).arg(QDir::toNativeSeparators(index)), QMessageBox::Ok);
+      box->setObjectName("helpMissingMessage");
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      box->setWindowModality(Qt::NonModal);
+    }
+    box->show();
+    box->raise();
+    return nullptr;
+  }
+  QPointer<HelpWindow>& window = theWindow();
+  if (!window.isNull() && (window->language() != language || window->folder() != folder)) {
+    window->close();
+    delete window.data();
+  }
+  if (window.isNull()) window = new HelpWindow(folder, language);
+  window->showTopic(topic);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window.data();
+}
+
+void closeAllHelp() {
+  if (QPointer<HelpWindow>& window = theWindow(); !window.isNull()) {
+    window->close();
+    delete window.data();
+  }
+  if (QPointer<QMessageBox>& box = theMissingMessage(); !box.isNull()) {
+    box->close();
+    delete box.data();
+  }
+}
+
+HelpWindow* openHelpWindow() { return theWindow().data(); }
+
+bool helpGalleryShots(const ui::GallerySetup& setup) {
+  bool saved = true;
+  HelpWindow* window = openHelp(setup.programFolder, setup.language, std::string(help_topic::kContents));
+  if (window == nullptr) {
+    closeAllHelp();
+    return false;
+  }
+  saved = ui::saveShot(*window, setup, "dialog-help-contents") && saved;
+  window->showTopic(help_topic::kTrumpOrder);
+  saved = ui::saveShot(*window, setup, "dialog-help-trump-order") && saved;
+  closeAllHelp();
+  return saved;
+}
+
+}  // namespace skat::dialogs

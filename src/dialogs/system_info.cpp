@@ -1,0 +1,151 @@
+#include "dialogs/system_info.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMediaDevices>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "sound/mixer_volume.h"
+#include "ui/program_fonts.h"
+#include "ui/qt_text.h"
+
+namespace skat::dialogs {
+
+namespace {
+
+constexpr double kTextPoints = 9.0;
+// Fonts grow with the screen, but a plain text window need not grow as much
+// as the table.
+constexpr double kMaxFontFactor = 1.5;
+constexpr int kWindowWidth = 420;   // the least width, pixels
+constexpr int kTextMargin = 60;     // frame, scroll bar and window margins, pixels
+constexpr int kExtraLines = 6;      // the heading, the buttons and the margins, in lines of text
+
+std::string pixels(int width, int height) {
+  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
+}
+
+std::string standardName(ui::StandardSize size) {
+  const ui::PixelSize standard = ui::standardPixels(size);
+  return std::to_string(standard.width) + " x " + std::to_string(standard.height);
+}
+
+}  // namespace
+
+SystemInfo collectSystemInfo(const std::string& programVersion, const ui::LayoutScale& layout,
+                             const std::string& programFolder, const std::string& dataFolder) {
+  SystemInfo info;
+  info.programVersion = programVersion;
+  info.operatingSystem = ui::utf8(QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " +
+                                  QSysInfo::kernelVersion() + ", " + QSysInfo::currentCpuArchitecture() + ")");
+  info.qtVersion = std::string(qVersion()) + " (built with " QT_VERSION_STR "), platform " +
+                   ui::utf8(QGuiApplication::platformName());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = screen->size();
+    info.screenSize = pixels(size.width(), size.height());
+    if (screen->devicePixelRatio() != 1.0) {
+      info.screenSize += ", scaled by " + ui::utf8(QString::number(screen->devicePixelRatio()));
+    }
+  } else {
+    info.screenSize = "no screen found";
+  }
+  info.layoutSize = pixels(layout.widthPixels(), layout.heightPixels()) + ", card pictures for " +
+                    standardName(layout.standardSize);
+  info.programFolder = programFolder;
+  info.dataFolder = dataFolder;
+  const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+  info.audioOutputFound = !output.isNull();
+  if (info.audioOutputFound) info.audioOutput = ui::utf8(output.description());
+  MixerVolume mixer;
+  VolumeControl control;
+  info.mixerFound = mixer.isOpen() && mixer.findVolumeControl(control);
+  if (info.mixerFound) info.mixerControl = control.name;
+  return info;
+}
+
+std::vector<std::pair<std::string, std::string>> systemInfoLines(const SystemInfo& info) {
+  auto found = [](bool yes, const std::string& name) {
+    if (!yes) return std::string("not found");
+    return name.empty() ? std::string("found") : "found: " + name;
+  };
+  return {
+      {"Program version", info.programVersion},
+      {"Operating system", info.operatingSystem},
+      {"Qt version", info.qtVersion},
+      {"Screen size", info.screenSize},
+      {"Layout size", info.layoutSize},
+      {"Program folder", info.programFolder},
+      {"Data folder", info.dataFolder},
+      {"Audio output", found(info.audioOutputFound, info.audioOutput)},
+      {"Mixer volume control", found(info.mixerFound, info.mixerControl)},
+  };
+}
+
+std::string systemInfoText(const SystemInfo& info) {
+  std::string text;
+  for (const auto& [label, value] : systemInfoLines(info)) text += label + ": " + value + "\n";
+  return text;
+}
+
+SystemInfoWindow::SystemInfoWindow(const SystemInfo& info, const ui::LayoutScale& layout, QWidget* parent)
+    : QDialog(parent), text_(systemInfoText(info)) {
+  setObjectName("systemInfoWindow");
+  setWindowTitle("System Information");
+  setModal(true);
+  const int textPixels = layout.fontPixels(kTextPoints, std::clamp(layout.fontScale, 1.0, kMaxFontFactor));
+  setFont(ui::programFont(ui::FontFace::Arial, textPixels));
+
+  auto* column = new QVBoxLayout(this);
+  auto* heading = new QLabel("Please copy this into your error report:", this);
+  column->addWidget(heading);
+  auto* report = new QPlainTextEdit(this);
+  report->setObjectName("systemInfoText");
+  report->setReadOnly(true);
+  report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  report->setFont(ui::programFont(ui::FontFace::CourierNew, textPixels));
+  report->setPlainText(ui::qt(text_));
+  column->addWidget(report, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* copy = new QPushButton("&Copy", this);
+  copy->setObjectName("systemInfoCopy");
+  copy->setToolTip("Copy the system information to the clipboard");
+  auto* close = new QPushButton("&Close", this);
+  close->setObjectName("systemInfoClose");
+  close->setDefault(true);
+  buttons->addWidget(copy);
+  buttons->addWidget(close);
+  column->addLayout(buttons);
+  connect(copy, &QPushButton::clicked, this, &SystemInfoWindow::copyToClipboard);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Room for the longest line and every line of the report, within the screen.
+  const QFontMetrics metrics(report->font());
+  int longest = metrics.horizontalAdvance(heading->text());
+  int lines = 0;
+  for (const QString& line : ui::qt(text_).split('\n')) {
+    longest = std::max(longest, metrics.horizontalAdvance(line));
+    ++lines;
+  }
+  QSize size(std::max(kWindowWidth, longest + kTextMargin), metrics.lineSpacing() * (lines + kExtraLines));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  }
+  resize(size);
+}
+
+void SystemInfoWindow::copyToClipboard() { QApplication::clipboard()->setText(ui::qt(text_)); }
+
+}  // namespace skat::dialogs
