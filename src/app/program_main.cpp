@@ -10,9 +10,11 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/program_folder.h"
 #include "app/gallery_pages.h"
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
+#include "dialogs/help_window.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
 #include "driver/self_play.h"
@@ -75,7 +77,7 @@ int programMain(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("skat");
-  const std::string programFolder = currentProgramFolder();
+  const std::string programFolder = findProgramFolder(argc > 0 ? argv[0] : nullptr);
   if (gallery) return runGallery(line, programFolder);
 
   const bool autoplay = line.autoplayDeals > 0;
@@ -154,6 +156,7 @@ int programMain(int argc, char** argv) {
 
   Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : quiet, options, {}};
   const int result = runGame(driver);
+  dialogs::closeAllHelp();
   if (sound) sound->close();
   if (autoplay) {
     recorder.finish();

@@ -8,6 +8,9 @@
 #include <cstdio>
 
 #include "app/stand_in_windows.h"
+#include "dialogs/about_box.h"
+#include "dialogs/help_window.h"
+#include "dialogs/system_info.h"
 #include "sound/sound_player.h"
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
@@ -43,6 +46,16 @@ QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& l
   connect(&table_, &table::TableWindow::commandChosen, this, &QtWindows::runTableCommand);
   connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
   connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
+  table::TableReview::Hooks hooks;
+  hooks.programEnding = [this] { return loop_.ending(); };
+  hooks.scrollMessage = [this](const std::string& text) { showScrollMessage(text); };
+  hooks.messageBox = [this](const std::string& title, const std::string& text) {
+    messageBox(NoticeIcon::None, title, text, Buttons::Ok);
+  };
+  hooks.biddingPanelOpen = [this] { return panel_->isVisible(); };
+  hooks.closeBiddingPanel = [this] { panel_->hide(); };
+  hooks.reopenBiddingPanel = [this] { panel_->show(); };
+  review_ = std::make_unique<table::TableReview>(state_, table_, std::move(hooks));
 }
 
 QtWindows::~QtWindows() = default;
@@ -173,13 +186,28 @@ bool QtWindows::confirmExit() {
 }
 
 void QtWindows::runTableCommand(table::TableCommand command) {
-  // A command's own window runs a loop of its own; a second command waits.
+  // A command's own window runs a loop of its own; a second command while
+  // one runs is not taken.
   if (inCommand_ || loop_.ending()) return;
   inCommand_ = true;
   switch (command) {
     case table::TableCommand::Exit:
-      if (confirmExit()) loop_.requestEnd();
+      if (confirmExit()) {
+        dialogs::closeAllHelp();
+        loop_.requestEnd();
+      }
       break;
+    case table::TableCommand::Help: dialogs::openHelp(setup_.programFolder, state_.language); break;
+    case table::TableCommand::About: {
+      const dialogs::SystemInfo info =
+          dialogs::collectSystemInfo(setup_.version, table_.layout(), setup_.programFolder, setup_.dataFolder);
+      dialogs::AboutBox about(setup_.version, setup_.supportEmail, setup_.programFolder, info, table_.layout(), &table_);
+      about.exec();
+      break;
+    }
+    case table::TableCommand::PeekOrRecallSkat: review_->peekOrRecallSkat(); break;
+    case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
+    case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;
     case table::TableCommand::ReplayThisHand: {
       const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
       state_.replayRecord.assign(bytes.begin(), bytes.end());

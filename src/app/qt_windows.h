@@ -14,6 +14,7 @@
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
 #include "table/table_commands.h"
+#include "table/table_review.h"
 #include "table/table_window.h"
 
 namespace skat {
@@ -84,6 +85,7 @@ class QtWindows : public QObject,
   SoundPlayer* sound_;
   std::unique_ptr<StandInBiddingPanel> panel_;
   std::unique_ptr<StandInBubble> bubble_;
+  std::unique_ptr<table::TableReview> review_;
   bool inCommand_ = false;
   bool layoutApplied_ = false;
 };
