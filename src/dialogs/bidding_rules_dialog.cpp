@@ -100,7 +100,7 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, const ui::LayoutScale
   grid->setColumnMinimumWidth(1, font().pixelSize() * 19);
 
   showChoice(biddingRulesOf(settings));
-  setFixedSize(sizeHint());
+  finishOptionDialog(*this);
 }
 
 BiddingRulesChoice BiddingRulesDialog::choice() const {

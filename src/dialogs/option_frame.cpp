@@ -9,12 +9,21 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "ui/program_fonts.h"
 
 namespace skat::dialogs {
+
+namespace {
+
+int indicatorPixels(const ui::LayoutScale& layout) {
+  return std::max(13, layout.fontPixels(kOptionFontPoints) * 9 / 10);
+}
+
+}  // namespace
 
 void styleOptionDialog(QDialog& dialog, const ui::LayoutScale& layout) {
   dialog.setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(kOptionFontPoints)));
@@ -26,10 +35,29 @@ void styleOptionDialog(QDialog& dialog, const ui::LayoutScale& layout) {
       "QFrame#optionPanel { background: white; border: none; }"
       "QWidget#optionInner { background: rgb(%1, %2, %3); }"
       "QWidget#optionInner QLabel { color: white; background: transparent; }"
+      "QWidget#optionInner QLabel#optionNote { color: rgb(255, 255, 150); }"
+      "QWidget#optionInner QRadioButton::indicator, QWidget#optionInner QCheckBox::indicator"
+      " { width: %4px; height: %4px; }"
       "QToolTip { color: black; background: rgb(255, 255, 225); border: 1px solid black; }")
                            .arg(kOptionInnerColour.red())
                            .arg(kOptionInnerColour.green())
-                           .arg(kOptionInnerColour.blue()));
+                           .arg(kOptionInnerColour.blue())
+                           .arg(indicatorPixels(layout)));
+}
+
+void finishOptionDialog(QDialog& dialog) {
+  const int height = dialog.font().pixelSize();
+  for (QScrollBar* bar : dialog.findChildren<QScrollBar*>()) {
+    if (bar->orientation() == Qt::Horizontal) bar->setFixedHeight(std::max(bar->sizeHint().height(), height));
+  }
+  dialog.setFixedSize(dialog.sizeHint());
+}
+
+QLabel* makeOptionNote(const QString& text) {
+  auto* note = new QLabel(text);
+  note->setObjectName(QStringLiteral("optionNote"));
+  note->setWordWrap(true);
+  return note;
 }
 
 QVBoxLayout* addOptionPanel(QGridLayout& grid, int row, int column, const QString& heading, int rowSpan,

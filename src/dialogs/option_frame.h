@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QDialog;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -28,6 +29,13 @@ inline constexpr const char* kContinueToolTip = "Beam me up, Scottie";
 
 // Font, style sheet and frame colour of an option dialog for this screen.
 void styleOptionDialog(QDialog& dialog, const ui::LayoutScale& layout);
+
+// Scroll bars as tall as the writing, and the dialog's size fixed to its
+// contents; called at the end of a dialog's constructor.
+void finishOptionDialog(QDialog& dialog);
+
+// A word-wrapped note in light yellow for a panel.
+QLabel* makeOptionNote(const QString& text);
 
 // A white panel with its red inner area at the grid's row and column, headed
 // by a word-wrapped label (none when the heading is empty). The controls go

@@ -149,9 +149,7 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
        {"4 Players", "4 players"},
        {"4 Players but you never deal",
         "some people call this cheating, but at least you don't have to sit out"}});
-  nextDealNote_ = new QLabel(QString::fromUtf8(kNextDealText));
-  nextDealNote_->setWordWrap(true);
-  nextDealNote_->setStyleSheet(QStringLiteral("color: rgb(255, 255, 150);"));
+  nextDealNote_ = makeOptionNote(QString::fromUtf8(kNextDealText));
   nextDealNote_->setVisible(handInProgress_);
   panel->addWidget(nextDealNote_);
 
@@ -171,7 +169,7 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
   grid->setColumnMinimumWidth(1, font().pixelSize() * 21);
 
   showChoice(playingRulesOf(settings));
-  setFixedSize(sizeHint());
+  finishOptionDialog(*this);
 }
 
 void PlayingRulesDialog::showChoice(const PlayingRulesChoice& choice) {

@@ -201,7 +201,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   larger.setBold(true);
   cardSize_->button(1)->setFont(larger);
   QFont smaller = font();
-  smaller.setPixelSize(std::max(6, font().pixelSize() * 4 / 5));
+  smaller.setPixelSize(std::max(9, font().pixelSize() * 4 / 5));
   cardSize_->button(2)->setFont(smaller);
 
   // Names.
@@ -225,6 +225,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
     colourGrid->addWidget(colour_[i], i, 1);
     connect(colour_[i], &QScrollBar::valueChanged, this, &PreferencesDialog::colourMoved);
   }
+  colourGrid->setColumnStretch(1, 1);
   panel->addLayout(colourGrid);
   texture_ = new QComboBox;
   for (const char* name : textureNames()) texture_->addItem(QString::fromUtf8(name));
@@ -280,7 +281,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   connect(sound_list_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::soundChosen);
   sound_list_->setCurrentIndex(stored.soundOption);
   loading_ = false;
-  setFixedSize(sizeHint());
+  finishOptionDialog(*this);
 }
 
 long PreferencesDialog::sliderColour() const {
