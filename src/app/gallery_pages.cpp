@@ -3,6 +3,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/help_window.h"
 #include "table/table_gallery.h"
+#include "dialogs/option_windows_gallery.h"
 
 // Each window unit's gallery function, one line each.
 
@@ -13,6 +14,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   failed += table::tableGalleryShots(setup);
   failed += dialogs::helpGalleryShots(setup) ? 0 : 1;
   failed += dialogs::aboutGalleryShots(setup) ? 0 : 1;
+  if (!dialogs::optionWindowsGalleryShots(setup)) ++failed;
   return failed;
 }
 

@@ -1,0 +1,232 @@
+#include "dialogs/playing_rules_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/option_frame.h"
+#include "rules/cards.h"
+
+namespace skat::dialogs {
+
+namespace {
+
+constexpr const char* kScoreCaption = "score to end the game after";
+constexpr const char* kDealsCaption = "deals to end the game after";
+constexpr const char* kRestartTitle = "say NO if you do not want to lose the progress in this game";
+constexpr const char* kNextDealText = "A change to the number of players takes effect at the next deal.";
+constexpr int kLengthLargeStep = 10;
+constexpr int kMinLosingRule = 0;
+constexpr int kMaxLosingRule = 1;
+
+}  // namespace
+
+SeatingChoice seatingFor(PlayersChoice players) {
+  switch (players) {
+    case PlayersChoice::Three: return {3, 0};
+    case PlayersChoice::Four: return {4, 0};
+    case PlayersChoice::FourNeverSitOut: return {4, kTrueFlag};
+  }
+  return {4, 0};
+}
+
+PlayersChoice playersChoiceOf(const Settings& settings) {
+  if (settings.playerCount == 4 && settings.neverSitOut == kTrueFlag) return PlayersChoice::FourNeverSitOut;
+  return settings.playerCount == 3 ? PlayersChoice::Three : PlayersChoice::Four;
+}
+
+void applySeating(Settings& settings, const SeatingChoice& seating) {
+  settings.playerCount = seating.playerCount;
+  settings.neverSitOut = seating.neverSitOut;
+}
+
+PlayingRulesChoice playingRulesOf(const Settings& settings) {
+  PlayingRulesChoice choice;
+  choice.language = settings.language == 1 ? 1 : 0;
+  choice.cardFaces = std::clamp(settings.cardFaces, 0, 2);
+  choice.kontra = (settings.kontraOption & 1) != 0;
+  choice.endAtScore = settings.seriesEnd % 2 == 1;
+  choice.seriesLength = settings.seriesEnd / 2;
+  if (!choice.endAtScore && choice.seriesLength > kMaxSeriesDeals) choice.seriesLength = kDealsWhenTooMany;
+  choice.seriesLength = std::clamp(choice.seriesLength, 0, choice.endAtScore ? kMaxSeriesScore : kMaxSeriesDeals);
+  choice.players = playersChoiceOf(settings);
+  choice.losingRule = std::clamp(settings.losingRule, kMinLosingRule, kMaxLosingRule);
+  return choice;
+}
+
+int seriesEndOf(const PlayingRulesChoice& choice) { return 2 * choice.seriesLength + (choice.endAtScore ? 1 : 0); }
+
+PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoice& choice, const TextTable& texts,
+                                      bool handInProgress) {
+  PlayingRulesOutcome outcome;
+  outcome.stored = true;
+  settings.seriesEnd = seriesEndOf(choice);
+  const SeatingChoice seating = seatingFor(choice.players);
+  const SeatingChoice current{settings.playerCount, settings.neverSitOut};
+  if (handInProgress && !(seating == current)) {
+    outcome.pendingSeating = seating;
+  } else {
+    applySeating(settings, seating);
+  }
+  outcome.cardFacesChanged = choice.cardFaces != settings.cardFaces;
+  settings.cardFaces = choice.cardFaces;
+  settings.losingRule = choice.losingRule;
+  settings.kontraOption = choice.kontra ? 1 : 0;
+  outcome.languageChanged = choice.language != settings.language;
+  settings.language = choice.language;
+  settings.playerNames[kHumanSeat] = texts.get(settings.language, kTextYou);
+  return outcome;
+}
+
+PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout,
+                                       bool handInProgress, QWidget* parent)
+    : OptionDialog(settings, true, parent), texts_(texts), handInProgress_(handInProgress) {
+  setWindowTitle(QStringLiteral("Playing Rules"));
+  styleOptionDialog(*this, layout);
+  auto* grid = new QGridLayout(this);
+  const int gap = std::max(4, font().pixelSize() / 3);
+  grid->setSpacing(gap);
+  grid->setContentsMargins(gap, gap, gap, gap);
+
+  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, QStringLiteral("Choose the language to use"));
+  language_ = new QButtonGroup(this);
+  auto* english = new QRadioButton(QStringLiteral("English"));
+  english->setToolTip(QStringLiteral("English"));
+  auto* deutsch = new QRadioButton(QStringLiteral("Deutsch"));
+  deutsch->setToolTip(QStringLiteral("German"));
+  language_->addButton(english, 0);
+  language_->addButton(deutsch, 1);
+  panel->addWidget(english);
+  panel->addWidget(deutsch);
+
+  panel = addOptionPanel(*grid, 1, 0, QStringLiteral("Select the card faces to use"));
+  faces_ = addOptionButtons(*panel, this,
+                            {{"English / French", "French style cards"},
+                             {"Modern German", "German post unification cards"},
+                             {"Traditional German", "Traditional German cards"}});
+
+  panel = addOptionPanel(*grid, 2, 0,
+                         QStringLiteral("You can choose to play with Kontra and Re-Kontra or not."));
+  kontra_ = new QCheckBox(QStringLiteral("Kontra and Re-Kontra"));
+  kontra_->setToolTip(QStringLiteral("Tick this box to use Kontra and Re-Kontra"));
+  panel->addWidget(kontra_);
+
+  panel = addOptionPanel(
+      *grid, 0, 1,
+      QStringLiteral("Do you want to finish at a particular score, or after a number of deals?"));
+  seriesEnd_ = addOptionButtons(*panel, this,
+                                {{"Deal", "Finish after a number of DEALS"},
+                                 {"Score", "Finish after a certain SCORE"}});
+  auto* lengthRow = new QHBoxLayout;
+  length_ = new QScrollBar(Qt::Horizontal);
+  length_->setPageStep(kLengthLargeStep);
+  length_->setMinimumWidth(font().pixelSize() * 8);
+  lengthValue_ = new QLabel;
+  lengthValue_->setToolTip(QStringLiteral("Choose the number of DEALS or the SCORE to finish the game at"));
+  lengthValue_->setMinimumWidth(font().pixelSize() * 3);
+  lengthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lengthRow->addWidget(length_, 1);
+  lengthRow->addWidget(lengthValue_);
+  panel->addLayout(lengthRow);
+  lengthCaption_ = new QLabel;
+  panel->addWidget(lengthCaption_);
+  connect(length_, &QScrollBar::valueChanged, this, [this](int value) { lengthValue_->setNum(value); });
+  connect(seriesEnd_, &QButtonGroup::idClicked, this, [this](int id) { seriesEndChosen(id == 1); });
+
+  panel = addOptionPanel(*grid, 1, 1,
+                         QStringLiteral("Select the number of Players that you want, and with 4 players you can "
+                                        "choose that you never have to dealt, ie you never sit out)"));
+  players_ = addOptionButtons(
+      *panel, this,
+      {{"3 Players", "3 players"},
+       {"4 Players", "4 players"},
+       {"4 Players but you never deal",
+        "some people call this cheating, but at least you don't have to sit out"}});
+  nextDealNote_ = makeOptionNote(QString::fromUtf8(kNextDealText));
+  nextDealNote_->setVisible(handInProgress_);
+  panel->addWidget(nextDealNote_);
+
+  panel = addOptionPanel(*grid, 2, 1,
+                         QStringLiteral("If the bidder loses, they can lose the game points value, or twice the "
+                                        "game point value"));
+  losing_ = addOptionButtons(*panel, this,
+                             {{"the game point value", "this is the rule prior to 1998"},
+                              {"twice the game point value", "this is the new rule introduced in 1998"}});
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  continue_->setMinimumWidth(font().pixelSize() * 8);
+  buttons->addWidget(continue_);
+  grid->addLayout(buttons, 3, 0, 1, 2);
+  grid->setColumnMinimumWidth(0, font().pixelSize() * 17);
+  grid->setColumnMinimumWidth(1, font().pixelSize() * 21);
+
+  showChoice(playingRulesOf(settings));
+  finishOptionDialog(*this);
+}
+
+void PlayingRulesDialog::showChoice(const PlayingRulesChoice& choice) {
+  checkIndex(*language_, choice.language);
+  checkIndex(*faces_, choice.cardFaces);
+  kontra_->setChecked(choice.kontra);
+  checkIndex(*seriesEnd_, choice.endAtScore ? 1 : 0);
+  lengthCaption_->setText(QString::fromUtf8(choice.endAtScore ? kScoreCaption : kDealsCaption));
+  length_->setRange(0, choice.endAtScore ? kMaxSeriesScore : kMaxSeriesDeals);
+  length_->setValue(choice.seriesLength);
+  lengthValue_->setNum(length_->value());
+  checkIndex(*players_, static_cast<int>(choice.players));
+  checkIndex(*losing_, choice.losingRule);
+}
+
+PlayingRulesChoice PlayingRulesDialog::choice() const {
+  PlayingRulesChoice choice;
+  choice.language = checkedIndex(*language_);
+  choice.cardFaces = checkedIndex(*faces_);
+  choice.kontra = kontra_->isChecked();
+  choice.endAtScore = checkedIndex(*seriesEnd_) == 1;
+  choice.seriesLength = length_->value();
+  choice.players = static_cast<PlayersChoice>(checkedIndex(*players_));
+  choice.losingRule = checkedIndex(*losing_);
+  return choice;
+}
+
+void PlayingRulesDialog::seriesEndChosen(bool atScore) {
+  if (atScore) {
+    lengthCaption_->setText(QString::fromUtf8(kScoreCaption));
+    length_->setMaximum(kMaxSeriesScore);
+    if (length_->value() < 100) length_->setValue(kScoreWhenTooLow);
+  } else {
+    lengthCaption_->setText(QString::fromUtf8(kDealsCaption));
+    if (length_->value() > kMaxSeriesDeals) length_->setValue(kDealsWhenTooMany);
+    length_->setMaximum(kMaxSeriesDeals);
+  }
+  lengthValue_->setNum(length_->value());
+}
+
+bool PlayingRulesDialog::store() {
+  const PlayingRulesChoice chosen = choice();
+  const bool facesChange = chosen.cardFaces != settings_.cardFaces;
+  bool restart = false;
+  if (facesChange) {
+    restart = boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(chosen.language, kTextRestartForFaces)},
+                          AskButtons::YesNo);
+  }
+  outcome_ = applyPlayingRules(settings_, chosen, texts_, handInProgress_);
+  outcome_.restartRequested = restart;
+  return true;
+}
+
+Settings PlayingRulesDialog::settingsToWrite() const {
+  Settings written = settings_;
+  if (outcome_.pendingSeating) applySeating(written, *outcome_.pendingSeating);
+  return written;
+}
+
+}  // namespace skat::dialogs
