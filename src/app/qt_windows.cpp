@@ -4,11 +4,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <cstdio>
 
 #include "app/stand_in_windows.h"
+#include "app/command_line.h"
 #include "dialogs/about_box.h"
+#include "dialogs/bidding_rules_dialog.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/playing_rules_dialog.h"
+#include "dialogs/preferences_dialog.h"
+#include "dialogs/save_load_dialog.h"
+#include "dialogs/splash_screen.h"
+#include "driver/hand_saving.h"
 #include "dialogs/help_window.h"
 #include "dialogs/system_info.h"
 #include "sound/sound_player.h"
@@ -107,21 +116,109 @@ void QtWindows::showEndOfHandWindow(int, int) {
   table_.setEndOfHandOpen(true);
   standInEndOfHand(&table_, table_.messageLabel(kHumanSeat));
   table_.setEndOfHandOpen(false);
+  // Seating chosen during the hand takes effect with the next deal.
+  applyPendingSeating();
 }
 
 std::string QtWindows::chooseSavedHand() {
   if (setup_.autoplay) return "";
-  const QString folder = qt(setup_.dataFolder) + "saved games";
-  return ui::utf8(QFileDialog::getOpenFileName(&table_, "Load Game", folder));
+  dialogs::SaveLoadDialog dialog(dialogs::SaveLoadMode::Load, setup_.dataFolder + kSavedGamesFolder,
+                                 setup_.programFolder, state_.textTable, state_.language, table_.layout(), &table_);
+  if (dialog.run().empty()) return "";
+  return dialog.chosenPath();
+}
+
+bool QtWindows::runMainMenu(bool midGame) {
+  const ui::LayoutScale layout = ui::layoutForScreen(loop_.layoutSize().width, loop_.layoutSize().height);
+  dialogs::MainMenu menu(state_, state_.textTable, layout, setup_.programFolder);
+  if (sound_) menu.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
+  menu.setContinueGame(midGame);
+  menu.setGreeting(!menuShownBefore_ && setup_.showSplash);
+  menuShownBefore_ = true;
+  menu.setOptionHandler([this](dialogs::MenuChoice choice) { openOption(static_cast<int>(choice)); });
+  const dialogs::MenuChoice choice = menu.run();
+  if (choice == dialogs::MenuChoice::Quit) {
+    dialogs::closeAllHelp();
+    loop_.requestEnd();
+    return false;
+  }
+  return true;
+}
+
+void QtWindows::openOption(int which) {
+  switch (static_cast<dialogs::MenuChoice>(which)) {
+    case dialogs::MenuChoice::BiddingRules: openBiddingRules(); break;
+    case dialogs::MenuChoice::PlayingRules: openPlayingRules(); break;
+    case dialogs::MenuChoice::Preferences: openPreferences(); break;
+    case dialogs::MenuChoice::Help: dialogs::openHelp(setup_.programFolder, state_.language); break;
+    default: break;
+  }
+}
+
+bool QtWindows::handInProgress() const { return state_.dealCount > 0 && state_.tableMode != kModeStartUp; }
+
+void QtWindows::openPreferences() {
+  dialogs::PreferencesDialog dialog(state_, state_.textTable, table_.layout(), setup_.programFolder, &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  if (sound_) dialog.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
+  if (sound_) sound_->clearSoundBusy();
+  dialog.exec();
+  const dialogs::PreferencesOutcome& outcome = dialog.outcome();
+  if (outcome.cardSizeChanged) table_.reloadCardPictures();
+  if (outcome.soundOptionChanged && sound_) sound_->close();
+  table_.applyTableColour();
+  table_.applyNamesAndToolTips();
+  table_.updateViewChecks();
+  if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
+}
+
+void QtWindows::openPlayingRules() {
+  dialogs::PlayingRulesDialog dialog(state_, state_.textTable, table_.layout(), handInProgress(), &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  dialog.exec();
+  const dialogs::PlayingRulesOutcome& outcome = dialog.outcome();
+  if (outcome.pendingSeating) {
+    pendingSeatingSet_ = true;
+    pendingPlayerCount_ = outcome.pendingSeating->playerCount;
+    pendingNeverSitOut_ = outcome.pendingSeating->neverSitOut;
+  }
+  if (outcome.restartRequested) {
+    // The new card faces are read by a new copy of the program.
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
+    dialogs::closeAllHelp();
+    loop_.requestEnd();
+    return;
+  }
+  if (outcome.cardFacesChanged) table_.reloadCardPictures();
+  if (outcome.languageChanged) table_.applyNamesAndToolTips();
+  if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
+}
+
+void QtWindows::openBiddingRules() {
+  dialogs::BiddingRulesDialog dialog(state_, table_.layout(), &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  dialog.exec();
+}
+
+void QtWindows::applyPendingSeating() {
+  if (!pendingSeatingSet_) return;
+  pendingSeatingSet_ = false;
+  dialogs::applySeating(state_, {pendingPlayerCount_, pendingNeverSitOut_});
+}
+
+void QtWindows::saveHand() {
+  dialogs::SaveLoadDialog dialog(dialogs::SaveLoadMode::Save, setup_.dataFolder + kSavedGamesFolder,
+                                 setup_.programFolder, state_.textTable, state_.language, table_.layout(), &table_);
+  const std::string name = dialog.run();
+  if (name.empty()) return;
+  if (const auto notice = saveHandToNamedFile(state_, setup_.dataFolder + kSavedGamesFolder + "/", name))
+    messageBox(notice->icon, notice->title, notice->text, Buttons::Ok);
 }
 
 void QtWindows::showMainMenuModal() {
   if (setup_.autoplay) return;
   table_.hide();
-  if (standInMainMenu(nullptr, true) == MenuChoice::Quit) {
-    loop_.requestEnd();
-    return;
-  }
+  if (!runMainMenu(true)) return;
   showTable();
 }
 
@@ -150,10 +247,11 @@ void QtWindows::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
 
 void QtWindows::startUpWindows(bool resume) {
   if (!setup_.autoplay && !resume) {
-    if (standInMainMenu(nullptr, false) == MenuChoice::Quit) {
-      loop_.requestEnd();
-      loop_.yield();  // ends the program on the driver's side
+    if (setup_.showSplash) {
+      dialogs::SplashScreen splash(setup_.programFolder);
+      splash.exec();
     }
+    if (!runMainMenu(false)) loop_.yield();  // ends the program on the driver's side
   }
   showTable();
 }
@@ -205,6 +303,10 @@ void QtWindows::runTableCommand(table::TableCommand command) {
       about.exec();
       break;
     }
+    case table::TableCommand::Preferences: openPreferences(); break;
+    case table::TableCommand::PlayingRules: openPlayingRules(); break;
+    case table::TableCommand::BiddingRules: openBiddingRules(); break;
+    case table::TableCommand::SaveHand: saveHand(); break;
     case table::TableCommand::PeekOrRecallSkat: review_->peekOrRecallSkat(); break;
     case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
     case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;

@@ -77,6 +77,16 @@ class QtWindows : public QObject,
   void showTable();
   void saveSettings();
   bool confirmExit();
+  // The main menu, at the start or in the middle of a game; false on quit.
+  bool runMainMenu(bool midGame);
+  // The option windows, from the main menu or the table's menus.
+  void openOption(int which);
+  void openPreferences();
+  void openPlayingRules();
+  void openBiddingRules();
+  void saveHand();
+  void applyPendingSeating();
+  bool handInProgress() const;
 
   GameState& state_;
   table::TableWindow& table_;
@@ -88,6 +98,10 @@ class QtWindows : public QObject,
   std::unique_ptr<table::TableReview> review_;
   bool inCommand_ = false;
   bool layoutApplied_ = false;
+  bool menuShownBefore_ = false;
+  bool pendingSeatingSet_ = false;
+  int pendingPlayerCount_ = 4;
+  int pendingNeverSitOut_ = 0;
 };
 
 }  // namespace skat::app
