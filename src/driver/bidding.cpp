@@ -1,6 +1,7 @@
 #include "driver/bidding.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include <algorithm>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "driver/pauses.h"
 #include "players/bid_limit.h"
 #include "players/bid_list.h"
+#include "rules/bid_panel_answer.h"
 
 namespace skat {
 
@@ -30,12 +32,7 @@ void say(Driver& driver, int seat, const std::string& text) {
 }
 
 void playPassClip(Driver& driver, int seat) {
-  const GameState& s = driver.state;
-  if (driver.humanAt(seat)) {
-    if (s.soundOption > 1) driver.ui.playSound(passSound(seat).a, passSound(seat).b);
-  } else if (s.soundOption != 0 && !(s.soundOption == 5 && seat == kHumanSeat)) {
-    driver.ui.playSound(passSound(seat).a, passSound(seat).b);
-  }
+  playMomentSound(driver, driver.humanAt(seat) ? SoundMoment::humanPass : SoundMoment::seatPass, seat);
 }
 
 class Bidding {
@@ -122,8 +119,8 @@ Bidding::Next Bidding::computerActs(int seat) {
     s_.bidValue = c;
     recordBidPlan(s_, seat, limit);
     recordBid(seat, BidAction::Bid, c);
-    say(driver_, seat, withBid(s_.text(53), c));
-    driver_.ui.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(53), c), TableDisplay::BidLineColour::Normal);
+    say(driver_, seat, withBid(s_.text(kTextBids), c));
+    driver_.ui.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(kTextBids), c), TableDisplay::BidLineColour::Normal);
     driver_.ui.setMessageLabel(labelOf(s_.hearerSeat), "");
     if (s_.forehandLastChance) return Next::End;
     s_.actingSeat = s_.hearerSeat;
@@ -133,7 +130,7 @@ Bidding::Next Bidding::computerActs(int seat) {
   if (L < s_.bidValue) return pass(seat, false);
   s_.declarerSeat = seat;
   recordBid(seat, BidAction::Yes, s_.bidValue);
-  say(driver_, seat, withBid(s_.text(56), s_.bidValue));
+  say(driver_, seat, withBid(s_.text(kTextHolds), s_.bidValue));
   recordBidPlan(s_, seat, limit);
   s_.actingSeat = s_.sayerSeat;
   return Next::Continue;
@@ -145,14 +142,14 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   playPassClip(driver_, seat);
   std::string label;
   if (humanPasses) {
-    label = s_.bidValue < 18 ? s_.text(51) : withBid(s_.text(50), s_.bidValue);
+    label = s_.bidValue < 18 ? s_.text(kTextHumanPasses) : withBid(s_.text(kTextHumanPassesAt), s_.bidValue);
     driver_.ui.setMessageLabel(labelOf(seat), label);
     driver_.ui.closeBiddingPanel();
   } else {
     if (isSayer)
-      label = s_.bidValue < 18 ? s_.text(55) : withBid(s_.text(54), s_.bidValue);
+      label = s_.bidValue < 18 ? s_.text(kTextPass) : withBid(s_.text(kTextPassesAfter), s_.bidValue);
     else
-      label = withBid(s_.text(57), s_.bidValue);
+      label = withBid(s_.text(kTextPassesAt), s_.bidValue);
     say(driver_, seat, label);
     if (isSayer) pauseUntil(driver_, stepStart_, 2 * s_.displayDelay);
   }
@@ -173,7 +170,7 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   }
   if (!isSayer && !humanPasses) {
     // The hearer gives up to rearhand, who has won the bidding.
-    driver_.ui.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(42) +
+    driver_.ui.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(kTextWonBiddingAt) +
                                  std::to_string(s_.bidValue));
   }
   return Next::End;
@@ -189,7 +186,7 @@ Bidding::Next Bidding::humanActs() {
     panel.humanIsSayer = isSayer;
     panel.bidScroll = bidScroll;
     panel.acceptRowVisible = !s_.forehandLastChance && (s_.sizeBits & kSizeHideAcceptUpTo) == 0;
-    panel.acceptButtonCaption = s_.text(isSayer ? 72 : 71);
+    panel.acceptButtonCaption = s_.text(isSayer ? kTextBidUpTo : kTextHoldUpTo);
 
     // The human's standing limit answers for the human while it covers the
     // bid. As sayer it offers only bids the human could offer by hand (at
@@ -205,10 +202,10 @@ Bidding::Next Bidding::humanActs() {
           const int jump = nextValidBid(s_, v + 3);
           if (jump <= limit && jump <= 120) v = jump;
         }
-        return v * 8 + 1;
+        return BidPanelAnswer::offer(v).packed();
       }
       if (s_.bidValue > limit) return 0;
-      return s_.bidValue * 8 + 3;
+      return BidPanelAnswer::yes(s_.bidValue).packed();
     };
 
     if (autoAnswer() == 0) {
@@ -216,7 +213,7 @@ Bidding::Next Bidding::humanActs() {
       driver_.ui.showBiddingPanel(panel);
       driver_.ui.humanTurn(HumanTurn::Bid);
     }
-    while (s_.bidPanelAnswer % 8 == 0) {
+    while (BidPanelAnswer::fromPacked(s_.bidPanelAnswer).empty()) {
       if (s_.anyRequest()) {
         for (int label = 0; label <= 3; ++label) driver_.ui.setMessageLabel(label, "");
         driver_.ui.closeBiddingPanel();
@@ -226,7 +223,7 @@ Bidding::Next Bidding::humanActs() {
       if (const int answer = autoAnswer(); answer != 0) {
         driver_.ui.closeBiddingPanel();
         s_.bidPanelAnswer = answer;
-        const std::string text = withBid(s_.text(74), answer / 8);
+        const std::string text = withBid(s_.text(kTextAutomatic), BidPanelAnswer::fromPacked(answer).value());
         driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
         if (s_.talkBubblesOff == 0) {
           s_.bubbleSeat = kHumanSeat;
@@ -239,13 +236,13 @@ Bidding::Next Bidding::humanActs() {
       driver_.ui.sleepMs(10);
     }
 
-    const int action = s_.bidPanelAnswer % 8;
-    const int v = s_.bidPanelAnswer / 8;
-    if (action == 2) return pass(kHumanSeat, true);
-    if (action == 3) {
+    const BidPanelAnswer answer = BidPanelAnswer::fromPacked(s_.bidPanelAnswer);
+    const int v = answer.value();
+    if (answer.action() == PanelAction::Pass) return pass(kHumanSeat, true);
+    if (answer.action() == PanelAction::Yes) {
       s_.declarerSeat = kHumanSeat;
       recordBid(kHumanSeat, BidAction::Yes, s_.bidValue);
-      const std::string text = withBid(s_.text(52), s_.bidValue);
+      const std::string text = withBid(s_.text(kTextHumanHolds), s_.bidValue);
       driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
       driver_.ui.setBidLine(text, TableDisplay::BidLineColour::Normal);
       driver_.ui.closeBiddingPanel();
@@ -258,7 +255,7 @@ Bidding::Next Bidding::humanActs() {
     // An offer.
     driver_.ui.closeBiddingPanel();
     if (v > s_.bidValue && v > 120) {
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(47));
+      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(kTextBidAbove120));
       bidScroll = v;
       continue;
     }
@@ -266,7 +263,7 @@ Bidding::Next Bidding::humanActs() {
       s_.declarerSeat = kHumanSeat;
       s_.bidValue = v;
       recordBid(kHumanSeat, BidAction::Bid, v);
-      const std::string text = withBid(s_.text(49), v);
+      const std::string text = withBid(s_.text(kTextHumanBids), v);
       driver_.ui.setMessageLabel(labelOf(kHumanSeat), text);
       driver_.ui.setBidLine(text, TableDisplay::BidLineColour::Normal);
       if (s_.forehandLastChance) return Next::End;
@@ -274,15 +271,15 @@ Bidding::Next Bidding::humanActs() {
       s_.actingSeat = s_.hearerSeat;
       return Next::Continue;
     }
-    if (s_.soundOption > 1) driver_.ui.playSound(promptSound().a, promptSound().b);
+    playMomentSound(driver_, SoundMoment::prompt);
     if (v > s_.bidValue) {
       if (s_.talkBubblesOff == 0) {
         s_.bubbleSeat = kHumanSeat;
-        driver_.ui.showTalkBubble(kHumanSeat, s_.text(48) + std::to_string(nextValidBid(s_, v)) + "?");
+        driver_.ui.showTalkBubble(kHumanSeat, s_.text(kTextNotAValidBid) + std::to_string(nextValidBid(s_, v)) + "?");
         waitForTalkBubble(driver_);
       }
     } else {
-      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(46));
+      driver_.ui.setMessageLabel(labelOf(kHumanSeat), s_.text(kTextBidTooLow));
     }
     bidScroll = nextValidBid(s_, s_.bidValue + 2);
     if (isSayer) --s_.bidRound;
@@ -324,7 +321,7 @@ Bidding::Next Bidding::endOfBidding() {
     s_.actingSeat = forehand_;
     return Next::Continue;
   }
-  driver_.ui.showScrollMessage(s_.text(43));
+  driver_.ui.showScrollMessage(s_.text(kTextThrownIn));
   s_.bidValue = 0;
   return Next::End;
 }

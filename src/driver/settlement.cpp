@@ -1,6 +1,7 @@
 #include "driver/settlement.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include <string>
 
 #include "driver/kontra.h"
@@ -48,19 +49,16 @@ class Settlement {
 };
 
 void Settlement::kontraDetails() {
-  if (K == 2) bothDetails(35);
-  if (K == 4) bothDetails(36);
+  if (K == 2) bothDetails(kTextKontraDoubled);
+  if (K == 4) bothDetails(kTextKontraAndRe);
 }
 
 bool Settlement::overbidCheck(int value) {
   if (value >= s_.bidValue) return true;
   overbid_ = true;
-  if (s_.soundOption > 1) {
-    const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.playSound(cue.a, cue.b);
-  }
+  playMomentSound(driver_, SoundMoment::lost);
   lossDetails_ += kBreak + kBreak;
-  lossDetails_ += declarer_ == kHumanSeat ? s_.text(41) : s_.playerNames[declarer_] + s_.text(40);
+  lossDetails_ += declarer_ == kHumanSeat ? s_.text(kTextHumanOverbid) : s_.playerNames[declarer_] + s_.text(kTextOverbid);
   lossDetails_ += kBreak;
   return false;
 }
@@ -74,8 +72,8 @@ void Settlement::settleNull() {
   kontraDetails();
   const bool reached = overbidCheck(W);
   won_ = s_.tricksWon[declarer_] == 0 && reached;
-  resultHead_ = who() + s_.text(won_ ? 31 : 37) + kBreak + s_.text(68) + kBreak + std::to_string(won_ ? W : L) +
-                s_.text(87);
+  resultHead_ = who() + s_.text(won_ ? kTextGameWon : kTextGameLost) + kBreak + s_.text(kTextRule) + kBreak + std::to_string(won_ ? W : L) +
+                s_.text(kTextGameValue);
 }
 
 void Settlement::settleTrumpGame() {
@@ -86,48 +84,48 @@ void Settlement::settleTrumpGame() {
   const int S = (flags & kFlagSpitze) ? B : 0;
   if (flags & kFlagSchwarz) {
     W = (s_.declaredValueSecond + S) * K;
-    bothDetails(76);
+    bothDetails(kTextSchwarzAnnouncedDetail);
   } else if (flags & kFlagSchneider) {
     W = (s_.declaredValueNext + S) * K;
-    bothDetails(75);
+    bothDetails(kTextSchneiderAnnouncedDetail);
   } else {
     W = (s_.declaredValue + S) * K;
   }
   L = W;
   if (P > 89 && tricks < kTricks) {
     W += B * K;
-    winDetails_ += s_.text(78);
+    winDetails_ += s_.text(kTextSchneiderMade);
   }
   if (P < 31 && tricks >= 1) {
     L += B * K;
-    lossDetails_ += s_.text(81);
+    lossDetails_ += s_.text(kTextDeclarerSchneider);
   }
   if (tricks == kTricks) {
     W += 2 * B * K;
-    winDetails_ += s_.text(79);
+    winDetails_ += s_.text(kTextSchwarzMade);
   }
   if (tricks == 0) {
     L += 2 * B * K;
-    lossDetails_ += s_.text(82);
+    lossDetails_ += s_.text(kTextDeclarerSchwarz);
   }
-  if (flags & kFlagOuvert) bothDetails(77);
+  if (flags & kFlagOuvert) bothDetails(kTextOuvertDetail);
   kontraDetails();
   if (flags & kFlagSpitze) {
     if (s_.spitzeWon && P > 60)
-      winDetails_ += s_.text(89);
+      winDetails_ += s_.text(kTextSpitzeWon);
     else if (s_.spitzeWon)
-      lossDetails_ += s_.text(88);
+      lossDetails_ += s_.text(kTextSpitzeShort);
     else
-      lossDetails_ += s_.text(91);
+      lossDetails_ += s_.text(kTextSpitzeLost);
   }
 
   const bool lostOnCards = P < 61 || ((flags & kFlagSchwarz) && tricks < kTricks) ||
                            ((flags & kFlagSchneider) && P < 90) || ((flags & kFlagSpitze) && !s_.spitzeWon);
-  const std::string points = std::to_string(P0) + s_.text(33) + std::to_string(P - P0) + s_.text(34);
+  const std::string points = std::to_string(P0) + s_.text(kTextPointsInTricks) + std::to_string(P - P0) + s_.text(kTextPointsInSkat);
   if (!lostOnCards) {
     if (overbidCheck(W)) {
       won_ = true;
-      resultHead_ = who() + s_.text(32) + points + kBreak + s_.text(68) + kBreak + std::to_string(W) + s_.text(87);
+      resultHead_ = who() + s_.text(kTextGameWonHead) + points + kBreak + s_.text(kTextRule) + kBreak + std::to_string(W) + s_.text(kTextGameValue);
       return;
     }
     if (s_.overbidValue > 0) L = s_.overbidValue;
@@ -135,30 +133,24 @@ void Settlement::settleTrumpGame() {
     L = s_.overbidValue;
   }
   won_ = false;
-  resultHead_ = who() + s_.text(38) + kBreak + s_.text(68) + kBreak + points + kBreak + s_.text(68) + kBreak +
-                std::to_string(L) + s_.text(87);
+  resultHead_ = who() + s_.text(kTextGameLostHead) + kBreak + s_.text(kTextRule) + kBreak + points + kBreak + s_.text(kTextRule) + kBreak +
+                std::to_string(L) + s_.text(kTextGameValue);
 }
 
 void Settlement::tellAndScore() {
   int& score = s_.scoreHistory[declarer_];
   if (won_) {
-    driver_.ui.setMessageLabel(3, who() + s_.text(31));
+    driver_.ui.setMessageLabel(3, who() + s_.text(kTextGameWon));
     driver_.ui.showScrollMessage(resultHead_ + winDetails_);
     score = score + W >= kScoreCap + 1 ? kScoreCap : score + W;
-    if (s_.soundOption >= 2) {
-      const SoundCue cue = winSound(driver_.random.next());
-      driver_.ui.playSound(cue.a, cue.b);
-    }
+    playMomentSound(driver_, SoundMoment::won);
     return;
   }
-  driver_.ui.setMessageLabel(3, who() + s_.text(37));
+  driver_.ui.setMessageLabel(3, who() + s_.text(kTextGameLost));
   driver_.ui.showScrollMessage(resultHead_ + lossDetails_);
   const int loss = L * (1 + s_.losingRule);
   score = score - loss < -kScoreCap ? -kScoreCap : score - loss;
-  if (s_.soundOption > 1) {
-    const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.playSound(cue.a, cue.b);
-  }
+  playMomentSound(driver_, SoundMoment::lost);
 }
 
 HandResult Settlement::settle() {

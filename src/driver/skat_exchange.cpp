@@ -1,6 +1,7 @@
 #include "driver/skat_exchange.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/computer_declarer_call.h"
 #include "driver/kontra.h"
 #include "driver/pauses.h"
@@ -42,7 +43,7 @@ void showSkatFaceUp(Driver& driver) {
   const GameState& s = driver.state;
   for (int slot = 1; slot <= 2; ++slot)
     driver.ui.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
-  driver.ui.setMessageLabel(3, s.text(45));
+  driver.ui.setMessageLabel(3, s.text(kTextClickTwoCards));
 }
 
 // The human lays two of the twelve cards away by clicking them.
@@ -76,7 +77,7 @@ void humanDiscards(Driver& driver) {
     }
     driver.d.discardRank[k] = rank;
     driver.d.discardSuit[k] = suit;
-    if (s.soundOption > 1) driver.ui.playSound(kCardToSkatSound.a, kCardToSkatSound.b);
+    playMomentSound(driver, SoundMoment::cardToSkat);
     driver.ui.dropIntoPocket(card);
     if (s.clickedCard == card) s.clickedCard = 0;
     ++k;
@@ -111,7 +112,7 @@ void humanDeclares(Driver& driver) {
   s.recallSkat = false;
   s.clickedCard = 0;
   driver.ui.humanTurn(HumanTurn::TakeSkat);
-  const auto answer = driver.ui.messageBox(NoticeIcon::Question, s.text(93), s.text(92), GameDialogs::Buttons::YesNo);
+  const auto answer = driver.ui.messageBox(NoticeIcon::Question, s.text(kTextSkatOrHand), s.text(kTextPickUpSkat), GameDialogs::Buttons::YesNo);
   if (answer == GameDialogs::Answer::Yes) {
     driver.events.skatTaken(true);
     humanDiscards(driver);

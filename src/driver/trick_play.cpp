@@ -1,6 +1,7 @@
 #include "driver/trick_play.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
@@ -93,7 +94,7 @@ void TrickPlay::computerPlays(int seat) {
 
 void TrickPlay::humanPlays() {
   const bool leading = d_.trickPosition == 1;
-  driver_.ui.setMessageLabel(3, s_.text(leading ? 60 : 61));
+  driver_.ui.setMessageLabel(3, s_.text(leading ? kTextYourLead : kTextYourTurn));
   if (s_.trickNumber == kTricks) {
     for (int slot = 1; slot <= kSlots; ++slot)
       if (s_.handRank[slot][kHumanSeat] != 0) s_.clickedCard = cardNumberAt(s_, kHumanSeat, slot);
@@ -118,11 +119,8 @@ void TrickPlay::humanPlays() {
       continue;
     }
     if (!isLegalPlay(s_, kHumanSeat, slot, leading)) {
-      driver_.ui.setMessageLabel(3, s_.text(62));
-      if (s_.soundOption >= 2) {
-        const SoundCue cue = reproachSound(driver_.random.next());
-        driver_.ui.playSound(cue.a, cue.b);
-      }
+      driver_.ui.setMessageLabel(3, s_.text(kTextMustFollowSuit));
+      playMomentSound(driver_, SoundMoment::rebuke);
       s_.clickedCard = 0;
       s_.cardInputLocked = false;
       continue;
@@ -143,7 +141,7 @@ bool TrickPlay::completeTrick() {
   double pauseStart = driver_.ui.clock();
   const int winner = trickWinner(s_, s_.trickNumber, s_.bestRank, s_.bestSuit);
   noteTrickComplete(s_, s_.trickNumber, winner);
-  driver_.ui.setMessageLabel(3, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(63));
+  driver_.ui.setMessageLabel(3, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(kTextWonTheTrick));
   ++s_.tricksWon[winner];
   if (winner == s_.declarerSeat) ++s_.declarerTricks;
   const int leader = s_.trickLeader[s_.trickNumber];
@@ -164,7 +162,7 @@ bool TrickPlay::completeTrick() {
     s_.nullSettled = false;
   }
   pauseStart = driver_.ui.clock();
-  if (s_.soundOption > 1 && goesOn) driver_.ui.playSound(kTrickGatheredSound.a, kTrickGatheredSound.b);
+  if (goesOn) playMomentSound(driver_, SoundMoment::trickGathered);
   timedPause(driver_, 1.5);
   if (nullOuvert()) layDeclarerOpen();
   if (goesOn) {
