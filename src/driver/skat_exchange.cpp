@@ -2,6 +2,7 @@
 
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
+#include "driver/card_check.h"
 #include "driver/computer_declarer_call.h"
 #include "driver/kontra.h"
 #include "driver/pauses.h"
@@ -53,6 +54,8 @@ void humanDiscards(Driver& driver) {
   driver.ui.buildSkatPocket();
   driver.ui.setSkatMenuRecall(true);
   showSkatFaceUp(driver);
+  driver.d.discardRank = {};
+  driver.d.discardSuit = {};
   int k = 1;
   while (k <= 2) {
     driver.ui.humanTurn(HumanTurn::Discard);
@@ -64,6 +67,9 @@ void humanDiscards(Driver& driver) {
     if (s.recallSkat) {
       s.recallSkat = false;
       s.clickedCard = 0;
+      driver.d.discardRank = {};
+      driver.d.discardSuit = {};
+      checkCardPlacement(driver, true);
       showSkatFaceUp(driver);
       k = 1;
       continue;
@@ -81,6 +87,7 @@ void humanDiscards(Driver& driver) {
     driver.ui.dropIntoPocket(card);
     if (s.clickedCard == card) s.clickedCard = 0;
     ++k;
+    checkCardPlacement(driver, true);
   }
   s.tableMode = kModePlaying;
   driver.ui.hideSkatPocket();
@@ -103,6 +110,7 @@ void humanDiscards(Driver& driver) {
     s.handRank[i][kSkatHolder] = driver.d.discardRank[i];
     s.handSuit[i][kSkatHolder] = driver.d.discardSuit[i];
   }
+  checkCardPlacement(driver);
   driver.ui.redrawTable(4, 1);
   driver.ui.setMessageLabel(3, "");
 }
@@ -138,6 +146,7 @@ void declareGame(Driver& driver) {
   s.leaderSeat = forehandSeat(s);
   if (driver.humanAt(s.declarerSeat)) humanDeclares(driver);
   runComputerDeclarer(driver);  // codes every hand for the game; decides for a computer declarer
+  checkCardPlacement(driver);
   driver.events.declared();
 
   driver.ui.closeScoreTable();

@@ -1,5 +1,6 @@
 #include "driver/trick_play.h"
 
+#include "driver/card_check.h"
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
 #include "driver/orientation.h"
@@ -200,6 +201,7 @@ void TrickPlay::run() {
       else
         computerPlays(d_.turnSeat);
       noteCardPlayed(s_, d_.turnSeat, s_.trickNumber);
+      checkCardPlacement(driver_);
       if (d_.trickPosition < 3) {
         ++d_.trickPosition;
         continue;
