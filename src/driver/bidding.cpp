@@ -1,6 +1,7 @@
 #include "driver/bidding.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include <algorithm>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "driver/pauses.h"
 #include "players/bid_limit.h"
 #include "players/bid_list.h"
+#include "rules/bid_panel_answer.h"
 
 namespace skat {
 
@@ -19,7 +21,7 @@ std::string withBid(const std::string& text, int bid) { return text + std::to_st
 // in a talk bubble that the bidding waits for.
 void say(Driver& driver, int seat, const std::string& text) {
   GameState& s = driver.state;
-  driver.ui.table.setMessageLabel(seat, text);
+  driver.ui.table.setMessageLabel((seat), text);
   if (s.talkBubblesOff != 0) return;
   s.bubbleSeat = seat;
   driver.ui.bidding.showTalkBubble(seat, text);
@@ -27,12 +29,7 @@ void say(Driver& driver, int seat, const std::string& text) {
 }
 
 void playPassClip(Driver& driver, int seat) {
-  const GameState& s = driver.state;
-  if (driver.humanAt(seat)) {
-    if (s.soundOption > 1) driver.ui.announcer.playSound(passSound(seat).a, passSound(seat).b);
-  } else if (s.soundOption != 0 && !(s.soundOption == 5 && seat == kHumanSeat)) {
-    driver.ui.announcer.playSound(passSound(seat).a, passSound(seat).b);
-  }
+  playMomentSound(driver, driver.humanAt(seat) ? SoundMoment::humanPass : SoundMoment::seatPass, seat);
 }
 
 class Bidding {
@@ -119,9 +116,9 @@ Bidding::Next Bidding::computerActs(int seat) {
     s_.bidValue = c;
     recordBidPlan(s_, seat, limit);
     recordBid(seat, BidAction::Bid, c);
-    say(driver_, seat, withBid(s_.text(53), c));
-    driver_.ui.table.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(53), c), TableDisplay::BidLineColour::Normal);
-    driver_.ui.table.setMessageLabel(s_.hearerSeat, "");
+    say(driver_, seat, withBid(s_.text(kTextBids), c));
+    driver_.ui.table.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(kTextBids), c), TableDisplay::BidLineColour::Normal);
+    driver_.ui.table.setMessageLabel((s_.hearerSeat), "");
     if (s_.forehandLastChance) return Next::End;
     s_.actingSeat = s_.hearerSeat;
     return Next::Continue;
@@ -130,7 +127,7 @@ Bidding::Next Bidding::computerActs(int seat) {
   if (L < s_.bidValue) return pass(seat, false);
   s_.declarerSeat = seat;
   recordBid(seat, BidAction::Yes, s_.bidValue);
-  say(driver_, seat, withBid(s_.text(56), s_.bidValue));
+  say(driver_, seat, withBid(s_.text(kTextHolds), s_.bidValue));
   recordBidPlan(s_, seat, limit);
   s_.actingSeat = s_.sayerSeat;
   return Next::Continue;
@@ -142,14 +139,14 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   playPassClip(driver_, seat);
   std::string label;
   if (humanPasses) {
-    label = s_.bidValue < 18 ? s_.text(51) : withBid(s_.text(50), s_.bidValue);
-    driver_.ui.table.setMessageLabel(seat, label);
+    label = s_.bidValue < 18 ? s_.text(kTextHumanPasses) : withBid(s_.text(kTextHumanPassesAt), s_.bidValue);
+    driver_.ui.table.setMessageLabel((seat), label);
     driver_.ui.bidding.closeBiddingPanel();
   } else {
     if (isSayer)
-      label = s_.bidValue < 18 ? s_.text(55) : withBid(s_.text(54), s_.bidValue);
+      label = s_.bidValue < 18 ? s_.text(kTextPass) : withBid(s_.text(kTextPassesAfter), s_.bidValue);
     else
-      label = withBid(s_.text(57), s_.bidValue);
+      label = withBid(s_.text(kTextPassesAt), s_.bidValue);
     say(driver_, seat, label);
     if (isSayer) pauseUntil(driver_, stepStart_, 2 * s_.displayDelay);
   }
@@ -170,7 +167,7 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   }
   if (!isSayer && !humanPasses) {
     // The hearer gives up to rearhand, who has won the bidding.
-    driver_.ui.announcer.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(42) +
+    driver_.ui.announcer.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(kTextWonBiddingAt) +
                                  std::to_string(s_.bidValue));
   }
   return Next::End;
@@ -186,7 +183,7 @@ Bidding::Next Bidding::humanActs() {
     panel.humanIsSayer = isSayer;
     panel.bidScroll = bidScroll;
     panel.acceptRowVisible = !s_.forehandLastChance && (s_.sizeBits & kSizeHideAcceptUpTo) == 0;
-    panel.acceptButtonCaption = s_.text(isSayer ? 72 : 71);
+    panel.acceptButtonCaption = s_.text(isSayer ? kTextBidUpTo : kTextHoldUpTo);
 
     // The human's standing limit answers for the human while it covers the
     // bid. As sayer it offers only bids the human could offer by hand (at
@@ -202,10 +199,10 @@ Bidding::Next Bidding::humanActs() {
           const int jump = nextValidBid(s_, v + 3);
           if (jump <= limit && jump <= 120) v = jump;
         }
-        return v * 8 + 1;
+        return BidPanelAnswer::offer(v).packed();
       }
       if (s_.bidValue > limit) return 0;
-      return s_.bidValue * 8 + 3;
+      return BidPanelAnswer::yes(s_.bidValue).packed();
     };
 
     if (autoAnswer() == 0) {
@@ -213,7 +210,7 @@ Bidding::Next Bidding::humanActs() {
       driver_.ui.bidding.showBiddingPanel(panel);
       driver_.ui.flow.humanTurn(HumanTurn::Bid);
     }
-    while (s_.bidPanelAnswer % 8 == 0) {
+    while (BidPanelAnswer::fromPacked(s_.bidPanelAnswer).empty()) {
       if (s_.anyRequest()) {
         for (int seat = 1; seat <= 4; ++seat) driver_.ui.table.setMessageLabel(seat, "");
         driver_.ui.bidding.closeBiddingPanel();
@@ -223,8 +220,8 @@ Bidding::Next Bidding::humanActs() {
       if (const int answer = autoAnswer(); answer != 0) {
         driver_.ui.bidding.closeBiddingPanel();
         s_.bidPanelAnswer = answer;
-        const std::string text = withBid(s_.text(74), answer / 8);
-        driver_.ui.table.setMessageLabel(kHumanSeat, text);
+        const std::string text = withBid(s_.text(kTextAutomatic), BidPanelAnswer::fromPacked(answer).value());
+        driver_.ui.table.setMessageLabel((kHumanSeat), text);
         if (s_.talkBubblesOff == 0) {
           s_.bubbleSeat = kHumanSeat;
           driver_.ui.bidding.showTalkBubble(kHumanSeat, text);
@@ -232,21 +229,22 @@ Bidding::Next Bidding::humanActs() {
         }
         break;
       }
-      humanWaitPass(driver_);
+      driver_.ui.loop.yield();
+      driver_.ui.loop.sleepMs(10);
     }
 
-    const int action = s_.bidPanelAnswer % 8;
-    const int v = s_.bidPanelAnswer / 8;
-    if (action == 2) return pass(kHumanSeat, true);
-    if (action == 3) {
+    const BidPanelAnswer answer = BidPanelAnswer::fromPacked(s_.bidPanelAnswer);
+    const int v = answer.value();
+    if (answer.action() == PanelAction::Pass) return pass(kHumanSeat, true);
+    if (answer.action() == PanelAction::Yes) {
       s_.declarerSeat = kHumanSeat;
       recordBid(kHumanSeat, BidAction::Yes, s_.bidValue);
-      const std::string text = withBid(s_.text(52), s_.bidValue);
-      driver_.ui.table.setMessageLabel(kHumanSeat, text);
+      const std::string text = withBid(s_.text(kTextHumanHolds), s_.bidValue);
+      driver_.ui.table.setMessageLabel((kHumanSeat), text);
       driver_.ui.table.setBidLine(text, TableDisplay::BidLineColour::Normal);
       driver_.ui.bidding.closeBiddingPanel();
       if (s_.forehandLastChance) return Next::End;
-      driver_.ui.table.setMessageLabel(s_.sayerSeat, "");
+      driver_.ui.table.setMessageLabel((s_.sayerSeat), "");
       s_.actingSeat = s_.sayerSeat;
       return Next::Continue;
     }
@@ -254,7 +252,7 @@ Bidding::Next Bidding::humanActs() {
     // An offer.
     driver_.ui.bidding.closeBiddingPanel();
     if (v > s_.bidValue && v > 120) {
-      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(47));
+      driver_.ui.table.setMessageLabel((kHumanSeat), s_.text(kTextBidAbove120));
       bidScroll = v;
       continue;
     }
@@ -262,23 +260,23 @@ Bidding::Next Bidding::humanActs() {
       s_.declarerSeat = kHumanSeat;
       s_.bidValue = v;
       recordBid(kHumanSeat, BidAction::Bid, v);
-      const std::string text = withBid(s_.text(49), v);
-      driver_.ui.table.setMessageLabel(kHumanSeat, text);
+      const std::string text = withBid(s_.text(kTextHumanBids), v);
+      driver_.ui.table.setMessageLabel((kHumanSeat), text);
       driver_.ui.table.setBidLine(text, TableDisplay::BidLineColour::Normal);
       if (s_.forehandLastChance) return Next::End;
-      driver_.ui.table.setMessageLabel(s_.hearerSeat, "");
+      driver_.ui.table.setMessageLabel((s_.hearerSeat), "");
       s_.actingSeat = s_.hearerSeat;
       return Next::Continue;
     }
-    if (s_.soundOption > 1) driver_.ui.announcer.playSound(promptSound().a, promptSound().b);
+    playMomentSound(driver_, SoundMoment::prompt);
     if (v > s_.bidValue) {
       if (s_.talkBubblesOff == 0) {
         s_.bubbleSeat = kHumanSeat;
-        driver_.ui.bidding.showTalkBubble(kHumanSeat, s_.text(48) + std::to_string(nextValidBid(s_, v)) + "?");
+        driver_.ui.bidding.showTalkBubble(kHumanSeat, s_.text(kTextNotAValidBid) + std::to_string(nextValidBid(s_, v)) + "?");
         waitForTalkBubble(driver_);
       }
     } else {
-      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(46));
+      driver_.ui.table.setMessageLabel((kHumanSeat), s_.text(kTextBidTooLow));
     }
     bidScroll = nextValidBid(s_, s_.bidValue + 2);
     if (isSayer) --s_.bidRound;
@@ -318,7 +316,7 @@ Bidding::Next Bidding::endOfBidding() {
     s_.actingSeat = forehand_;
     return Next::Continue;
   }
-  driver_.ui.announcer.showScrollMessage(s_.text(43));
+  driver_.ui.announcer.showScrollMessage(s_.text(kTextThrownIn));
   s_.bidValue = 0;
   return Next::End;
 }

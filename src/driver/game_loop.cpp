@@ -1,6 +1,7 @@
 #include "driver/game_loop.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/bidding.h"
 #include "driver/deal.h"
 #include "driver/error_trap.h"
@@ -41,7 +42,7 @@ void readSettingsFile(Driver& driver) {
 
 void dealNewHand(Driver& driver) {
   GameState& s = driver.state;
-  if (s.soundOption != 0) driver.ui.announcer.playSound(kShuffleSound.a, kShuffleSound.b);
+  playMomentSound(driver, SoundMoment::shuffle);
   newDeal(s, driver.random);
   driver.ui.table.redrawTable(RedrawMode::Full, 1);
 }
@@ -60,7 +61,7 @@ void bidForTheDeal(Driver& driver) {
     s.acceptUpToLimit = 0;
     s.declarerSeat = 0;
     driver.ui.bidding.closeBiddingPanel();
-    if (visitingMenu) driver.ui.announcer.showScrollMessage(s.text(28));
+    if (visitingMenu) driver.ui.announcer.showScrollMessage(s.text(kTextBackFromMenu));
   }
 }
 
@@ -116,7 +117,7 @@ int runGame(Driver& driver) {
 
     driver.d.step = kStepSettings;
     readSettingsFile(driver);
-    s.playerNames[kHumanSeat] = s.text(69);
+    s.playerNames[kHumanSeat] = s.text(kTextYou);
     s.kontraState = s.kontraOption & 1;
 
     driver.d.step = kStepWindows;
@@ -127,7 +128,7 @@ int runGame(Driver& driver) {
     if (!driver.options.settingsPath.empty()) {
       s.displayDelay = 1.0;
       readSettingsFile(driver);
-      s.playerNames[kHumanSeat] = s.text(69);
+      s.playerNames[kHumanSeat] = s.text(kTextYou);
     }
 
     driver.d.step = kStepFirstDeal;

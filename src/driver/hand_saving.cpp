@@ -1,5 +1,6 @@
 #include "driver/hand_saving.h"
 
+#include "driver/driver_texts.h"
 #include "storage/data_folder.h"
 #include "storage/hand_record.h"
 
@@ -15,7 +16,7 @@ std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::str
   const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state));
   if (!isValidSavedGameName(name) || !writeHandRecordFile(withTrailingSlash(folder) + trimmedName(name), bytes))
     return Notice{NoticeIcon::Warning, "them's the breaks", "There was a problem saving this game"};
-  return Notice{NoticeIcon::Information, "some might call this cheating....", state.text(96)};
+  return Notice{NoticeIcon::Information, "some might call this cheating....", state.text(kTextHandSaved)};
 }
 
 void saveTemporaryHand(Driver& driver) {

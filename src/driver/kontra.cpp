@@ -1,5 +1,6 @@
 #include "driver/kontra.h"
 
+#include "driver/driver_texts.h"
 #include "driver/orientation.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
@@ -56,7 +57,7 @@ void runKontraAndRe(Driver& driver) {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (seat == declarer || seat == s.sitOutSeat || driver.humanAt(seat)) continue;
       if (computerSays(s, seat, loose ? 5 : 6, loose ? 3 : 4)) {
-        driver.ui.announcer.showScrollMessage(s.playerNames[seat] + s.text(29));
+        driver.ui.announcer.showScrollMessage(s.playerNames[seat] + s.text(kTextSaysKontra));
         s.kontraState = 3;
         break;
       }
@@ -70,7 +71,7 @@ void runKontraAndRe(Driver& driver) {
 
   if (s.kontraState == 3 && declarer != 0 && !driver.humanAt(declarer) && s.bidValue > 17 &&
       s.seatEvaluationScore[declarer] > 70 && computerSays(s, declarer, 6, 3)) {
-    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(30));
+    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextSaysRe));
     s.kontraState = 7;
   }
 

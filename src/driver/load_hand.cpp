@@ -60,10 +60,8 @@ void loadHand(Driver& driver) {
   driver.ui.table.redrawTable(RedrawMode::Clear, 1);
   s.loadRequested = false;
   s.abortRequested = false;
-  s.trumpCoded = {};
   s.bidPanelAnswer = 0;
   s.acceptUpToLimit = 0;
-  s.kontraState = s.kontraOption & 1;
   driver.ui.bidding.closeBiddingPanel();
 
   std::optional<HandRecordBytes> bytes;
@@ -83,6 +81,10 @@ void loadHand(Driver& driver) {
     bytes = readHandRecordFile(path);
   }
   s.replayRecord.clear();
+  // Only now is the hand in progress given up: a cancelled dialog leaves its
+  // coded cards and its Kontra as they were.
+  s.trumpCoded = {};
+  s.kontraState = s.kontraOption & 1;
 
   if (!bytes || applyHandRecord(s, *bytes)) startNewSeriesAfterLoadProblem(driver);
 

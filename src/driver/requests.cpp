@@ -1,6 +1,7 @@
 #include "driver/requests.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/deal.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
@@ -53,7 +54,7 @@ void visitMainMenu(Driver& driver) {
   GameState& s = driver.state;
   s.mainMenuRequested = false;
   const bool scoreTableWasOpen = driver.ui.dialogs.closeScoreTable();
-  if (s.soundOption > 1) driver.ui.announcer.playSound(kReturnToMenuSound.a, kReturnToMenuSound.b);
+  playMomentSound(driver, SoundMoment::returnToMenu);
   driver.ui.dialogs.showMainMenuModal();
   driver.ui.loop.yield();
 
@@ -70,7 +71,7 @@ void visitMainMenu(Driver& driver) {
     for (int slot = 1; slot <= 2; ++slot)
       driver.ui.skat.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
     driver.ui.skat.hideSkatPocket();
-    driver.ui.table.setMessageLabel(kHumanSeat, s.text(45));
+    driver.ui.table.setMessageLabel(kHumanSeat, s.text(kTextClickTwoCards));
     driver.ui.skat.buildSkatPocket();
   }
   if ((s.gameFlags & kFlagOuvert) != 0 && s.trickNumber > 1 && s.declarerSeat != 0)

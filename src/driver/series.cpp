@@ -1,6 +1,7 @@
 #include "driver/series.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
@@ -13,7 +14,6 @@ namespace {
 
 // The verb after several names ("Joe, Bob have won ..."); one seat's verb is
 // seatVerb's.
-constexpr int kTextVerbPlural = 121;
 
 // Deals a series lasts; a setting of 0 deals would end every series before
 // its first deal, so it counts as one.
@@ -23,12 +23,6 @@ bool endsAtScore(const GameState& s) { return s.seriesEnd % 2 == 1; }
 
 void shiftScoreHistory(GameState& s) {
   for (int i = kScoreHistorySize - 4; i >= 1; --i) s.scoreHistory[i + 4] = s.scoreHistory[i];
-}
-
-void playSeriesSound(Driver& driver) {
-  if (driver.state.soundOption == 0) return;
-  const SoundCue cue = seriesWonSound(driver.random.next());
-  driver.ui.announcer.playSound(cue.a, cue.b);
 }
 
 bool playing(const GameState& s, int seat) { return s.playerCount == 4 || seat != kSeatTop; }
@@ -50,19 +44,19 @@ bool seriesOver(Driver& driver) {
     const int target = (s.seriesEnd - 1) / 2;
     const int declarer = s.declarerSeat;
     if (declarer == 0 || s.scoreHistory[declarer] < target) return false;
-    playSeriesSound(driver);
-    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(39));
+    playMomentSound(driver, SoundMoment::seriesWon);
+    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextTargetReached));
     winners.push_back(declarer);
   } else {
     const int deals = dealsInSeries(s);
     if (s.dealCount < deals) return false;
-    playSeriesSound(driver);
+    playMomentSound(driver, SoundMoment::seriesWon);
     winners = seriesLeaders(s);
     std::string names;
     for (std::size_t i = 0; i < winners.size(); ++i) names += (i == 0 ? "" : ", ") + s.playerNames[winners[i]];
     // Several winners share a verb in the plural.
     const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(kTextVerbPlural);
-    driver.ui.announcer.showScrollMessage(names + verb + s.text(26) + std::to_string(deals) + " " + s.text(27));
+    driver.ui.announcer.showScrollMessage(names + verb + s.text(kTextSeriesAfterDeals) + std::to_string(deals) + " " + s.text(kTextDeals));
   }
   for (int seat : winners) ++s.seriesWon[seat];
   s.dealCount = 0;
@@ -80,7 +74,7 @@ void endOfSeries(Driver& driver) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     if (!playing(s, seat)) continue;
     if (!lines.empty()) lines += "\n\n";
-    lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(94) + std::to_string(s.seriesWon[seat]) + s.text(95);
+    lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(kTextSeriesWonSoFar) + std::to_string(s.seriesWon[seat]) + s.text(kTextSeriesSoFar);
   }
   driver.ui.dialogs.messageBox(NoticeIcon::Warning, "Total Game Scores", lines, GameDialogs::Buttons::Ok);
   for (int seat = 1; seat <= kSeats; ++seat) s.scoreHistory[seat] = 0;
@@ -94,10 +88,10 @@ void endOfSeries(Driver& driver) {
 }  // namespace
 
 std::string seriesText(const GameState& s) {
-  if (endsAtScore(s)) return s.text(120) + std::to_string((s.seriesEnd - 1) / 2);
+  if (endsAtScore(s)) return s.text(kTextSeriesEndsAt) + std::to_string((s.seriesEnd - 1) / 2);
   const int deals = dealsInSeries(s);
   const int current = s.dealCount + 1 <= deals ? s.dealCount + 1 : s.dealCount;
-  return s.text(117) + std::to_string(current) + s.text(118) + std::to_string(deals) + s.text(119);
+  return s.text(kTextDeal) + std::to_string(current) + s.text(kTextOf) + std::to_string(deals) + s.text(kTextInSeries);
 }
 
 std::vector<int> seriesLeaders(const GameState& s) {

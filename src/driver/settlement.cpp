@@ -1,9 +1,11 @@
 #include "driver/settlement.h"
 
-#include "sound/sound_cues.h"
 #include <string>
 
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/kontra.h"
+#include "driver/score_result.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
 
@@ -13,182 +15,84 @@ namespace {
 
 const std::string kBreak = kLineBreak;
 
-class Settlement {
- public:
-  explicit Settlement(Driver& driver) : driver_(driver), s_(driver.state) {}
-  HandResult settle();
-
- private:
-  void settleNull();
-  void settleTrumpGame();
-  // The bid is reached by `value`; otherwise the overbid is told and a sound
-  // plays.
-  bool overbidCheck(int value);
-  void bothDetails(int textNumber) {
-    winDetails_ += s_.text(textNumber);
-    lossDetails_ += s_.text(textNumber);
-  }
-  void kontraDetails();
-  std::string who() const { return s_.playerNames[declarer_] + s_.seatVerb(declarer_); }
-  void tellAndScore();
-
-  Driver& driver_;
-  GameState& s_;
-  int declarer_ = 0;
-  int K = 1;
-  int P = 0;
-  int P0 = 0;
-  int W = 0;
-  int L = 0;
-  bool won_ = false;
-  bool overbid_ = false;
-  std::string winDetails_;
-  std::string lossDetails_;
-  std::string resultHead_;
-};
-
-void Settlement::kontraDetails() {
-  if (K == 2) bothDetails(35);
-  if (K == 4) bothDetails(36);
+// What the hand came to, for the settlement's arithmetic.
+HandOutcome outcomeOf(const GameState& s, int cardPoints) {
+  HandOutcome o;
+  o.nullGame = s.isNullGame();
+  o.gameFlags = s.gameFlags;
+  o.declaredValue = s.declaredValue;
+  o.declaredValueNext = s.declaredValueNext;
+  o.declaredValueSecond = s.declaredValueSecond;
+  o.overbidValue = s.overbidValue;
+  if (o.nullGame) o.nullValue = nullValue(declaredGameType(s), s.ruleBits);
+  o.kontraFactor = kontraFactor(s);
+  o.bid = s.bidValue;
+  o.cardPoints = cardPoints;
+  o.tricks = s.tricksWon[s.declarerSeat];
+  o.spitzeWon = s.spitzeWon;
+  o.losingRule = s.losingRule;
+  return o;
 }
 
-bool Settlement::overbidCheck(int value) {
-  if (value >= s_.bidValue) return true;
-  overbid_ = true;
-  if (s_.soundOption > 1) {
-    const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.announcer.playSound(cue.a, cue.b);
-  }
-  lossDetails_ += kBreak + kBreak;
-  lossDetails_ += declarer_ == kHumanSeat ? s_.text(41) : s_.playerNames[declarer_] + s_.text(40);
-  lossDetails_ += kBreak;
-  return false;
-}
-
-void Settlement::settleNull() {
-  s_.nullSettled = true;
-  for (int seat = 1; seat <= 3; ++seat)
-    if (seat != s_.sitOutSeat && !driver_.humanAt(seat)) driver_.ui.table.showOpenHand(seat, OpenHandRequest::layOpen());
-  W = K * nullValue(declaredGameType(s_), s_.ruleBits);
-  L = W;
-  kontraDetails();
-  const bool reached = overbidCheck(W);
-  won_ = s_.tricksWon[declarer_] == 0 && reached;
-  resultHead_ = who() + s_.text(won_ ? 31 : 37) + kBreak + s_.text(68) + kBreak + std::to_string(won_ ? W : L) +
-                s_.text(87);
-}
-
-void Settlement::settleTrumpGame() {
-  const int tricks = s_.tricksWon[declarer_];
-  driver_.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
-  const int B = s_.declaredValueNext - s_.declaredValue;
-  const int flags = s_.gameFlags;
-  const int S = (flags & kFlagSpitze) ? B : 0;
-  if (flags & kFlagSchwarz) {
-    W = (s_.declaredValueSecond + S) * K;
-    bothDetails(76);
-  } else if (flags & kFlagSchneider) {
-    W = (s_.declaredValueNext + S) * K;
-    bothDetails(75);
-  } else {
-    W = (s_.declaredValue + S) * K;
-  }
-  L = W;
-  if (P > 89 && tricks < kTricks) {
-    W += B * K;
-    winDetails_ += s_.text(78);
-  }
-  if (P < 31 && tricks >= 1) {
-    L += B * K;
-    lossDetails_ += s_.text(81);
-  }
-  if (tricks == kTricks) {
-    W += 2 * B * K;
-    winDetails_ += s_.text(79);
-  }
-  if (tricks == 0) {
-    L += 2 * B * K;
-    lossDetails_ += s_.text(82);
-  }
-  if (flags & kFlagOuvert) bothDetails(77);
-  kontraDetails();
-  if (flags & kFlagSpitze) {
-    if (s_.spitzeWon && P > 60)
-      winDetails_ += s_.text(89);
-    else if (s_.spitzeWon)
-      lossDetails_ += s_.text(88);
-    else
-      lossDetails_ += s_.text(91);
-  }
-
-  const bool lostOnCards = P < 61 || ((flags & kFlagSchwarz) && tricks < kTricks) ||
-                           ((flags & kFlagSchneider) && P < 90) || ((flags & kFlagSpitze) && !s_.spitzeWon);
-  const std::string points = std::to_string(P0) + s_.text(33) + std::to_string(P - P0) + s_.text(34);
-  if (!lostOnCards) {
-    if (overbidCheck(W)) {
-      won_ = true;
-      resultHead_ = who() + s_.text(32) + points + kBreak + s_.text(68) + kBreak + std::to_string(W) + s_.text(87);
-      return;
-    }
-    if (s_.overbidValue > 0) L = s_.overbidValue;
-  } else if (!overbidCheck(L) && s_.overbidValue > 0) {
-    L = s_.overbidValue;
-  }
-  won_ = false;
-  resultHead_ = who() + s_.text(38) + kBreak + s_.text(68) + kBreak + points + kBreak + s_.text(68) + kBreak +
-                std::to_string(L) + s_.text(87);
-}
-
-void Settlement::tellAndScore() {
-  int& score = s_.scoreHistory[declarer_];
-  if (won_) {
-    driver_.ui.table.setMessageLabel(kHumanSeat, who() + s_.text(31));
-    driver_.ui.announcer.showScrollMessage(resultHead_ + winDetails_);
-    score = score + W >= kScoreCap + 1 ? kScoreCap : score + W;
-    if (s_.soundOption >= 2) {
-      const SoundCue cue = winSound(driver_.random.next());
-      driver_.ui.announcer.playSound(cue.a, cue.b);
-    }
-    return;
-  }
-  driver_.ui.table.setMessageLabel(kHumanSeat, who() + s_.text(37));
-  driver_.ui.announcer.showScrollMessage(resultHead_ + lossDetails_);
-  const int loss = L * (1 + s_.losingRule);
-  score = score - loss < -kScoreCap ? -kScoreCap : score - loss;
-  if (s_.soundOption > 1) {
-    const SoundCue cue = lossSound(driver_.random.next());
-    driver_.ui.announcer.playSound(cue.a, cue.b);
-  }
-}
-
-HandResult Settlement::settle() {
-  declarer_ = s_.declarerSeat;
-  K = kontraFactor(s_);
-  const bool coded = s_.trumpGameInForce();
-  P = trickPoints(s_, declarer_, s_.trickNumber, coded, true);
-  P0 = trickPoints(s_, declarer_, s_.trickNumber, coded, false);
-  if (s_.isNullGame())
-    settleNull();
+// The result message: its head, then the texts that explain the value, and
+// the overbid last.
+std::string resultMessage(const GameState& s, const ScoreResult& r, int P, int P0) {
+  const int declarer = s.declarerSeat;
+  const std::string who = s.playerNames[declarer] + s.seatVerb(declarer);
+  const std::string value = std::to_string(r.value) + s.text(kTextGameValue);
+  const std::string rule = s.text(kTextRule);
+  const std::string points =
+      std::to_string(P0) + s.text(kTextPointsInTricks) + std::to_string(P - P0) + s.text(kTextPointsInSkat);
+  std::string message;
+  if (s.isNullGame())
+    message = who + s.text(r.won ? kTextGameWon : kTextGameLost) + kBreak + rule + kBreak + value;
+  else if (r.won)
+    message = who + s.text(kTextGameWonHead) + points + kBreak + rule + kBreak + value;
   else
-    settleTrumpGame();
-  const int before = s_.scoreHistory[declarer_];
-  tellAndScore();
-
-  HandResult result;
-  result.won = won_;
-  result.declarerPoints = P;
-  result.declarerTricks = s_.tricksWon[declarer_];
-  result.value = won_ ? W : L;
-  result.scoreChange = s_.scoreHistory[declarer_] - before;
-  result.overbid = overbid_;
-  return result;
+    message = who + s.text(kTextGameLostHead) + kBreak + rule + kBreak + points + kBreak + rule + kBreak + value;
+  for (int text : r.details) message += s.text(text);
+  if (r.overbid) {
+    message += kBreak + kBreak;
+    message += declarer == kHumanSeat ? s.text(kTextHumanOverbid) : s.playerNames[declarer] + s.text(kTextOverbid);
+    message += kBreak;
+  }
+  return message;
 }
 
 }  // namespace
 
 HandResult settleHand(Driver& driver) {
-  HandResult result = Settlement(driver).settle();
-  result.endedEarly = driver.state.trickNumber < kTricks;
+  GameState& s = driver.state;
+  const int declarer = s.declarerSeat;
+  const bool coded = s.trumpGameInForce();
+  const int P = trickPoints(s, declarer, s.trickNumber, coded, true);
+  const int P0 = trickPoints(s, declarer, s.trickNumber, coded, false);
+  if (s.isNullGame()) {
+    s.nullSettled = true;
+    for (int seat = 1; seat <= 3; ++seat)
+      if (seat != s.sitOutSeat && !driver.humanAt(seat)) driver.ui.table.showOpenHand(seat, OpenHandRequest::layOpen());
+  } else {
+    driver.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
+  }
+  const ScoreResult r = scoreHand(outcomeOf(s, P));
+  if (r.overbid) playMomentSound(driver, SoundMoment::lost);
+
+  const std::string who = s.playerNames[declarer] + s.seatVerb(declarer);
+  driver.ui.table.setMessageLabel(kHumanSeat, who + s.text(r.won ? kTextGameWon : kTextGameLost));
+  driver.ui.announcer.showScrollMessage(resultMessage(s, r, P, P0));
+  int& score = s.scoreHistory[declarer];
+  const int before = score;
+  score = scoreAfter(score, r);
+  playMomentSound(driver, r.won ? SoundMoment::won : SoundMoment::lost);
+
+  HandResult result;
+  result.won = r.won;
+  result.declarerPoints = P;
+  result.declarerTricks = s.tricksWon[declarer];
+  result.value = r.value;
+  result.scoreChange = score - before;
+  result.overbid = r.overbid;
+  result.endedEarly = s.trickNumber < kTricks;
   driver.events.settled(result);
   return result;
 }

@@ -1,6 +1,8 @@
 #include "driver/skat_exchange.h"
 
-#include "sound/sound_cues.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
+#include "driver/card_check.h"
 #include "driver/computer_declarer_call.h"
 #include "driver/kontra.h"
 #include "driver/pauses.h"
@@ -42,7 +44,7 @@ void showSkatFaceUp(Driver& driver) {
   const GameState& s = driver.state;
   for (int slot = 1; slot <= 2; ++slot)
     driver.ui.skat.showSkatCard(slot, s.handRank[slot][kSkatHolder] == 0 ? 0 : cardNumberAt(s, kSkatHolder, slot));
-  driver.ui.table.setMessageLabel(kHumanSeat, s.text(45));
+  driver.ui.table.setMessageLabel(kHumanSeat, s.text(kTextClickTwoCards));
 }
 
 // The human lays two of the twelve cards away by clicking them.
@@ -52,6 +54,8 @@ void humanDiscards(Driver& driver) {
   driver.ui.skat.buildSkatPocket();
   driver.ui.skat.setSkatMenuRecall(true);
   showSkatFaceUp(driver);
+  driver.d.discardRank = {};
+  driver.d.discardSuit = {};
   int k = 1;
   while (k <= 2) {
     driver.ui.flow.humanTurn(HumanTurn::Discard);
@@ -63,6 +67,9 @@ void humanDiscards(Driver& driver) {
     if (s.recallSkat) {
       s.recallSkat = false;
       s.clickedCard = 0;
+      driver.d.discardRank = {};
+      driver.d.discardSuit = {};
+      checkCardPlacement(driver, true);
       showSkatFaceUp(driver);
       k = 1;
       continue;
@@ -76,11 +83,12 @@ void humanDiscards(Driver& driver) {
     }
     driver.d.discardRank[k] = rank;
     driver.d.discardSuit[k] = suit;
-    if (s.soundOption > 1) driver.ui.announcer.playSound(kCardToSkatSound.a, kCardToSkatSound.b);
+    playMomentSound(driver, SoundMoment::cardToSkat);
     driver.ui.skat.dropIntoPocket(card);
     waitForAnimation(driver);
     if (s.clickedCard == card) s.clickedCard = 0;
     ++k;
+    checkCardPlacement(driver, true);
   }
   s.tableMode = kModePlaying;
   driver.ui.skat.hideSkatPocket();
@@ -103,6 +111,7 @@ void humanDiscards(Driver& driver) {
     s.handRank[i][kSkatHolder] = driver.d.discardRank[i];
     s.handSuit[i][kSkatHolder] = driver.d.discardSuit[i];
   }
+  checkCardPlacement(driver);
   driver.ui.table.redrawTable(RedrawMode::HandAndTrick, 1);
   driver.ui.table.setMessageLabel(kHumanSeat, "");
 }
@@ -112,7 +121,7 @@ void humanDeclares(Driver& driver) {
   s.recallSkat = false;
   s.clickedCard = 0;
   driver.ui.flow.humanTurn(HumanTurn::TakeSkat);
-  const auto answer = driver.ui.dialogs.messageBox(NoticeIcon::Question, s.text(93), s.text(92), GameDialogs::Buttons::YesNo);
+  const auto answer = driver.ui.dialogs.messageBox(NoticeIcon::Question, s.text(kTextSkatOrHand), s.text(kTextPickUpSkat), GameDialogs::Buttons::YesNo);
   if (answer == GameDialogs::Answer::Yes) {
     driver.events.skatTaken(true);
     humanDiscards(driver);
@@ -138,6 +147,7 @@ void declareGame(Driver& driver) {
   s.leaderSeat = forehandSeat(s);
   if (driver.humanAt(s.declarerSeat)) humanDeclares(driver);
   runComputerDeclarer(driver);  // codes every hand for the game; decides for a computer declarer
+  checkCardPlacement(driver);
   driver.events.declared();
 
   driver.ui.dialogs.closeScoreTable();

@@ -1,6 +1,8 @@
 #include "driver/trick_play.h"
 
-#include "sound/sound_cues.h"
+#include "driver/card_check.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
@@ -96,7 +98,7 @@ void TrickPlay::computerPlays(int seat) {
 
 void TrickPlay::humanPlays() {
   const bool leading = d_.trickPosition == 1;
-  driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(leading ? 60 : 61));
+  driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(leading ? kTextYourLead : kTextYourTurn));
   if (s_.trickNumber == kTricks) {
     for (int slot = 1; slot <= kSlots; ++slot)
       if (s_.handRank[slot][kHumanSeat] != 0) s_.clickedCard = cardNumberAt(s_, kHumanSeat, slot);
@@ -121,11 +123,8 @@ void TrickPlay::humanPlays() {
       continue;
     }
     if (!isLegalPlay(s_, kHumanSeat, slot, leading)) {
-      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(62));
-      if (s_.soundOption >= 2) {
-        const SoundCue cue = reproachSound(driver_.random.next());
-        driver_.ui.announcer.playSound(cue.a, cue.b);
-      }
+      driver_.ui.table.setMessageLabel(kHumanSeat, s_.text(kTextMustFollowSuit));
+      playMomentSound(driver_, SoundMoment::rebuke);
       s_.clickedCard = 0;
       s_.cardInputLocked = false;
       continue;
@@ -147,7 +146,7 @@ bool TrickPlay::completeTrick() {
   double pauseStart = driver_.ui.loop.clock();
   const int winner = trickWinner(s_, s_.trickNumber, s_.bestRank, s_.bestSuit);
   noteTrickComplete(s_, s_.trickNumber, winner);
-  driver_.ui.table.setMessageLabel(kHumanSeat, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(63));
+  driver_.ui.table.setMessageLabel(kHumanSeat, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(kTextWonTheTrick));
   ++s_.tricksWon[winner];
   if (winner == s_.declarerSeat) ++s_.declarerTricks;
   const int leader = s_.trickLeader[s_.trickNumber];
@@ -168,7 +167,7 @@ bool TrickPlay::completeTrick() {
     s_.nullSettled = false;
   }
   pauseStart = driver_.ui.loop.clock();
-  if (s_.soundOption > 1 && goesOn) driver_.ui.announcer.playSound(kTrickGatheredSound.a, kTrickGatheredSound.b);
+  if (goesOn) playMomentSound(driver_, SoundMoment::trickGathered);
   timedPause(driver_, 1.5);
   if (nullOuvert()) layDeclarerOpen();
   if (goesOn) {
@@ -206,6 +205,7 @@ void TrickPlay::run() {
       else
         computerPlays(d_.turnSeat);
       noteCardPlayed(s_, d_.turnSeat, s_.trickNumber);
+      checkCardPlacement(driver_);
       if (d_.trickPosition < 3) {
         ++d_.trickPosition;
         continue;

@@ -5,15 +5,11 @@
 #include "players/suit_game_score.h"
 #include "rules/game_value.h"
 #include "rules/trump_coding.h"
+#include "sound/sound_cues.h"
 
 namespace skat {
 
 namespace {
-
-// The clip the computer players announce a Hand game with (milliseconds of
-// the effects file).
-inline constexpr int kAnnounceClipFrom = 18940;
-inline constexpr int kAnnounceClipTo = 19440;
 
 void setGame(GameState& state, int trumpSuit, int gameFlags) {
   state.trumpSuit = trumpSuit;
@@ -109,7 +105,7 @@ void declareHandGame(GameState& state, Announcer& announcer, const BidPlan& plan
     }
   }
   // The clip starts first: the message waits until the player closes it.
-  if (state.soundOption > 1) announcer.playSound(kAnnounceClipFrom, kAnnounceClipTo);
+  if (soundPlays(state.soundOption, SoundMoment::announce)) announcer.playSound(kAnnounceSound.a, kAnnounceSound.b);
   announcer.showScrollMessage(declarationMessage(state, state.trumpSuit, state.gameFlags));
 }
 

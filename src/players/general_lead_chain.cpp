@@ -67,20 +67,24 @@ int leadToPartnersRuff(const PlayContext& ctx) {
 
 // A side suit that the declarer, still holding trumps, is void in: a lead
 // there forces him to ruff, and every ruff is a trump he no longer has for
-// drawing the defenders' trumps. With smallOnly, only a suit whose lowest
-// card in the seat's hand is below the queen. 0 when there is none.
-int forcingSuit(const PlayContext& ctx, bool smallOnly) {
+// drawing the defenders' trumps. Only a suit whose lowest card in the seat's
+// hand is at most `highestLead` (a small card, or a queen or king: tens and
+// aces are not given away to a ruff). 0 when there is none.
+int forcingSuit(const PlayContext& ctx, int highestLead) {
   if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
   return firstSideSuit(ctx, [&](int s) {
-    return ctx.assumedVoid(s, ctx.declarer) && (!smallOnly || ctx.rankAt(ctx.lowestSlot(s)) < kCodedQueen);
+    return ctx.assumedVoid(s, ctx.declarer) && ctx.rankAt(ctx.lowestSlot(s)) <= highestLead;
   });
 }
+
+inline constexpr int kHighestSmallCard = kCodedQueen - 1;  // the nine
+inline constexpr int kHighestCourtCard = kCodedKing;
 
 // 6. A defender cashes the first side master in which the declarer still
 // follows. The exception: when it can force the declarer to ruff, that comes
 // first; the masters keep as long as he follows their suits.
 int cashMaster(const PlayContext& ctx) {
-  if (ctx.isDeclarer || forcingSuit(ctx, false) != 0) return 0;
+  if (ctx.isDeclarer || forcingSuit(ctx, kHighestCourtCard) != 0) return 0;
   const int suit = firstSideSuit(ctx, [&](int s) { return ctx.masters(s) >= 1 && !ctx.assumedVoid(s, ctx.declarer); });
   return suit == 0 ? 0 : ctx.highestSlot(suit);
 }
@@ -88,14 +92,15 @@ int cashMaster(const PlayContext& ctx) {
 // 7. Force the declarer with a small card of his void suit, keeping its
 // queens and kings to smear onto the partner's tricks.
 int forceWithSmallCard(const PlayContext& ctx) {
-  const int suit = forcingSuit(ctx, true);
+  const int suit = forcingSuit(ctx, kHighestSmallCard);
   return suit == 0 ? 0 : ctx.lowestSlot(suit);
 }
 
 // 8. Force him even with a queen or king when the void suit holds nothing
-// smaller: the few points he gains cost him a trump.
+// smaller: the few points he gains cost him a trump. A ten or an ace is not
+// led into his ruff.
 int forceWithCourtCard(const PlayContext& ctx) {
-  const int suit = forcingSuit(ctx, false);
+  const int suit = forcingSuit(ctx, kHighestCourtCard);
   return suit == 0 ? 0 : ctx.lowestSlot(suit);
 }
 

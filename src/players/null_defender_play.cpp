@@ -78,11 +78,12 @@ int nullDefenderLead(const GameState& state, int seat, int next, int partner) {
     return dumpHighCard(state, seat);
   }
 
-  // Otherwise: the suit whose lowest card has the fewest cards under it that
-  // the declarer may hold (none: he has to take the trick if he follows);
-  // on a tie the suit in which he may hold more cards, then, with the
-  // declarer last, one in which the partner is void and cannot raise the
-  // bar.
+  // Otherwise, of the suits in which the declarer may still be forced (he
+  // may hold a card above the seat's lowest): the suit whose lowest card has
+  // the fewest cards under it that the declarer may hold (none: he has to
+  // take the trick if he follows); on a tie the suit in which he may hold
+  // more cards, then, with the declarer last, one in which the partner is
+  // void and cannot raise the bar.
   int chosen = 0;
   int chosenUnder = 0;
   int chosenHeld = 0;
@@ -92,7 +93,9 @@ int nullDefenderLead(const GameState& state, int seat, int next, int partner) {
     if (slot == 0) continue;
     const int held = declarerMayHoldCount(state, seat, suit, kAce + 1);
     if (held == 0) continue;
-    const int under = declarerMayHoldCount(state, seat, suit, rankAt(state, seat, slot));
+    const int rank = rankAt(state, seat, slot);
+    if (held == declarerMayHoldCount(state, seat, suit, rank + 1)) continue;  // he can always duck
+    const int under = declarerMayHoldCount(state, seat, suit, rank);
     const bool partnerVoid = next != declarer && partner >= 1 && partner <= kSeats &&
                              state.knownVoid[suit][partner][seat] != 0;
     const bool better = chosen == 0 || under < chosenUnder || (under == chosenUnder && held > chosenHeld) ||

@@ -43,7 +43,7 @@ struct BiddingState {
   std::array<int, kSeats + 1> seatEvaluationScore{};
   int bubbleSeat = 0;
   int bidThreshold = 36;  // 38 - 2 * bidStyle, set when a bidding starts
-  int bidPanelAnswer = 0;  // value * 8 + action (1 offer, 2 pass, 3 yes)
+  int bidPanelAnswer = 0;  // packed BidPanelAnswer (rules/bid_panel_answer.h); 0: no answer yet
 };
 
 }  // namespace skat

@@ -24,15 +24,49 @@ const std::array<EffectPlace, 16>& effectPlaces() {
   return places;
 }
 
-bool soundHeard(int soundOption, SoundNeed need) {
-  return need == SoundNeed::anySound ? soundOption != 0 : soundOption > 1;
+bool soundPlays(int soundOption, SoundMoment moment, int seat) {
+  switch (moment) {
+    case SoundMoment::greeting:
+    case SoundMoment::shuffle:
+    case SoundMoment::seriesWon: return soundOption != 0;
+    case SoundMoment::seatPass: return soundOption != 0 && !(soundOption == 5 && seat == 4);
+    default: return soundOption > 1;
+  }
+}
+
+bool soundIsDrawn(SoundMoment moment) {
+  switch (moment) {
+    case SoundMoment::greeting:
+    case SoundMoment::farewell:
+    case SoundMoment::rebuke:
+    case SoundMoment::won:
+    case SoundMoment::lost:
+    case SoundMoment::seriesWon: return true;
+    default: return false;
+  }
+}
+
+SoundCue momentSound(SoundMoment moment, int seat, double u) {
+  switch (moment) {
+    case SoundMoment::greeting: return greetingSound(u);
+    case SoundMoment::farewell: return farewellSound(u);
+    case SoundMoment::shuffle: return kShuffleSound;
+    case SoundMoment::seatPass:
+    case SoundMoment::humanPass: return passSound(seat);
+    case SoundMoment::prompt: return promptSound();
+    case SoundMoment::cardToSkat: return kCardToSkatSound;
+    case SoundMoment::announce: return kAnnounceSound;
+    case SoundMoment::rebuke: return reproachSound(u);
+    case SoundMoment::trickGathered: return kTrickGatheredSound;
+    case SoundMoment::won: return winSound(u);
+    case SoundMoment::lost: return lossSound(u);
+    case SoundMoment::seriesWon: return seriesWonSound(u);
+    case SoundMoment::returnToMenu: return kReturnToMenuSound;
+  }
+  return {};
 }
 
 SoundCue passSound(int seat) { return SoundCue{kPassClip, seat}; }
-
-bool passHeard(int soundOption, int seat) {
-  return soundHeard(soundOption, seat == 4 ? SoundNeed::voices : SoundNeed::anySound);
-}
 
 SoundCue promptSound() { return SoundCue{kPromptClip, 0}; }
 

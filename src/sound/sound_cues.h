@@ -1,6 +1,6 @@
 // The sounds the game plays at its moments, as arguments of playSound(a, b),
-// and the random choices between them. The callers check whether the sound
-// option lets a cue be heard (soundHeard) before they play it.
+// the random choices between them, and the one rule that decides from the
+// sound option whether a moment's sound is heard (soundPlays).
 #pragma once
 
 #include <array>
@@ -65,15 +65,41 @@ inline constexpr int kSecondGreetingClip = 19;
 inline constexpr int kSecondRebukeClip = 20;
 inline constexpr int kSecondFarewellClip = 21;
 
-// What a cue needs of the sound option: any sound (not 0), or the voices
-// (above 1, that is not "Part Sound").
-enum class SoundNeed { anySound, voices };
-bool soundHeard(int soundOption, SoundNeed need);
+// The moments of the game that have a sound.
+enum class SoundMoment {
+  greeting,       // the first showing of the main menu
+  farewell,       // quitting
+  shuffle,        // each new deal
+  seatPass,       // a seat passes in the bidding (a computer seat, or seat 4 played by the computer)
+  humanPass,      // the human passes
+  prompt,         // the bidding's prompts ("Was?") for a bid that is refused
+  cardToSkat,     // the human moves a card between hand and skat
+  announce,       // a computer declarer announces its game
+  rebuke,         // the human plays a card that does not follow suit
+  trickGathered,  // a trick is collected (not the last)
+  won,            // the declarer wins the hand
+  lost,           // the declarer loses the hand, or the bid is not reached
+  seriesWon,      // a seat wins the series
+  returnToMenu,   // back to the main menu during a game
+};
 
-// A seat's pass in the bidding, spoken by that seat. A computer seat's pass is
-// heard with any sound, the human's (seat 4) only with the voices.
+// The one sound rule: whether the sound of `moment` is heard under
+// `soundOption` (0 none, 1 "Part Sound", 2..4 one voice, 5 "All 3 Players").
+// `seat` is the seat the moment belongs to (the passing seat), 0 for none.
+// Any sound hears the greeting, the shuffle, a seat's pass and the series
+// result; everything else needs the voices (above 1). With "All 3 Players"
+// seat 4's pass is not spoken when the computer passes for it.
+bool soundPlays(int soundOption, SoundMoment moment, int seat = 0);
+
+// Whether the sound of `moment` is one of several drawn at random.
+bool soundIsDrawn(SoundMoment moment);
+
+// The sound of `moment` for `seat`; u in [0, 1) chooses where the sound is
+// drawn at random (see soundIsDrawn).
+SoundCue momentSound(SoundMoment moment, int seat, double u);
+
+// A seat's pass in the bidding, spoken by that seat.
 SoundCue passSound(int seat);
-bool passHeard(int soundOption, int seat);
 
 // The bidding's prompts ("Was?"), with the voices.
 SoundCue promptSound();

@@ -32,6 +32,9 @@ TEST(SayerOffer, NextBidOneStepOnAndJumps) {
       {18, 40, 27, 20},   // the hearer's limit is too close: no jump
       {18, 27, 40, 20},   // the sayer's own limit is too close
       {16, 30, 30, 20},   // from the start: 18 becomes 20
+      {18, 28, 28, 22},   // both limits exactly 8 above 20: jump
+      {18, 27, 28, 20},   // own limit 7 above: no jump
+      {18, 28, 27, 20},   // the hearer's limit 7 above: no jump
   };
   for (const Case& c : cases) {
     GameState state;

@@ -102,6 +102,16 @@ TEST(NullDefenderLead, LeadsUnderTheRanksTheDeclarerIsTakenToLack) {
   EXPECT_EQ(choose(state, 1), "C8");
 }
 
+TEST(NullDefenderLead, NeverLeadsASuitInWhichTheDeclarerCannotBeForced) {
+  // The low diamonds are gone: the declarer may hold the diamond ten at
+  // most, and the seat holds everything above it. Its jack cannot force
+  // him; a nine of a suit with higher cards out can.
+  GameState state = nullGame(4, kNullHand, "DJ DQ DK DA C9 CA S9", "", "");
+  for (int rank = kSeven; rank < kTen; ++rank) state.declarerLacks[kDiamonds][1] |= 1 << (rank - kSeven);
+  startTrick(state, 2, 1);
+  EXPECT_EQ(choose(state, 1), "S9");  // as many under it as the club nine, and more spades out
+}
+
 TEST(NullDefenderLead, AgainstTheOpenHandLeadsTheSuitThatForcesHim) {
   // The declarer's clubs start at the nine: seat 1's club eight forces him.
   // In hearts he can duck under anything the seat holds.

@@ -84,6 +84,24 @@ TEST(DefenderLead, ForcesADeclarerWithTrumpsToRuffBeforeCashingAnAce) {
   EXPECT_EQ(choose(state, 1), "SA");
 }
 
+// Queens and kings may force the declarer in his void suit; a ten or an ace
+// is not thrown into his ruff while a master can be cashed.
+TEST(DefenderLead, ForcesWithACourtCardButNotWithATenOrAnAce) {
+  struct Case {
+    const char* hand;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"CA C9 DK S8", "DK"}, Case{"CA C9 DT S8", "CA"}, Case{"CA C9 DA S8", "CA"},
+                        Case{"CA C9 DT D8 S8", "D8"}}) {
+    GameState state = threePlayers();
+    setHand(state, 1, c.hand);
+    test::declare(state, 4, kHearts, kKindSuit | kFlagHand);
+    startTrick(state, 3, 1);
+    for (int observer = 1; observer <= kSeats; ++observer) state.assumedVoid[kDiamonds][4][observer] = 1;
+    EXPECT_EQ(choose(state, 1), c.expected) << c.hand;
+  }
+}
+
 TEST(ThirdHand, SmearsABlankAceOnThePartnersTrick) {
   GameState state = threePlayers();
   setHand(state, 3, "CA C9");

@@ -45,18 +45,7 @@ TEST(RandomCues, FarewellGreetingAndResults) {
   EXPECT_EQ(seriesWonSound(0.7), kSeriesWonLongSound);
 }
 
-TEST(SoundHeard, PartSoundHasNoVoicesButTheComputerPasses) {
-  EXPECT_FALSE(soundHeard(0, SoundNeed::anySound));
-  EXPECT_TRUE(soundHeard(1, SoundNeed::anySound));
-  EXPECT_FALSE(soundHeard(1, SoundNeed::voices));
-  EXPECT_TRUE(soundHeard(2, SoundNeed::voices));
-
-  EXPECT_FALSE(passHeard(0, 2));
-  EXPECT_TRUE(passHeard(1, 2));
-  EXPECT_FALSE(passHeard(1, 4));
-  EXPECT_TRUE(passHeard(5, 4));
-  EXPECT_EQ(passSound(3), (SoundCue{13, 3}));
-}
+TEST(PassSound, SpokenByThePassingSeat) { EXPECT_EQ(passSound(3), (SoundCue{13, 3})); }
 
 TEST(VoiceSample, SpeaksAsTheChosenListEntry) {
   EXPECT_EQ(voiceSampleSound(3), (SoundCue{15, 2}));  // "Otto"

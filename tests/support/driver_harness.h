@@ -9,6 +9,7 @@
 #include "driver/deal.h"
 #include "driver/game_loop.h"
 #include "driver/headless_table.h"
+#include "rules/bid_panel_answer.h"
 #include "rules/text_table.h"
 #include "rules/trick_rules.h"
 #include "support/hand_builder.h"
@@ -128,13 +129,13 @@ class DriverHarness {
 
 // Panel answers.
 inline std::function<void(GameState&)> offer(int value) {
-  return [value](GameState& s) { s.bidPanelAnswer = value * 8 + 1; };
+  return [value](GameState& s) { s.bidPanelAnswer = BidPanelAnswer::offer(value).packed(); };
 }
 inline std::function<void(GameState&)> passBid() {
-  return [](GameState& s) { s.bidPanelAnswer = s.bidValue * 8 + 2; };
+  return [](GameState& s) { s.bidPanelAnswer = BidPanelAnswer::pass(s.bidValue).packed(); };
 }
 inline std::function<void(GameState&)> yes() {
-  return [](GameState& s) { s.bidPanelAnswer = s.bidValue * 8 + 3; };
+  return [](GameState& s) { s.bidPanelAnswer = BidPanelAnswer::yes(s.bidValue).packed(); };
 }
 inline std::function<void(GameState&)> click(const std::string& cardName) {
   return [cardName](GameState& s) {

@@ -74,6 +74,21 @@ struct Game {
   }
 };
 
+// Matadors "with" or "without": the run of top trumps (the jacks from the
+// club jack down, then the trump suit from the ace down) that the declarer's
+// twelve cards hold, or lack, from the top.
+int matadors(const Game& game, const std::vector<Card>& cards) {
+  std::vector<Card> order;
+  for (int suit = 4; suit >= 1; --suit) order.push_back({suit, 'J'});
+  if (!game.grand)
+    for (char rank : std::string("ATKQ987")) order.push_back({game.trumpSuit, rank});
+  auto holds = [&](const Card& c) { return std::find(cards.begin(), cards.end(), c) != cards.end(); };
+  const bool with = holds(order[0]);
+  int run = 0;
+  while (run < static_cast<int>(order.size()) && holds(order[static_cast<std::size_t>(run)]) == with) ++run;
+  return run;
+}
+
 class DealChecker {
  public:
   // `scores`: the running scores before the deal, or nullopt when they are
@@ -88,6 +103,10 @@ class DealChecker {
 
  private:
   void problem(const std::string& what) { problems_.push_back("deal " + std::to_string(number_) + ": " + what); }
+  // Works the game value out again from the cards and compares it and the
+  // outcome with the record. Suit games and Grand with an announcement beyond
+  // Hand are left to the checks of the score change.
+  void checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks, bool complete);
   int nextSeat(int seat) const {
     for (int step = 0; step < 4; ++step) {
       seat = seat % 4 + 1;
@@ -156,6 +175,7 @@ void DealChecker::check() {
   if (!parseCards(deal_["discard"], discard) || discard.size() != 2) return problem("unreadable discard");
   std::vector<Card> declarerCards = hands[declarer];
   declarerCards.insert(declarerCards.end(), skat.begin(), skat.end());
+  const std::vector<Card> declarerTwelve = declarerCards;
   for (const Card& card : discard) {
     const auto found = std::find(declarerCards.begin(), declarerCards.end(), card);
     if (found == declarerCards.end()) return problem("a laid-away card was not the declarer's");
@@ -228,6 +248,7 @@ void DealChecker::check() {
   if (game.null && won && declarerTricks != 0) problem("a Null game won with a trick");
   if (!game.null && won && declarerPoints + skatPoints < 61) problem("a game won with fewer than 61 points");
   const int value = result["value"].asInt();
+  checkValue(game, declarerTwelve, declarerPoints + skatPoints, declarerTricks, complete);
   const int change = result["scoreChange"].asInt();
   int expected = won ? value : -value * (1 + losingRule_);
   const int before = scores_[declarer];
@@ -236,6 +257,44 @@ void DealChecker::check() {
   std::array<int, 5> computed = scores_;
   computed[declarer] += change;
   if (computed != after) problem("the running scores do not follow from the score change");
+}
+
+void DealChecker::checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks,
+                             bool complete) {
+  const JsonValue& declared = deal_["game"];
+  const JsonValue& result = deal_["result"];
+  const int kontra = deal_.has("kontra") ? deal_["kontra"].asInt() : 1;
+  const int bid = deal_["bid"].asInt();
+  const bool hand = declared["hand"].boolean;
+  const bool ouvert = declared["ouvert"].boolean;
+  const bool won = result["won"].boolean;
+  const bool overbid = result["overbid"].boolean;
+  const int value = result["value"].asInt();
+  int expected = 0;
+  bool wonOnCards = false;
+  if (game.null) {
+    expected = kontra * (ouvert ? (hand ? 59 : 46) : (hand ? 35 : 23));
+    if (ouvert && hand && value == kontra * 69) expected = value;  // Null Ouvert Hand by the rule option
+    wonOnCards = tricks == 0;
+  } else {
+    if (ouvert || declared["schneider"].boolean || declared["schwarz"].boolean || declared["spitze"].boolean) return;
+    if (!complete) return problem("a suit game or Grand ended before ten tricks");
+    const int base = game.grand ? 24 : 8 + game.trumpSuit;
+    wonOnCards = points >= 61;
+    int levels = matadors(game, twelve) + 1 + (hand ? 1 : 0);
+    if (wonOnCards) levels += (points >= 90 ? 1 : 0) + (tricks == 10 ? 1 : 0);
+    else levels += (points <= 30 ? 1 : 0) + (tricks == 0 ? 1 : 0);
+    expected = levels * base * kontra;
+  }
+  if (expected < bid) {
+    if (!overbid || won) problem("a game worth " + std::to_string(expected) + " below the bid " + std::to_string(bid) +
+                                 " was not settled as overbid");
+    return;
+  }
+  if (overbid) problem("a game worth " + std::to_string(expected) + " was settled as overbid at " + std::to_string(bid));
+  if (won != wonOnCards) problem(wonOnCards ? "a game won on the cards was settled as lost" : "a lost game was settled as won");
+  if (value != expected)
+    problem("game value " + std::to_string(value) + " recorded, the cards make " + std::to_string(expected));
 }
 
 }  // namespace
