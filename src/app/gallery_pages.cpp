@@ -1,12 +1,14 @@
 #include "app/gallery_pages.h"
 
+#include "dialogs/bidding_gallery.h"
+
 // Each window unit's gallery function, one line each.
 
 namespace skat::app {
 
 int renderGallery(const ui::GallerySetup& setup) {
-  (void)setup;
   int failed = 0;
+  dialogs::biddingWindowsGalleryShots(setup);
   return failed;
 }
 
