@@ -1,5 +1,6 @@
 #include "dialogs/bidding_panel.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,7 +150,8 @@ void BiddingPanel::placeControls() {
   acceptText_->setGeometry(scaled(layout_, kAcceptText, t));
   acceptText_->setFont(ui::programFont(ui::FontFace::Tahoma, layout_.fontPixels(7.5, t), {true}));
   acceptLabel_->setGeometry(scaled(layout_, kAcceptLabel, t));
-  acceptLabel_->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(8.25, t), {true}));
+  acceptLabelFont_ = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(8.25, t), {true});
+  acceptLabel_->setFont(acceptLabelFont_);
   fullHeight_ = layout_.y(kPanelDesignHeight);
 }
 
@@ -181,7 +183,6 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   acceptScroll_->setValue(limit);
   previousAccept_ = limit;
   settingValue_ = false;
-  showAcceptValue(limit);
   buttons_[kBidOffer]->setEnabled(true);
   buttons_[4]->setEnabled(true);
 
@@ -192,6 +193,18 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   const int width = lastButton.right() + 1 + layout_.x(kPassButton.left);
   const QRect bidRow = scaled(layout_, kBidScroll);
   const int height = setup.acceptRowVisible ? fullHeight_ : 2 * bidRow.top() + bidRow.height();
+  // The accept-up-to row is centred in the panel (the speaker's panel is
+  // wider than the row's picture).
+  const int hearerWidth = scaled(layout_, kYesButton).right() + 1 + layout_.x(kPassButton.left);
+  const int shift = (width - hearerWidth) / 2;
+  acceptPictureRect_ = scaled(layout_, kAcceptPicture).translated(shift, 0);
+  const QRect label = scaled(layout_, kAcceptPicture).adjusted(layout_.x(120), 0, -layout_.x(120), 0);
+  acceptLabel_->setGeometry(QRect(label.left(), scaled(layout_, kAcceptLabel).top(), label.width(),
+                                  scaled(layout_, kAcceptLabel).height()).translated(shift, 0));
+  buttons_[4]->setGeometry(scaled(layout_, kAcceptButton).translated(shift, 0));
+  acceptScroll_->setGeometry(scaled(layout_, kAcceptScroll).translated(shift, 0));
+  acceptText_->setGeometry(scaled(layout_, kAcceptText, textFactor(layout_)).translated(shift, 0));
+  showAcceptValue(limit);
   const int tableWidth = parentWidget() ? parentWidget()->width() : layout_.widthPixels();
   setGeometry(tableWidth / 2 - width / 2, anchorTop + fullHeight_ - height, width, height);
   shapePanel();
@@ -263,13 +276,23 @@ void BiddingPanel::typed(QScrollBar* bar, const QString& text) {
     previousBid_ = value;
   } else {
     previousAccept_ = value;
-    acceptLabel_->setText(QString::number(value) + ui::qt(state_.text(kTextAsLimit)));
+    setAcceptLabel(QString::number(value) + ui::qt(state_.text(kTextAsLimit)));
   }
 }
 
 void BiddingPanel::showAcceptValue(int value) {
   acceptText_->setText(QString::number(value));
-  acceptLabel_->setText(QString::number(value) + ui::qt(state_.text(kTextAsLimit)));
+  setAcceptLabel(QString::number(value) + ui::qt(state_.text(kTextAsLimit)));
+}
+
+void BiddingPanel::setAcceptLabel(const QString& text) {
+  // The label's words are longer in some languages: its font shrinks until
+  // they fit the row.
+  QFont font = acceptLabelFont_;
+  while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > acceptLabel_->width())
+    font.setPixelSize(font.pixelSize() - 1);
+  acceptLabel_->setFont(font);
+  acceptLabel_->setText(text);
 }
 
 bool BiddingPanel::handleKey(int key) {
@@ -340,7 +363,7 @@ void BiddingPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kPanelYellow);
   if (setup_.acceptRowVisible && !acceptPicture_.isNull())
-    painter.drawImage(scaled(layout_, kAcceptPicture), acceptPicture_);
+    painter.drawImage(acceptPictureRect_, acceptPicture_);
   painter.setRenderHint(QPainter::Antialiasing);
   QPen pen(kOutlineBlue);
   pen.setWidth(2);

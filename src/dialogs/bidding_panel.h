@@ -93,6 +93,7 @@ class BiddingPanel : public QWidget {
   void scrollMoved(QScrollBar* bar, int& previous, int value);
   void typed(QScrollBar* bar, const QString& text);
   void showAcceptValue(int value);
+  void setAcceptLabel(const QString& text);
   void placeControls();
   void shapePanel();
 
@@ -106,6 +107,8 @@ class BiddingPanel : public QWidget {
   QScrollBar* acceptScroll_ = nullptr;
   QLineEdit* acceptText_ = nullptr;
   QLabel* acceptLabel_ = nullptr;
+  QFont acceptLabelFont_;
+  QRect acceptPictureRect_;
   int previousBid_ = 0;
   int previousAccept_ = 0;
   bool settingValue_ = false;

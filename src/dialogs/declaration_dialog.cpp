@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "rules/game_value.h"
 #include "ui/card_pictures.h"
@@ -23,8 +24,9 @@ struct DesignRect {
   int width;
   int height;
 };
-// The dialog's place on the table and its inside, in design twips.
-constexpr DesignRect kDialog{1095, 1485, 5265, 4335};
+// The dialog's place on the table and its inside, in design twips: high
+// enough for the Spitze box at the bottom.
+constexpr DesignRect kDialog{1095, 1485, 5265, 4620};
 constexpr DesignRect kHeading{240, 120, 3000, 300};
 constexpr int kOptionLeft = 600;
 constexpr std::array<DesignRect, kGameOptions> kOptions{{
@@ -43,6 +45,7 @@ constexpr std::array<DesignRect, kBoxes> kBoxPlaces{{
 }};
 constexpr DesignRect kOkButton{3120, 840, 855, 375};
 constexpr int kScoreLeft = 2640;
+constexpr int kIndicatorTwips = 180;
 constexpr int kScoreTop = 1560;
 
 // Screen widths (pixels) up to which each smaller symbol set is taken.
@@ -148,6 +151,10 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   const ui::CardPictures pictures =
       ui::loadCardPictures(programFolder, symbolSizeForWidth(layout.widthPixels()), ui::CardSizeOption::Standard,
                            state.cardFaces);
+
+  // Option and box indicators grow with the screen as their captions do.
+  setStyleSheet(QString("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }")
+                    .arg(std::max(13, layout.y(kIndicatorTwips))));
 
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kTextPoints = 12;
 constexpr int kSettleMs = 200;            // the OK button appears once the scroll has settled
-constexpr double kLabelTopShare = 0.8;    // the text begins this far down the top roller
+constexpr double kPaperRoomShare = 0.25;  // room above and below the text, of a roller's height
 constexpr int kOkWidthTwips = 855;
 constexpr int kOkHeightTwips = 375;
 constexpr double kMinTextTwips = 1800;    // narrowest text column: room for the rollers and OK
@@ -68,14 +68,15 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   const int textWidth = std::clamp(natural.width() + metrics.averageCharWidth(), layout.x(kMinTextTwips), maxText);
   const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignCenter | Qt::TextWordWrap,
                                              label_->text());
-  paperHeight_ = wrapped.height();
+  // The paper holds the text with a little room above and below it.
+  const int room = static_cast<int>(kPaperRoomShare * sheets::kScrollTopH * layout.scaleY);
+  paperHeight_ = wrapped.height() + 2 * room;
 
   scrollWidth_ = 2 * textWidth;
   topHeight_ = static_cast<int>(std::lround(sheets::kScrollTopH * layout.scaleY));
   bottomHeight_ = static_cast<int>(std::lround(sheets::kScrollBottomH * layout.scaleY));
   setFixedSize(scrollWidth_, topHeight_ + paperHeight_ + bottomHeight_);
-  label_->setGeometry((scrollWidth_ - textWidth) / 2, static_cast<int>(kLabelTopShare * topHeight_), textWidth,
-                      paperHeight_);
+  label_->setGeometry((scrollWidth_ - textWidth) / 2, topHeight_ + room, textWidth, wrapped.height());
 
   ok_ = new QPushButton("&OK", this);
   ok_->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, layout.scaleX), {true}));
