@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -23,9 +22,15 @@ constexpr double kTextPadding = 60;      // pixels beside the text
 constexpr double kHumanTopGap = 60;      // pixels above the human's label, times the vertical factor
 constexpr double kTailBaseTwips = 0.75 * 375;  // three quarters of a button's height
 constexpr double kMaxWidthShare = 0.6;   // of the table's width
+constexpr int kLabelInset = 4;           // the text's room inside the body
 constexpr double kLabelGap = 6;          // between a side seat's name and its bubble
 constexpr double kOutlineWidth = 5;
 constexpr int kMinDelayMs = 200;
+constexpr double kOuterBow = 0.5;  // how far a tail curve bows out, of its length
+constexpr double kInnerBow = 0.3;
+constexpr int kArcSteps = 10;     // points of a rounded corner
+constexpr int kCurveSteps = 16;   // points of each of the tail's two curves
+constexpr double kPi = 3.14159265358979;
 constexpr int kMsPerDelay = 2000;
 
 const QColor kBubbleYellow(255, 255, 128);
@@ -97,9 +102,8 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
 
   BubbleShape shape;
   shape.body = body.toRect();
-  const double radius = std::min({kCornerRadius, bw / 2, bh / 2});
-  QPainterPath path;
-  path.addRoundedRect(body, radius, radius);
+  // Corners small enough to leave every edge a straight part for the tail.
+  const double radius = std::min({kCornerRadius, bw / 4, bh / 4});
 
   // The tail leaves the edge that faces the target, e pixels wide, and
   // bends towards the target along two curves that meet at its tip.
@@ -107,40 +111,65 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
   tip.setX(std::clamp(tip.x(), 1.0, std::max(1.0, w - 1)));
   tip.setY(std::clamp(tip.y(), 1.0, std::max(1.0, h - 1)));
   shape.tip = tip;
-  const double e = std::min({layout.y(kTailBaseTwips) * 1.0, bw * 0.6, bh * 0.6});
   const QPointF centre = body.center();
   const double nx = (tip.x() - centre.x()) / std::max(1.0, bw / 2);
   const double ny = (tip.y() - centre.y()) / std::max(1.0, bh / 2);
-  if (!body.contains(tip) && e > 1) {
-    QPointF a;
-    QPointF b;
-    QPointF out;  // the edge's outward direction
+  enum class Edge { None, Top, Right, Bottom, Left };
+  Edge edge = Edge::None;
+  if (!body.contains(tip)) {
     if (std::abs(nx) >= std::abs(ny)) {
-      const double x = nx < 0 ? body.left() : body.right();
-      const double y = std::clamp(tip.y(), body.top() + e / 2, body.bottom() - e / 2);
-      a = {x, y - e / 2};
-      b = {x, y + e / 2};
-      out = {nx < 0 ? -1.0 : 1.0, 0.0};
+      edge = nx < 0 ? Edge::Left : Edge::Right;
     } else {
-      const double y = ny < 0 ? body.top() : body.bottom();
-      const double x = std::clamp(tip.x(), body.left() + radius + e / 2, body.right() - radius - e / 2);
-      a = {x - e / 2, y};
-      b = {x + e / 2, y};
-      out = {0.0, ny < 0 ? -1.0 : 1.0};
+      edge = ny < 0 ? Edge::Top : Edge::Bottom;
     }
-    // Both curves leave the edge straight out and turn towards the tip; the
-    // tail's root reaches into the body so that it joins a rounded edge too.
-    const double reach = std::hypot(tip.x() - a.x(), tip.y() - a.y()) / 2;
-    QPainterPath tail;
-    tail.moveTo(a - out * radius);
-    tail.lineTo(a);
-    tail.quadTo(a + out * reach, tip);
-    tail.quadTo(b + out * reach * 0.6, b);
-    tail.lineTo(b - out * radius);
-    tail.closeSubpath();
-    path = path.united(tail);
   }
-  shape.outline = path.simplified().toFillPolygon();
+  const bool side = edge == Edge::Left || edge == Edge::Right;
+  const double straight = (side ? bh : bw) - 2 * radius;
+  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, straight * 0.9);
+  if (e < 1) edge = Edge::None;
+  // The middle of the tail's root on its edge, as near the target as the
+  // straight part allows.
+  const double along = side ? std::clamp(tip.y(), body.top() + radius + e / 2, body.bottom() - radius - e / 2)
+                            : std::clamp(tip.x(), body.left() + radius + e / 2, body.right() - radius - e / 2);
+
+  QPolygonF& outline = shape.outline;
+  auto arc = [&outline, radius](QPointF c, double fromDegrees) {
+    for (int step = 0; step <= kArcSteps; ++step) {
+      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * kPi / 180.0;
+      outline << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+    }
+  };
+  auto quad = [&outline](QPointF from, QPointF control, QPointF to) {
+    for (int step = 1; step <= kCurveSteps; ++step) {
+      const double u = static_cast<double>(step) / kCurveSteps;
+      outline << from * ((1 - u) * (1 - u)) + control * (2 * u * (1 - u)) + to * (u * u);
+    }
+  };
+  // The tail from `first` (reached going round clockwise) to `second`.
+  auto tail = [&](Edge where, QPointF first, QPointF second, QPointF out) {
+    if (edge != where) return;
+    // The curve from the root's end nearer the tip bows less, so that the
+    // two curves never cross.
+    const double toFirst = std::hypot(tip.x() - first.x(), tip.y() - first.y());
+    const double toSecond = std::hypot(tip.x() - second.x(), tip.y() - second.y());
+    const double firstBow = toFirst <= toSecond ? kInnerBow : kOuterBow;
+    const double secondBow = toFirst <= toSecond ? kOuterBow : kInnerBow;
+    outline << first;
+    quad(first, first + out * (toFirst * firstBow), tip);
+    quad(tip, second + out * (toSecond * secondBow), second);
+  };
+  const double x2 = body.right();
+  const double y2 = body.bottom();
+  // Clockwise from the top left corner.
+  outline << QPointF(x1 + radius, y1);
+  tail(Edge::Top, {along - e / 2, y1}, {along + e / 2, y1}, {0, -1});
+  arc({x2 - radius, y1 + radius}, -90);
+  tail(Edge::Right, {x2, along - e / 2}, {x2, along + e / 2}, {1, 0});
+  arc({x2 - radius, y2 - radius}, 0);
+  tail(Edge::Bottom, {along + e / 2, y2}, {along - e / 2, y2}, {0, 1});
+  arc({x1 + radius, y2 - radius}, 90);
+  tail(Edge::Left, {x1, along + e / 2}, {x1, along - e / 2}, {-1, 0});
+  arc({x1 + radius, y1 + radius}, 180);
   return shape;
 }
 
@@ -165,7 +194,7 @@ void TalkBubble::showBubble(int seat, const QString& text, const QRect& nameLabe
   int width = textWidth <= kMinWidth * t ? static_cast<int>(kMinWidth * t) : textWidth + static_cast<int>(kTextPadding);
   width = std::min(width, bubbleMaxWidth(seat, table, nameLabel));
   // A text too long for one line wraps and makes the bubble taller.
-  const int textRoom = std::max(1, width - static_cast<int>(kTextPadding / 2));
+  const int textRoom = std::max(1, width - 2 * kLabelInset);
   const int textHeight = metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text)
                              .height();
   const int height = std::max(static_cast<int>(kBodyHeight * layout_.scaleY), textHeight + metrics.height());
@@ -176,8 +205,7 @@ void TalkBubble::showBubble(int seat, const QString& text, const QRect& nameLabe
   setGeometry(bounds);
   setMask(polygonRegion(shape_.outline.translated(-bounds.topLeft()).toPolygon(), bounds.width(), bounds.height()));
   label_->setText(text);
-  label_->setGeometry(shape_.body.translated(-bounds.topLeft()).adjusted(static_cast<int>(kTextPadding / 4), 0,
-                                                                           -static_cast<int>(kTextPadding / 4), 0));
+  label_->setGeometry(shape_.body.translated(-bounds.topLeft()).adjusted(kLabelInset, 0, -kLabelInset, 0));
   open_ = true;
   show();
   raise();
