@@ -253,7 +253,7 @@ void DeclarationDialog::boxClicked(int index) {
 
 void DeclarationDialog::showGameScore() {
   std::array<bool, kBoxes> ticked{};
-  for (int i = 0; i < kBoxes; ++i) ticked[static_cast<std::size_t>(i)] = boxes_[static_cast<std::size_t>(i)]->isChecked();
+  for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = boxes_[i]->isChecked();
   score_->setText(gameScoreText(state_, chosenOption(), ticked));
   score_->adjustSize();
 }

@@ -50,7 +50,8 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   paper_.load(ui::qt(programFolder + "scroll-paper.png"));
   bottom_.load(ui::qt(programFolder + "scroll-bottom.png"));
 
-  const QFont font = ui::programFont(ui::FontFace::TimesNewRoman, layout.fontPixels(kTextPoints, layout.scaleX), {true});
+  const QFont font =
+      ui::programFont(ui::FontFace::TimesNewRoman, layout.fontPixels(kTextPoints, layout.scaleX), {true});
   setFont(font);
   label_ = new QLabel(ui::qt(text), this);
   label_->setFont(font);
@@ -64,7 +65,8 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   const QFontMetrics metrics(font);
   const int tableWidth = table ? table->width() : layout.widthPixels();
   const int maxText = std::max(layout.x(kMinTextTwips), static_cast<int>(tableWidth * kMaxTextShare));
-  const QRect natural = metrics.boundingRect(QRect(0, 0, maxText, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
+  const QRect natural =
+      metrics.boundingRect(QRect(0, 0, maxText, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
   const int textWidth = std::clamp(natural.width() + metrics.averageCharWidth(), layout.x(kMinTextTwips), maxText);
   const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignCenter | Qt::TextWordWrap,
                                              label_->text());

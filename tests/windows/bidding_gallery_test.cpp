@@ -20,8 +20,8 @@ TEST(BiddingGallery, EveryMomentIsSaved) {
   for (const ui::PixelSize& screen : screens) {
     for (const int language : {0, 1}) {
       ui::GallerySetup setup;
-      setup.folder = QDir(keep.isEmpty() ? temp.path() : keep)
-                         .filePath(QString("%1x%2-%3").arg(screen.width).arg(screen.height).arg(language ? "de" : "en"));
+      const QString name = QString("%1x%2-%3").arg(screen.width).arg(screen.height).arg(language ? "de" : "en");
+      setup.folder = QDir(keep.isEmpty() ? temp.path() : keep).filePath(name);
       setup.programFolder = SKAT_PROGRAM_FOLDER;
       setup.language = language;
       setup.screen = screen;

@@ -47,7 +47,8 @@ TEST(ScrollMessage, ShapedToItsOutlineAndSizedToItsText) {
   EXPECT_EQ(counter.reports, 0);
   EXPECT_GT(sentence.width(), oneWord.width());
   EXPECT_GT(lines.height(), oneWord.height());
-  EXPECT_EQ(lines.height() - lines.paperHeight(), oneWord.height() - oneWord.paperHeight());  // rollers keep their height
+  // The rollers keep their height.
+  EXPECT_EQ(lines.height() - lines.paperHeight(), oneWord.height() - oneWord.paperHeight());
   EXPECT_FALSE(oneWord.mask().contains(QPoint(0, 0)));
   EXPECT_TRUE(oneWord.mask().contains(oneWord.textLabel()->geometry().center()));
   for (ScrollMessage* m : {&oneWord, &sentence, &lines}) {
