@@ -4,6 +4,7 @@
 #include "dialogs/help_window.h"
 #include "table/table_gallery.h"
 #include "dialogs/option_windows_gallery.h"
+#include "dialogs/bidding_gallery.h"
 
 // Each window unit's gallery function, one line each.
 
@@ -15,6 +16,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   failed += dialogs::helpGalleryShots(setup) ? 0 : 1;
   failed += dialogs::aboutGalleryShots(setup) ? 0 : 1;
   if (!dialogs::optionWindowsGalleryShots(setup)) ++failed;
+  dialogs::biddingWindowsGalleryShots(setup);
   return failed;
 }
 

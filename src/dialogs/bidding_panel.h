@@ -1,0 +1,118 @@
+// The bidding panel: the rounded panel above the human's place on the table
+// in which the human offers a bid, says yes or passes, and sets a standing
+// "accept up to" limit that lets the bidding answer for them.
+//
+// Use from the table (the panel is a child widget of the table window):
+// - open(setup, anchorTop) each time the human must act in the bidding; it
+//   clears bidPanelAnswer and shows the panel without blocking.
+// - The panel's buttons write bidPanelAnswer (packBidAnswer) or
+//   acceptUpToLimit and close the panel; the driver polls these.
+// - close() when the bidding ends or a request was served; isOpen() tells.
+// - handleKey(key) for the bidding keys pressed in the table itself (the
+//   panel handles them itself while it has the focus); only while the table
+//   is in its dealing and bidding mode.
+// - reviewMenuRequested(pos) asks the table for its review pop-up menu; when
+//   a request was made from it, the table closes the panel.
+// It reads bidValue, ruleBits, language and the texts; it writes nothing else.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <string>
+
+#include "rules/game_state.h"
+#include "ui/layout_scale.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace skat::dialogs {
+
+// The answers of the panel's buttons.
+inline constexpr int kBidOffer = 1;
+inline constexpr int kBidPass = 2;
+inline constexpr int kBidYes = 3;
+// bidPanelAnswer: the bid times 8 plus the button.
+constexpr int packBidAnswer(int bid, int button) { return bid * 8 + button; }
+
+// How the panel opens: the human's role and where the scroll bars start.
+struct BiddingPanelSetup {
+  bool humanIsSayer = false;     // Offer and the bid scroll bar, else Yes
+  int bidScroll = 18;            // the offered bid's starting value
+  bool acceptRowVisible = true;  // the accept-up-to row
+  std::string acceptButtonCaption;
+};
+
+class BiddingPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // programFolder ends in "/" and holds the row's picture "acceptupto.png".
+  BiddingPanel(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table);
+
+  // Shows the panel for the human's decision. anchorTop is the top of the
+  // human's trick mark in the table's pixels: the full panel's top edge; a
+  // panel without the accept-up-to row keeps the same bottom edge.
+  void open(const BiddingPanelSetup& setup, int anchorTop);
+  void close();
+  bool isOpen() const { return isVisible(); }
+
+  // A bidding key (Qt::Key_O, _A, _P, _Y, _J) in the table's language; true
+  // when it pressed a visible button.
+  bool handleKey(int key);
+
+  // The controls, for the table's tests and the gallery.
+  QScrollBar* bidScrollBar() const { return bidScroll_; }
+  QLineEdit* bidText() const { return bidText_; }
+  QScrollBar* acceptScrollBar() const { return acceptScroll_; }
+  QLabel* acceptLabel() const { return acceptLabel_; }
+  QPushButton* offerButton() const { return buttons_[kBidOffer]; }
+  QPushButton* passButton() const { return buttons_[kBidPass]; }
+  QPushButton* yesButton() const { return buttons_[kBidYes]; }
+  QPushButton* acceptButton() const { return buttons_[4]; }
+
+ signals:
+  // A right-button release on the panel: the table opens its review menu at
+  // the global position.
+  void reviewMenuRequested(QPoint globalPos);
+  // The panel closed (by a button or close()).
+  void closed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void answer(int button);
+  void acceptUpTo();
+  void scrollMoved(QScrollBar* bar, int& previous, int value);
+  void typed(QScrollBar* bar, const QString& text);
+  void showAcceptValue(int value);
+  void setAcceptLabel(const QString& text);
+  void placeControls();
+  void shapePanel();
+
+  GameState& state_;
+  ui::LayoutScale layout_;
+  BiddingPanelSetup setup_;
+  QImage acceptPicture_;
+  QPushButton* buttons_[5] = {};
+  QScrollBar* bidScroll_ = nullptr;
+  QLineEdit* bidText_ = nullptr;
+  QScrollBar* acceptScroll_ = nullptr;
+  QLineEdit* acceptText_ = nullptr;
+  QLabel* acceptLabel_ = nullptr;
+  QFont acceptLabelFont_;
+  QRect acceptPictureRect_;
+  int previousBid_ = 0;
+  int previousAccept_ = 0;
+  bool settingValue_ = false;
+  int fullHeight_ = 0;
+};
+
+}  // namespace skat::dialogs

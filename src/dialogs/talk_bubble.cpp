@@ -1,0 +1,244 @@
+#include "dialogs/talk_bubble.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/window_shapes.h"
+#include "ui/program_fonts.h"
+
+namespace skat::dialogs {
+namespace {
+
+constexpr int kHumanSeatNumber = 4;
+constexpr double kCornerRadius = 30;     // pixels
+constexpr double kMargin = 8;            // the bubble keeps this far from the table's edges
+constexpr double kBodyHeight = 60;       // pixels, times the vertical factor
+constexpr double kMinWidth = 83;         // pixels, times t
+constexpr double kTextPadding = 60;      // pixels beside the text
+constexpr double kHumanTopGap = 60;      // pixels above the human's label, times the vertical factor
+constexpr double kTailBaseTwips = 0.75 * 375;  // three quarters of a button's height
+constexpr double kMaxWidthShare = 0.6;   // of the table's width
+constexpr int kLabelInset = 4;           // the text's room inside the body
+constexpr double kLabelGap = 6;          // between a side seat's name and its bubble
+constexpr double kOutlineWidth = 5;
+constexpr int kMinDelayMs = 200;
+constexpr double kOuterBow = 0.5;  // how far a tail curve bows out, of its length
+constexpr double kInnerBow = 0.3;
+constexpr int kArcSteps = 10;     // points of a rounded corner
+constexpr int kCurveSteps = 16;   // points of each of the tail's two curves
+constexpr double kPi = 3.14159265358979;
+constexpr int kMsPerDelay = 2000;
+
+const QColor kBubbleYellow(255, 255, 128);
+const QColor kOutlineBlue(0, 0, 255);
+
+double textFactor(const ui::LayoutScale& layout) {
+  return layout.portraitScreen ? (3 * layout.scaleY + layout.scaleX) / 4 : layout.scaleX;
+}
+
+QFont bubbleFont(const ui::LayoutScale& layout) {
+  return ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, textFactor(layout)), {true});
+}
+
+// The point the tail reaches for: the right end of the left and top seats'
+// labels, the left end of the right seat's, at the label's bottom; the
+// bottom of the table for the human.
+QPointF tailTarget(int seat, const QSize& table, const QRect& label) {
+  switch (seat) {
+    case 1: return {static_cast<double>(label.right()), static_cast<double>(label.bottom())};
+    case 2: return {static_cast<double>(label.right()), static_cast<double>(label.bottom())};
+    case 3: return {static_cast<double>(label.left()), static_cast<double>(label.bottom())};
+    default: return {table.width() / 2.0, table.height() * 0.95};
+  }
+}
+
+// The stretch of the table's width a bubble may take: beside the speaker's
+// name for the left and right seats, so that the bubble never hides it.
+std::pair<double, double> horizontalRoom(int seat, const QSize& table, const QRect& label) {
+  const double lo = kMargin;
+  const double hi = table.width() - kMargin;
+  if (label.isValid() && seat == 1 && hi - (label.right() + kLabelGap) >= kMinWidth)
+    return {label.right() + kLabelGap, hi};
+  if (label.isValid() && seat == 3 && label.left() - kLabelGap - lo >= kMinWidth) return {lo, label.left() - kLabelGap};
+  return {lo, std::max(lo + 1, hi)};
+}
+
+}  // namespace
+
+int bubbleMaxWidth(int seat, const QSize& table, const QRect& nameLabel) {
+  const auto [lo, hi] = horizontalRoom(seat, table, nameLabel);
+  return static_cast<int>(std::min(hi - lo, table.width() * kMaxWidthShare));
+}
+
+int bubbleMilliseconds(double displayDelay) {
+  const int ms = static_cast<int>(std::lround(displayDelay * kMsPerDelay));
+  return ms <= 0 ? kMinDelayMs : ms;
+}
+
+BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, const QSize& bodySize,
+                        const ui::LayoutScale& layout) {
+  const double w = table.width();
+  const double h = table.height();
+  const auto [lo, hi] = horizontalRoom(seat, table, nameLabel);
+  const double bw = std::min<double>(bodySize.width(), hi - lo);
+  const double bh = std::min<double>(bodySize.height(), std::max(1.0, h - 2 * kMargin));
+  double x1 = 0;
+  double y1 = 0;
+  switch (seat) {
+    case 1: x1 = (w - 200) * 0.25; y1 = 230 * layout.scaleY; break;
+    case 2: x1 = (w - 200) * 0.5; y1 = 150 * layout.scaleY; break;
+    case 3: x1 = (w - 200) * 0.75; y1 = 230 * layout.scaleY; break;
+    default: x1 = w * 0.5; y1 = nameLabel.top() - std::max(bh, kHumanTopGap * layout.scaleY); break;
+  }
+  // Bubbles that would leave the table, or hide the speaker's name, are
+  // pulled back.
+  x1 = std::clamp(x1, lo, std::max(lo, hi - bw));
+  y1 = std::clamp(y1, kMargin, std::max(kMargin, h - kMargin - bh));
+  const QRectF body(x1, y1, bw, bh);
+
+  BubbleShape shape;
+  shape.body = body.toRect();
+  // Corners small enough to leave every edge a straight part for the tail.
+  const double radius = std::min({kCornerRadius, bw / 4, bh / 4});
+
+  // The tail leaves the edge that faces the target, e pixels wide, and
+  // bends towards the target along two curves that meet at its tip.
+  QPointF tip = tailTarget(seat, table, nameLabel);
+  tip.setX(std::clamp(tip.x(), 1.0, std::max(1.0, w - 1)));
+  tip.setY(std::clamp(tip.y(), 1.0, std::max(1.0, h - 1)));
+  shape.tip = tip;
+  const QPointF centre = body.center();
+  const double nx = (tip.x() - centre.x()) / std::max(1.0, bw / 2);
+  const double ny = (tip.y() - centre.y()) / std::max(1.0, bh / 2);
+  enum class Edge { None, Top, Right, Bottom, Left };
+  Edge edge = Edge::None;
+  if (!body.contains(tip)) {
+    if (std::abs(nx) >= std::abs(ny)) {
+      edge = nx < 0 ? Edge::Left : Edge::Right;
+    } else {
+      edge = ny < 0 ? Edge::Top : Edge::Bottom;
+    }
+  }
+  const bool side = edge == Edge::Left || edge == Edge::Right;
+  const double straight = (side ? bh : bw) - 2 * radius;
+  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, straight * 0.9);
+  if (e < 1) edge = Edge::None;
+  // The middle of the tail's root on its edge, as near the target as the
+  // straight part allows.
+  const double along = side ? std::clamp(tip.y(), body.top() + radius + e / 2, body.bottom() - radius - e / 2)
+                            : std::clamp(tip.x(), body.left() + radius + e / 2, body.right() - radius - e / 2);
+
+  QPolygonF& outline = shape.outline;
+  auto arc = [&outline, radius](QPointF c, double fromDegrees) {
+    for (int step = 0; step <= kArcSteps; ++step) {
+      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * kPi / 180.0;
+      outline << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+    }
+  };
+  auto quad = [&outline](QPointF from, QPointF control, QPointF to) {
+    for (int step = 1; step <= kCurveSteps; ++step) {
+      const double u = static_cast<double>(step) / kCurveSteps;
+      outline << from * ((1 - u) * (1 - u)) + control * (2 * u * (1 - u)) + to * (u * u);
+    }
+  };
+  // The tail from `first` (reached going round clockwise) to `second`.
+  auto tail = [&](Edge where, QPointF first, QPointF second, QPointF out) {
+    if (edge != where) return;
+    // The curve from the root's end nearer the tip bows less, so that the
+    // two curves never cross.
+    const double toFirst = std::hypot(tip.x() - first.x(), tip.y() - first.y());
+    const double toSecond = std::hypot(tip.x() - second.x(), tip.y() - second.y());
+    const double firstBow = toFirst <= toSecond ? kInnerBow : kOuterBow;
+    const double secondBow = toFirst <= toSecond ? kOuterBow : kInnerBow;
+    outline << first;
+    quad(first, first + out * (toFirst * firstBow), tip);
+    quad(tip, second + out * (toSecond * secondBow), second);
+  };
+  const double x2 = body.right();
+  const double y2 = body.bottom();
+  // Clockwise from the top left corner.
+  outline << QPointF(x1 + radius, y1);
+  tail(Edge::Top, {along - e / 2, y1}, {along + e / 2, y1}, {0, -1});
+  arc({x2 - radius, y1 + radius}, -90);
+  tail(Edge::Right, {x2, along - e / 2}, {x2, along + e / 2}, {1, 0});
+  arc({x2 - radius, y2 - radius}, 0);
+  tail(Edge::Bottom, {along + e / 2, y2}, {along - e / 2, y2}, {0, 1});
+  arc({x1 + radius, y2 - radius}, 90);
+  tail(Edge::Left, {x1, along + e / 2}, {x1, along - e / 2}, {-1, 0});
+  arc({x1 + radius, y1 + radius}, 180);
+  return shape;
+}
+
+TalkBubble::TalkBubble(const ui::LayoutScale& layout, QWidget* table) : QWidget(table), layout_(layout) {
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  label_ = new QLabel(this);
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setWordWrap(true);
+  label_->setFont(bubbleFont(layout));
+  label_->setStyleSheet("QLabel { color: black; background: transparent; }");
+  label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { closeBubble(); });
+  hide();
+}
+
+void TalkBubble::showBubble(int seat, const QString& text, const QRect& nameLabel, double displayDelay) {
+  const QSize table = parentWidget() ? parentWidget()->size() : QSize(layout_.widthPixels(), layout_.heightPixels());
+  const QFontMetrics metrics(bubbleFont(layout_));
+  const double t = textFactor(layout_);
+  const int textWidth = metrics.horizontalAdvance("AA" + text);
+  int width = textWidth <= kMinWidth * t ? static_cast<int>(kMinWidth * t) : textWidth + static_cast<int>(kTextPadding);
+  width = std::min(width, bubbleMaxWidth(seat, table, nameLabel));
+  // A text too long for one line wraps and makes the bubble taller.
+  const int textRoom = std::max(1, width - 2 * kLabelInset);
+  const int textHeight = metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text)
+                             .height();
+  const int height = std::max(static_cast<int>(kBodyHeight * layout_.scaleY), textHeight + metrics.height());
+
+  shape_ = bubbleShape(seat == kHumanSeatNumber ? kHumanSeatNumber : seat, table, nameLabel, QSize(width, height),
+                       layout_);
+  const QRect bounds = shape_.outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+  setGeometry(bounds);
+  setMask(polygonRegion(shape_.outline.translated(-bounds.topLeft()).toPolygon(), bounds.width(), bounds.height()));
+  label_->setText(text);
+  label_->setGeometry(shape_.body.translated(-bounds.topLeft()).adjusted(kLabelInset, 0, -kLabelInset, 0));
+  open_ = true;
+  show();
+  raise();
+  update();
+  timer_.start(bubbleMilliseconds(displayDelay));
+}
+
+void TalkBubble::closeBubble() {
+  timer_.stop();
+  const bool wasOpen = open_;
+  open_ = false;
+  hide();
+  if (parentWidget()) parentWidget()->setFocus();
+  if (wasOpen) emit closed();
+}
+
+void TalkBubble::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(kOutlineBlue);
+  pen.setWidthF(kOutlineWidth);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.setPen(pen);
+  painter.setBrush(kBubbleYellow);
+  painter.drawPolygon(shape_.outline.translated(-QPointF(geometry().topLeft())));
+}
+
+void TalkBubble::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    emit reviewMenuRequested(event->globalPosition().toPoint());
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace skat::dialogs
