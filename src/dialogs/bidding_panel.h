@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <string>
 
+#include "rules/bid_panel_answer.h"
 #include "rules/game_state.h"
 #include "ui/layout_scale.h"
 
@@ -31,11 +32,13 @@ class QScrollBar;
 namespace skat::dialogs {
 
 // The answers of the panel's buttons.
-inline constexpr int kBidOffer = 1;
-inline constexpr int kBidPass = 2;
-inline constexpr int kBidYes = 3;
-// bidPanelAnswer: the bid times 8 plus the button.
-constexpr int packBidAnswer(int bid, int button) { return bid * 8 + button; }
+inline constexpr int kBidOffer = static_cast<int>(PanelAction::Offer);
+inline constexpr int kBidPass = static_cast<int>(PanelAction::Pass);
+inline constexpr int kBidYes = static_cast<int>(PanelAction::Yes);
+// bidPanelAnswer for a bid and a button.
+constexpr int packBidAnswer(int bid, int button) {
+  return BidPanelAnswer(static_cast<PanelAction>(button), bid).packed();
+}
 
 // How the panel opens: the human's role and where the scroll bars start.
 struct BiddingPanelSetup {

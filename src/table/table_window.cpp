@@ -469,8 +469,14 @@ void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(global
 
 void TableWindow::runCommand(TableCommand command) {
   switch (command) {
-    case TableCommand::ReturnToMainMenu: state_.mainMenuRequested = true; return;
-    case TableCommand::LoadHand: state_.loadRequested = true; return;
+    case TableCommand::ReturnToMainMenu:
+      state_.mainMenuRequested = true;
+      emit requestMade();
+      return;
+    case TableCommand::LoadHand:
+      state_.loadRequested = true;
+      emit requestMade();
+      return;
     case TableCommand::AbortHand: {
       const auto answer = QMessageBox::question(this, "last chance here!", qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
@@ -481,6 +487,7 @@ void TableWindow::runCommand(TableCommand command) {
       state_.mainMenuRequested = false;
       state_.loadRequested = false;
       emit commandChosen(command);  // the program closes the score table and the score card
+      emit requestMade();
       return;
     }
     case TableCommand::SortLeftToRight:
@@ -907,6 +914,8 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   rightButtonFlag_ = false;
   const int k = key->key();
   const bool bidding = state_.biddingInProgress;
+  bool panelTook = false;
+  if (bidding && biddingKeys_) panelTook = biddingKeys_(k);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F10 && !bidding) {
     const int slot = k - Qt::Key_F1 + 1;
     if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0) cardClicked(cardAt(kHumanSeat, slot));
@@ -915,7 +924,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (k == Qt::Key_Y || k == Qt::Key_Z) {
     const int slot = k == Qt::Key_Y ? 1 : 2;
     if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) cardClicked(cardAt(kSkatHolder, slot));
-    return false;  // the bidding panel may answer the same key
+    return panelTook;
   }
   if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard) {
     const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
@@ -925,8 +934,7 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (const int card = obviousCard(state_, leading); card != 0) cardClicked(card);
     return true;
   }
-  (void)watched;
-  return false;
+  return panelTook;
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -73,6 +73,9 @@ class TableWindow : public QMainWindow,
   void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
   // A message the table could not show by itself (a damaged texture strip).
   std::string takeProblem();
+  // The bidding panel's keys: called with each key released while the
+  // bidding runs; true when the panel took it.
+  void setBiddingKeyHandler(std::function<bool(int key)> handler) { biddingKeys_ = std::move(handler); }
   // Opens the "Review Options" pop-up at a place of the screen.
   void popUpReviewMenu(QPoint globalPos);
 
@@ -110,6 +113,8 @@ class TableWindow : public QMainWindow,
   void commandChosen(skat::table::TableCommand command);
   // The hand order changed (the settings are to be saved).
   void handOrderChanged();
+  // A menu set a request flag (main menu, load, abort).
+  void requestMade();
   // The window was closed by its close box.
   void closeRequested();
 
@@ -173,6 +178,7 @@ class TableWindow : public QMainWindow,
   int dragCard_ = 0;
   QPoint dragStart_;
   std::string problem_;
+  std::function<bool(int)> biddingKeys_;
 };
 
 }  // namespace skat::table
