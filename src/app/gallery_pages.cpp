@@ -1,12 +1,16 @@
 #include "app/gallery_pages.h"
 
+#include "dialogs/end_of_hand_gallery.h"
+#include "table/review_gallery.h"
+
 // Each window unit's gallery function, one line each.
 
 namespace skat::app {
 
 int renderGallery(const ui::GallerySetup& setup) {
-  (void)setup;
   int failed = 0;
+  dialogs::endOfHandGalleryShots(setup);
+  table::reviewGalleryShots(setup);
   return failed;
 }
 
