@@ -80,6 +80,7 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     state.trumpCoded[kHumanSeat] = false;
     ScoreTableWindow table(state, layout, setup.programFolder);
     table.show();
+    QApplication::processEvents();  // the window's activation puts the frame on the Null cell first
     const QPointF cell = table.toWindow(scoreCellRect({1, 1}).center());
     QMouseEvent move(QEvent::MouseMove, cell, table.mapToGlobal(cell), Qt::NoButton, Qt::NoButton, {});
     QApplication::sendEvent(&table, &move);

@@ -27,7 +27,7 @@ constexpr DesignBox kTitleStrip{0, 0, kWindowW, 390};
 constexpr DesignBox kCaption{0, 1920, kWindowW, 330};
 constexpr DesignBox kOkButton{900, 2220, 1350, 375};
 constexpr DesignBox kReviewButton{2700, 2220, 1350, 375};
-constexpr int kCornerTwips = 1500;  // the framed style's corner ellipse (100 pixels on the design screen)
+constexpr int kCornerPixels = 100;  // the framed style's corner ellipse on the design screen
 
 constexpr double kCaptionPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
@@ -49,6 +49,8 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
       effect_(effectFor(codes.style)),
       caption_(kCaptionText),
       random_(std::random_device{}()) {
+  // One scale both ways, so the picture and the circles keep their proportions on wide screens.
+  layout_.scaleX = layout_.scaleY = std::min(layout.scaleX, layout.scaleY);
   setWindowTitle("end  of  hand");
   setModal(true);
   setFixedSize(layout_.x(kWindowW), layout_.y(kWindowH));
@@ -80,12 +82,16 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
   connect(okButton_, &QPushButton::clicked, this, [this] { done(Continue); });
   connect(reviewButton_, &QPushButton::clicked, this, &EndOfHandWindow::chooseReview);
 
-  if (isFramed()) setMask(roundedRegion(width(), height(), layout_.x(kCornerTwips), layout_.x(kCornerTwips)));
+  if (isFramed()) setMask(roundedRegion(width(), height(), cornerPixels(), cornerPixels()));
   connect(&openingTimer_, &QTimer::timeout, this, &EndOfHandWindow::openingStep);
   connect(&effectTimer_, &QTimer::timeout, this, &EndOfHandWindow::effectStep);
 }
 
 EndOfHandWindow::~EndOfHandWindow() { stopTimers(); }
+
+int EndOfHandWindow::cornerPixels() const {
+  return static_cast<int>(std::lround(kCornerPixels * std::min(layout_.scaleX, layout_.scaleY)));
+}
 
 bool EndOfHandWindow::captionShown() const {
   if (!isFramed() || framedWithTitle(codes_.style)) return true;
@@ -149,7 +155,7 @@ void EndOfHandWindow::openingStep() {
   const bool alongWidth = openingFor(codes_.opening) == EndOfHandOpening::Width;
   const int full = alongWidth ? width() : height();
   const QRegion whole =
-      isFramed() ? roundedRegion(width(), height(), layout_.x(kCornerTwips), layout_.x(kCornerTwips)) : QRegion(rect());
+      isFramed() ? roundedRegion(width(), height(), cornerPixels(), cornerPixels()) : QRegion(rect());
   if (openedPixels_ >= full) {
     openingTimer_.stop();
     if (isFramed()) {
@@ -294,9 +300,17 @@ void EndOfHandWindow::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) {
       painter.fillRect(rect(), QColor(20, 80, 45));
     } else {
-      painter.drawImage(rect(), picture_);
+      // The picture keeps its proportions and covers the window.
+      const QSize covered = picture_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+      painter.drawImage(QRect(QPoint((width() - covered.width()) / 2, (height() - covered.height()) / 2), covered),
+                        picture_);
     }
   } else {
+    // Painting keeps inside the rounded outline, also where no mask applies (pictures of the window).
+    const double corner = cornerPixels() / 2.0;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), corner, corner);
+    painter.setClipPath(outline);
     painter.fillRect(rect(), kFramedBackground);
     if (titleShown()) {
       const QRect strip(layout_.x(kTitleStrip.x), layout_.y(kTitleStrip.y), layout_.x(kTitleStrip.w),
@@ -307,7 +321,6 @@ void EndOfHandWindow::paintEvent(QPaintEvent*) {
       painter.drawText(strip, Qt::AlignVCenter | Qt::AlignLeft, kTitleText);
     }
     // The frame one pixel inside the rounded edge.
-    const double corner = layout_.x(kCornerTwips) / 2.0;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), corner - 1, corner - 1);

@@ -95,6 +95,7 @@ class EndOfHandWindow : public QDialog {
   void drawTrail(int step);
   void chooseReview();
   QRect captionRect() const;
+  int cornerPixels() const;
 
   Requests& requests_;
   ui::LayoutScale layout_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/card_count.h"
+#include "rules/trump_coding.h"
 #include <QColor>  // qt_text.h uses QColor before it includes it
 
 #include "ui/qt_text.h"
@@ -89,7 +90,8 @@ HandsPlayedGrid handsPlayedGrid(const GameState& state) {
       } else {
         ++cards;
         cell.rank = handsPlayedRank(rank, trumpOrder);
-        cell.suit = state.playedSuit[t][seat];
+        // In trump order a jack carries the trump suit; its own suit is in its rank code.
+        cell.suit = trumpOrder ? fromTrumpOrder({rank, state.playedSuit[t][seat]}).suit : state.playedSuit[t][seat];
         cell.led = state.trickLeader[static_cast<std::size_t>(t)] == seat;
         points += cardPoints(state, rank, trumpOrder);
       }

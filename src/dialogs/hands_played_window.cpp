@@ -57,7 +57,11 @@ HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutSca
   connect(continueButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int HandsPlayedWindow::columnX(int column) const { return margin_ + static_cast<int>(std::lround(column * charWidth_)); }
+int HandsPlayedWindow::columnX(int column) const {
+  // The grid stands in the middle of the window.
+  const double textWidth = charWidth_ * static_cast<double>(grid_.heading.size());
+  return static_cast<int>(std::lround((width() - textWidth) / 2.0 + column * charWidth_));
+}
 
 int HandsPlayedWindow::lineY(int line) const { return margin_ + line * lineHeight_; }
 

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "dialogs/window_shapes.h"
 #include "rules/game_value.h"
@@ -21,12 +22,11 @@ constexpr double kFrameBottom = 0.951;
 constexpr int kBevel = 2;
 // Pixels between the cross and the frame's top right corner (picture pixels).
 constexpr int kCrossInset = 6;
-// The yellow frame over the human's column: a third of a cell wide, six cell
-// heights high, from 0.05 cell heights above the grid, 0.25 cells into the column.
-constexpr double kYourPointsWidth = 1.0 / 3.0;
+// The yellow frame over the human's column: from 0.05 cell heights above the
+// grid, six cell heights high, a little inside the column's edges.
 constexpr double kYourPointsHeight = 6.0;
 constexpr double kYourPointsAbove = 0.05;
-constexpr double kYourPointsInset = 0.25;
+constexpr double kYourPointsInset = 0.06;
 const ScoreCell kFirstNullCell{kNullRow, 0};
 
 }  // namespace
@@ -38,7 +38,9 @@ ScoreTableWindow::ScoreTableWindow(GameState& state, const ui::LayoutScale& layo
       layout_(layout),
       programFolder_(programFolder) {
   setWindowTitle("Score Table");
-  setFixedSize(layout_.x(kWindowW), layout_.y(kWindowH));
+  // One scale both ways, so the picture keeps its proportions on wide screens.
+  const double scale = std::min(layout_.scaleX, layout_.scaleY);
+  setFixedSize(ui::LayoutScale::toPixels(kWindowW * scale), ui::LayoutScale::toPixels(kWindowH * scale));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   cross_.load(QString::fromStdString(programFolder_ + "scoretable-close.png"));
@@ -108,11 +110,11 @@ void ScoreTableWindow::paintEvent(QPaintEvent*) {
   const double pen = std::max(2.0, 2.0 * layout_.scaleY);
   if (yourPointsColumn_ >= 0) {
     const sheets::ScoreGrid grid;
-    const QRectF frame(toWindow(QPointF(grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW,
-                                        grid.originY - kYourPointsAbove * grid.cellH)),
-                       toWindow(QPointF(grid.columnLeft(yourPointsColumn_) + (kYourPointsInset + kYourPointsWidth) *
-                                                                               grid.cellW,
-                                        grid.originY + (kYourPointsHeight - kYourPointsAbove) * grid.cellH)));
+    const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
+    const double top = grid.originY - kYourPointsAbove * grid.cellH;
+    const QRectF frame(toWindow(QPointF(left, top)),
+                       toWindow(QPointF(left + (1 - 2 * kYourPointsInset) * grid.cellW,
+                                        top + kYourPointsHeight * grid.cellH)));
     painter.setPen(QPen(QColor(255, 255, 0), pen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);

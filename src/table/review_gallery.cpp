@@ -19,7 +19,7 @@ namespace {
 
 // Where the bid panels stand in the gallery's picture of the bids review
 // (design twips): left, top and right seats and the human.
-constexpr QPoint kBidPanel[5] = {{0, 0}, {600, 1800}, {4200, 600}, {7800, 1800}, {4200, 4200}};
+constexpr QPoint kBidPanel[5] = {{0, 0}, {600, 1800}, {4200, 600}, {7500, 1800}, {4200, 4200}};
 constexpr int kBidPanelW = 1800;
 
 GameState madeUpState(const ui::GallerySetup& setup) {

@@ -29,7 +29,7 @@ constexpr double kPanelFontDivisor = 1.25;
 // The writing on the card, in pixels of the picture at its design size: the
 // first character column, the character cell, the title's baseline and the
 // ruled line the names stand on (the totals follow on the next rules).
-constexpr double kTextLeft = 15;
+constexpr double kTextLeft = 19;
 constexpr double kCellW = 8;
 constexpr double kRuleStep = 16;
 constexpr double kTitleBaseline = 47;
@@ -158,7 +158,7 @@ void ScoreCardPanel::writeText(const ScoreCardText& text) {
   write(text.names, kNamesBaseline - kBaselineLift);
   painter.setPen(QPen(Qt::black, std::max(1.0, fy)));
   painter.drawLine(QPointF(kTextLeft * f, (kNamesBaseline + 2) * fy),
-                   QPointF((kTextLeft + kCellW * (kScoreCardColumns + 1)) * f, (kNamesBaseline + 2) * fy));
+                   QPointF((kTextLeft + kCellW * (kScoreCardColumns + 2)) * f, (kNamesBaseline + 2) * fy));
   painter.setPen(Qt::black);
   double baseline = kNamesBaseline + kRuleStep;
   for (const QString& line : text.lines) {

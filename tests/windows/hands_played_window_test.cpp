@@ -32,7 +32,7 @@ GameState clubsGame() {
   play(s, 1, 4, kSeven, kHearts);
   s.trickLeader[2] = 2;
   play(s, 2, 2, kCodedClubJack, kClubs);
-  play(s, 2, 3, kEight, kClubs);
+  play(s, 2, 3, kCodedClubJack - 1, kClubs);  // the spades jack, coded with the trump suit
   play(s, 2, 4, kCodedQueen, kClubs);
   s.trickLeader[3] = 2;
   play(s, 3, 2, kNine, kSpades);
@@ -68,7 +68,10 @@ TEST(HandsPlayedGrid, FourPlayersSuitGame) {
   EXPECT_EQ(first.points, "21");
   EXPECT_EQ(first.winner, "Bob");
   EXPECT_EQ(handsPlayedText(grid, first), "        A   10    7    21    Bob");
-  EXPECT_EQ(handsPlayedText(grid, grid.lines[1]), "        J    8    Q     5    Bob");
+  EXPECT_EQ(handsPlayedText(grid, grid.lines[1]), "        J    J    Q     7    Bob");
+  EXPECT_EQ(grid.lines[1].cells[1].suit, kClubs);
+  EXPECT_EQ(grid.lines[1].cells[2].suit, kSpades);  // a jack shows its own suit
+  EXPECT_EQ(grid.lines[1].cells[3].suit, kClubs);
   // The trick in progress: its cards, no points and no winner yet.
   EXPECT_EQ(handsPlayedText(grid, grid.lines[2]), "        9");
   EXPECT_TRUE(grid.lines[2].cells[1].led);
