@@ -90,13 +90,26 @@ QPointF ScoreTableWindow::toPicture(QPointF p) const {
 QRect ScoreTableWindow::crossRect() const {
   const QPointF corner = toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset - sheets::kCrossSize,
                                           kCrossInset));
-  const QPointF end = toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset, kCrossInset + sheets::kCrossSize));
+  const QPointF end =
+      toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset, kCrossInset + sheets::kCrossSize));
   return QRectF(corner, end).toRect();
 }
 
 void ScoreTableWindow::closeByUser() {
   hide();
   if (state_.tableMode == kModeReviewMenuOpen) state_.tableMode = kModeReviewAgain;
+}
+
+void ScoreTableWindow::suspend() {
+  if (!isVisible()) return;
+  suspended_ = true;
+  hide();
+}
+
+void ScoreTableWindow::resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  show();
 }
 
 void ScoreTableWindow::paintEvent(QPaintEvent*) {

@@ -11,6 +11,8 @@
 //     the menu item's unchecking calls closeByUser() (both set tableMode 3 to 4);
 //   - keyPressedInTable(): give the keyboard focus back to the table window.
 // refresh() re-reads the human's hand (the matador column) and the language.
+// suspend()/resume(): the bids review and the score card hide the window
+// while they show and bring it back afterwards if it was open.
 #pragma once
 
 #include <QImage>
@@ -37,6 +39,8 @@ class ScoreTableWindow : public QWidget {
   void setBiddingPanelOpen(bool open) { biddingPanelOpen_ = open; }
   void refresh();
   void closeByUser();
+  void suspend();
+  void resume();
 
   int variant() const { return variant_; }
   std::optional<ScoreCell> highlightedCell() const { return highlight_; }
@@ -76,6 +80,7 @@ class ScoreTableWindow : public QWidget {
   int yourPointsColumn_ = -1;
   WindowDrag drag_;
   bool pressInDragStrip_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace skat::dialogs

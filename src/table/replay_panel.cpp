@@ -46,7 +46,9 @@ QString tip(const TextTable& texts, int language, int number, const char* fallba
 ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& pictures, const TextTable& texts,
                          int language, QWidget* table)
     : QFrame(table) {
-  auto rect = [&layout](const PanelBox& b) { return QRect(layout.x(b.x), layout.y(b.y), layout.x(b.w), layout.y(b.h)); };
+  auto rect = [&layout](const PanelBox& b) {
+    return QRect(layout.x(b.x), layout.y(b.y), layout.x(b.w), layout.y(b.h));
+  };
   setGeometry(rect(kPanel));
   setAutoFillBackground(true);
   QPalette grey = palette();

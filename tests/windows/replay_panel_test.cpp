@@ -88,8 +88,8 @@ TEST(ReplayPanel, ButtonsSpeedAndDrag) {
   const QPoint before = panel.pos();
   const QPoint grip(panel.width() - 5, panel.height() - 5);
   QTest::mousePress(&panel, Qt::LeftButton, {}, grip);
-  QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, -20)), panel.mapToGlobal(QPointF(grip + QPoint(30, -20))),
-                   Qt::NoButton, Qt::LeftButton, {});
+  const QPointF to(grip + QPoint(30, -20));
+  QMouseEvent move(QEvent::MouseMove, to, panel.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(&panel, &move);
   QTest::mouseRelease(&panel, Qt::LeftButton, {}, grip);
   EXPECT_EQ(panel.pos(), before + QPoint(30, -20));

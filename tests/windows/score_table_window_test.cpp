@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,6 +121,42 @@ TEST_F(ScoreTableFixture, TheCrossClosesAndEndsAReview) {
   EXPECT_EQ(closed.count(), 1);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(state.tableMode, kModeReviewAgain);
+}
+
+// The top strip drags the window; a drag that ends over the grid chooses nothing.
+TEST_F(ScoreTableFixture, TheTopStripDragsTheWindow) {
+  ScoreTableWindow window(state, layout, kFolder);
+  window.show();
+  window.setBiddingPanelOpen(true);
+  const QPoint before = window.pos();
+  const QPoint grip = window.toWindow({sheets::kScoreTableW / 2.0, 10}).toPoint();
+  QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+  const QPointF to = grip + QPoint(25, 40);
+  QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&window, &move);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, grip);
+  EXPECT_EQ(window.pos(), before + QPoint(25, 40));
+  EXPECT_EQ(state.acceptUpToLimit, 0);
+  // A press below the strip does not drag.
+  const QPoint cell = window.toWindow(cellMiddle({2, 2})).toPoint();
+  QTest::mousePress(&window, Qt::LeftButton, {}, cell);
+  QMouseEvent move2(QEvent::MouseMove, QPointF(cell + QPoint(30, 0)), window.mapToGlobal(QPointF(cell + QPoint(30, 0))),
+                    Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&window, &move2);
+  EXPECT_EQ(window.pos(), before + QPoint(25, 40));
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, cell);
+}
+
+TEST_F(ScoreTableFixture, SuspendBringsBackOnlyAnOpenWindow) {
+  ScoreTableWindow window(state, layout, kFolder);
+  window.suspend();
+  window.resume();
+  EXPECT_FALSE(window.isVisible());
+  window.show();
+  window.suspend();
+  EXPECT_FALSE(window.isVisible());
+  window.resume();
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(ScoreTableFixture, TheHumansMatadorColumnIsMarked) {
