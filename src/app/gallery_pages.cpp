@@ -5,6 +5,8 @@
 #include "table/table_gallery.h"
 #include "dialogs/option_windows_gallery.h"
 #include "dialogs/bidding_gallery.h"
+#include "dialogs/end_of_hand_gallery.h"
+#include "table/review_gallery.h"
 
 // Each window unit's gallery function, one line each.
 
@@ -17,6 +19,8 @@ int renderGallery(const ui::GallerySetup& setup) {
   failed += dialogs::aboutGalleryShots(setup) ? 0 : 1;
   if (!dialogs::optionWindowsGalleryShots(setup)) ++failed;
   dialogs::biddingWindowsGalleryShots(setup);
+  dialogs::endOfHandGalleryShots(setup);
+  table::reviewGalleryShots(setup);
   return failed;
 }
 

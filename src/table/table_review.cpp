@@ -17,7 +17,7 @@ inline constexpr int kTextNoSkatYet = 25;
 inline constexpr int kTextNothingPlayedYet = 44;
 inline constexpr int kTextTheSkatCards = 58;
 inline constexpr int kTextHideTheSkat = 59;
-inline constexpr int kCardPauseMs = 200;
+inline constexpr int kCardPauseMs = static_cast<int>(kReplayCardPause * 1000);
 
 // Runs while it lives: marks a review as running and clears the mark again.
 class Running {
@@ -121,8 +121,7 @@ void TableReview::peekAtSkat() {
 
 void TableReview::replayTricks(bool lastOnly) {
   if (running_) return;
-  if (control_.paused()) control_.delay -= ReplayControl::kPaused;
-  control_.stepBack = 0;
+  control_.begin();
   if (state_.tableMode == kModeSkatExchange || state_.tableMode == kModeDealing || state_.biddingInProgress) {
     if (hooks_.scrollMessage) hooks_.scrollMessage(state_.text(kTextNothingPlayedYet));
     return;
@@ -166,18 +165,13 @@ void TableReview::replayTricks(bool lastOnly) {
     }
     // The trick stays until the delay has run, the replay goes on, or it
     // steps back; while paused only Forward and Back end the wait.
-    while (any && !mustEnd() && control_.stepBack == 0 &&
-           (control_.paused() || trickClock.elapsed() < static_cast<qint64>(control_.delay * 1000))) {
+    while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
       if (!wait(50)) break;
     }
     for (int card : shown)
       if (auto* picture = table_.cardPicture(card)) picture->hide();
     shown.clear();
-    if (control_.stepBack < 0) {
-      t = std::max(0, t + control_.stepBack - 1);
-      control_.stepBack = 0;
-    }
-    ++t;
+    t = control_.nextTrick(t);
   }
 
   if (hooks_.hideReplayPanel) hooks_.hideReplayPanel();

@@ -10,29 +10,11 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "table/replay_control.h"
 
 namespace skat::table {
 
 class TableWindow;
-
-// The replay's speed and stepping, written by the replay panel's buttons.
-struct ReplayControl {
-  double delay = 2.1;  // seconds between tricks; 10000 or more: paused
-  int stepBack = 0;    // 0, or minus the tricks to step back
-  static constexpr double kPaused = 10000.0;
-  bool paused() const { return delay >= kPaused; }
-  void stop() {
-    if (delay < 1000.0) delay += kPaused;
-  }
-  void forward() {
-    if (paused()) delay -= kPaused;
-    stepBack = 0;
-  }
-  void back() { --stepBack; }
-  // The speed scroll bar (-20 .. 100) and the delay it stands for.
-  void setScroll(int value) { delay = (101 - value) / 10.0; }
-  int scroll() const { return static_cast<int>(101 - (paused() ? delay - kPaused : delay) * 10); }
-};
 
 class TableReview {
  public:

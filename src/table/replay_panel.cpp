@@ -1,0 +1,153 @@
+#include "table/replay_panel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "table/replay_control.h"
+#include "ui/program_fonts.h"
+#include <QColor>  // qt_text.h uses QColor before it includes it
+
+#include "ui/qt_text.h"
+
+namespace skat::table {
+
+namespace {
+
+struct PanelBox {
+  int x, y, w, h;
+};
+
+// Design twips: the panel on the table, and its controls inside it.
+constexpr PanelBox kPanel{2640, 4440, 3975, 1215};
+constexpr PanelBox kBack{240, 120, 500, 450};
+constexpr PanelBox kStop{900, 120, 500, 450};
+constexpr PanelBox kForward{1560, 120, 500, 450};
+constexpr PanelBox kSpeed{120, 840, 2160, 255};
+constexpr PanelBox kTrickLabel{2400, 240, 1500, 300};
+constexpr PanelBox kSpeedLabel{2400, 840, 1500, 300};
+constexpr double kLabelPoints = 8.25;
+constexpr int kIconMargin = 6;  // design pixels between an icon and its button's edge
+
+constexpr int kTipBack = 10;
+constexpr int kTipForward = 11;
+constexpr int kTipStop = 12;
+
+QString tip(const TextTable& texts, int language, int number, const char* fallback) {
+  const std::string& text = texts.get(language, number);
+  return text.empty() ? QString(fallback) : ui::qt(text);
+}
+
+}  // namespace
+
+ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& pictures, const TextTable& texts,
+                         int language, QWidget* table)
+    : QFrame(table) {
+  auto rect = [&layout](const PanelBox& b) {
+    return QRect(layout.x(b.x), layout.y(b.y), layout.x(b.w), layout.y(b.h));
+  };
+  setGeometry(rect(kPanel));
+  setAutoFillBackground(true);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  setPalette(grey);
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+
+  auto button = [&](const PanelBox& box, const QImage& icon, const QString& toolTip) {
+    auto* b = new QToolButton(this);
+    b->setGeometry(rect(box));
+    if (!icon.isNull()) {
+      b->setIcon(QPixmap::fromImage(ui::withTransparency(icon, ui::kCardMaskColour)));
+      const int margin = layout.x(kIconMargin * ui::kTwipsPerPixel);
+      b->setIconSize(QSize(b->width() - margin, b->height() - margin));
+    }
+    b->setToolTip(toolTip);
+    return b;
+  };
+  back_ = button(kBack, pictures.backIcon, tip(texts, language, kTipBack, "Reverse one trick"));
+  stop_ = button(kStop, pictures.stopIcon, tip(texts, language, kTipStop, "Stop"));
+  forward_ = button(kForward, pictures.forwardIcon, tip(texts, language, kTipForward, "Forward"));
+  connect(back_, &QToolButton::clicked, this, &ReplayPanel::backClicked);
+  connect(stop_, &QToolButton::clicked, this, &ReplayPanel::stopClicked);
+  connect(forward_, &QToolButton::clicked, this, &ReplayPanel::forwardClicked);
+
+  speed_ = new QScrollBar(Qt::Horizontal, this);
+  speed_->setGeometry(rect(kSpeed));
+  speed_->setRange(kReplaySpeedMin, kReplaySpeedMax);
+  speed_->setPageStep(kReplaySpeedPage);
+  connect(speed_, &QScrollBar::valueChanged, this, &ReplayPanel::speedChanged);
+
+  const QFont font = ui::programFont(ui::FontFace::Arial, layout.fontPixels(kLabelPoints), {.bold = true});
+  auto label = [&](const PanelBox& box, const QString& text) {
+    auto* l = new QLabel(text, this);
+    l->setFont(font);
+    l->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
+    l->move(layout.x(box.x), layout.y(box.y));
+    l->resize(std::max(l->sizeHint().width(), layout.x(box.w)), std::max(l->sizeHint().height(), layout.y(box.h)));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->installEventFilter(this);
+    return l;
+  };
+  trick_ = label(kTrickLabel, "Trick No. 1");
+  speedLabel_ = label(kSpeedLabel, "Replay Speed");
+  // The labels may be wider than the design in large fonts; the panel grows to hold them.
+  const int right = std::max(trick_->geometry().right(), speedLabel_->geometry().right()) + layout.x(120);
+  if (right > width()) resize(right, height());
+  hide();
+}
+
+void ReplayPanel::setTrick(int trick) { trick_->setText(QString("Trick No. %1").arg(trick)); }
+
+QString ReplayPanel::trickText() const { return trick_->text(); }
+
+void ReplayPanel::setSpeed(int value) {
+  const QSignalBlocker blocker(speed_);
+  speed_->setValue(value);
+}
+
+int ReplayPanel::speed() const { return speed_->value(); }
+
+// ---- dragging: a press on the panel or a label anchors, moves with the left
+// button held move the panel, the release ends it ----
+
+void ReplayPanel::pressAt(QPoint panelPoint) {
+  anchor_ = panelPoint;
+  anchored_ = true;
+  lower();
+}
+
+void ReplayPanel::moveTo(QPoint panelPoint, Qt::MouseButtons buttons) {
+  if (!anchored_ || busy_ || !(buttons & Qt::LeftButton)) return;
+  busy_ = true;
+  move(pos() + panelPoint - anchor_);
+  busy_ = false;
+}
+
+void ReplayPanel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressAt(event->position().toPoint());
+}
+
+void ReplayPanel::mouseMoveEvent(QMouseEvent* event) { moveTo(event->position().toPoint(), event->buttons()); }
+
+void ReplayPanel::mouseReleaseEvent(QMouseEvent*) { anchored_ = false; }
+
+bool ReplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  auto* label = qobject_cast<QLabel*>(watched);
+  if (label == nullptr) return QFrame::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+      event->type() == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint inPanel = mouse->position().toPoint() + label->pos();
+    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) pressAt(inPanel);
+    if (event->type() == QEvent::MouseMove) moveTo(inPanel, mouse->buttons());
+    if (event->type() == QEvent::MouseButtonRelease) anchored_ = false;
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace skat::table

@@ -1,0 +1,69 @@
+// The replay panel: a grey, draggable panel on the table with the back, stop
+// and forward buttons, the trick number and the replay speed scroll bar.
+//
+// Use: create it once as a child of the table window (it places itself and
+// stays hidden); at a replay's start call setSpeed(control.speedValue()) and
+// setTrick(1) and show it; connect the signals to a ReplayControl
+// (backClicked -> back(), stopClicked -> stop(), forwardClicked -> forward(),
+// speedChanged -> setSpeed()); call setTrick(t) as the replay goes on and
+// hide() at its end.
+#pragma once
+
+#include <QFrame>
+#include <string>
+
+#include "rules/text_table.h"
+#include "ui/card_pictures.h"
+#include "ui/layout_scale.h"
+
+class QLabel;
+class QScrollBar;
+class QToolButton;
+
+namespace skat::table {
+
+class ReplayPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& pictures, const TextTable& texts, int language,
+              QWidget* table);
+
+  void setTrick(int trick);
+  void setSpeed(int value);  // the scroll bar's value, without a speedChanged signal
+  int speed() const;
+  QString trickText() const;
+
+  QToolButton* backButton() const { return back_; }
+  QToolButton* stopButton() const { return stop_; }
+  QToolButton* forwardButton() const { return forward_; }
+  QScrollBar* speedBar() const { return speed_; }
+
+ signals:
+  void backClicked();
+  void stopClicked();
+  void forwardClicked();
+  void speedChanged(int value);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void pressAt(QPoint panelPoint);
+  void moveTo(QPoint panelPoint, Qt::MouseButtons buttons);
+
+  QToolButton* back_ = nullptr;
+  QToolButton* stop_ = nullptr;
+  QToolButton* forward_ = nullptr;
+  QScrollBar* speed_ = nullptr;
+  QLabel* trick_ = nullptr;
+  QLabel* speedLabel_ = nullptr;
+  QPoint anchor_;
+  bool anchored_ = false;
+  bool busy_ = false;
+};
+
+}  // namespace skat::table
