@@ -3,14 +3,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <cstdio>
 
-#include "app/stand_in_windows.h"
 #include "app/command_line.h"
 #include "dialogs/about_box.h"
+#include "dialogs/bidding_panel.h"
+#include "dialogs/declaration_dialog.h"
+#include "dialogs/end_of_hand_window.h"
+#include "dialogs/hands_played_window.h"
+#include "dialogs/score_table_window.h"
+#include "dialogs/scroll_message.h"
+#include "dialogs/talk_bubble.h"
+#include "table/bid_review.h"
+#include "table/replay_panel.h"
+#include "table/score_card_panel.h"
+#include "table/table_geometry.h"
 #include "dialogs/bidding_rules_dialog.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/playing_rules_dialog.h"
@@ -21,6 +32,7 @@
 #include "dialogs/help_window.h"
 #include "dialogs/system_info.h"
 #include "sound/sound_player.h"
+#include "storage/data_folder.h"
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
 #include "ui/qt_text.h"
@@ -32,6 +44,10 @@ namespace {
 using ui::qt;
 
 inline constexpr int kTextQuitQuestion = 112;
+inline constexpr int kTextBidsMade = 13;
+inline constexpr int kTextNothingPlayedYet = 44;
+inline constexpr int kTextClickOk = 97;
+inline constexpr int kTextChooseAReview = 116;
 inline constexpr const char* kProgramTitle = "Skat from Brindle";
 
 QMessageBox::Icon qtIcon(NoticeIcon icon) {
@@ -50,20 +66,32 @@ QMessageBox::Icon qtIcon(NoticeIcon icon) {
 QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
                      SoundPlayer* sound)
     : state_(state), table_(table), loop_(loop), setup_(std::move(setup)), sound_(sound) {
-  panel_ = std::make_unique<StandInBiddingPanel>(state_, table_.surface());
-  bubble_ = std::make_unique<StandInBubble>(table_.surface());
   connect(&table_, &table::TableWindow::commandChosen, this, &QtWindows::runTableCommand);
   connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
   connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
+  connect(&table_, &table::TableWindow::requestMade, this, &QtWindows::requestMade);
+  table_.setBiddingKeyHandler([this](int key) { return panel_ && panel_->isOpen() && panel_->handleKey(key); });
   table::TableReview::Hooks hooks;
   hooks.programEnding = [this] { return loop_.ending(); };
   hooks.scrollMessage = [this](const std::string& text) { showScrollMessage(text); };
   hooks.messageBox = [this](const std::string& title, const std::string& text) {
     messageBox(NoticeIcon::None, title, text, Buttons::Ok);
   };
-  hooks.biddingPanelOpen = [this] { return panel_->isVisible(); };
-  hooks.closeBiddingPanel = [this] { panel_->hide(); };
-  hooks.reopenBiddingPanel = [this] { panel_->show(); };
+  hooks.biddingPanelOpen = [this] { return panel_ && panel_->isOpen(); };
+  hooks.closeBiddingPanel = [this] { closeBiddingPanel(); };
+  hooks.reopenBiddingPanel = [this] { showBiddingPanel(lastPanel_); };
+  hooks.showReplayPanel = [this](int trick) {
+    if (!replayPanel_) return;
+    if (!replayPanel_->isVisible()) {
+      replayPanel_->setSpeed(review_->control().speedValue());
+      replayPanel_->show();
+      replayPanel_->raise();
+    }
+    replayPanel_->setTrick(trick);
+  };
+  hooks.hideReplayPanel = [this] {
+    if (replayPanel_) replayPanel_->hide();
+  };
   review_ = std::make_unique<table::TableReview>(state_, table_, std::move(hooks));
 }
 
@@ -71,21 +99,63 @@ QtWindows::~QtWindows() = default;
 
 // --- BiddingWindows ---
 
-void QtWindows::showBiddingPanel(const PanelSetup& setup) {
-  if (setup_.autoplay) return;
-  panel_->open(setup);
+void QtWindows::makeTableWindows() {
+  const ui::LayoutScale& layout = table_.layout();
+  panel_ = new dialogs::BiddingPanel(state_, layout, setup_.programFolder, table_.surface());
+  connect(panel_, &dialogs::BiddingPanel::reviewMenuRequested, this,
+          [this](QPoint at) { table_.popUpReviewMenu(at); });
+  connect(panel_, &dialogs::BiddingPanel::closed, this, [this] {
+    if (scoreTable_) scoreTable_->setBiddingPanelOpen(false);
+  });
+  bubble_ = new dialogs::TalkBubble(layout, table_.surface());
+  connect(bubble_, &dialogs::TalkBubble::reviewMenuRequested, this, [this](QPoint at) { table_.popUpReviewMenu(at); });
+  scoreTable_ = new dialogs::ScoreTableWindow(state_, layout, setup_.programFolder, &table_);
+  connect(scoreTable_, &dialogs::ScoreTableWindow::acceptUpToChosen, this, [this](int) { closeBiddingPanel(); });
+  connect(scoreTable_, &dialogs::ScoreTableWindow::closedByUser, this,
+          [this] { table_.setScoreTableChecked(false); });
+  connect(scoreTable_, &dialogs::ScoreTableWindow::keyPressedInTable, this, [this] { table_.activateWindow(); });
+  replayPanel_ = new table::ReplayPanel(layout, table_.pictures(), state_.textTable, state_.language, table_.surface());
+  replayPanel_->hide();
+  table::ReplayControl& control = review_->control();
+  connect(replayPanel_, &table::ReplayPanel::backClicked, this, [&control] { control.back(); });
+  connect(replayPanel_, &table::ReplayPanel::stopClicked, this, [&control] { control.stop(); });
+  connect(replayPanel_, &table::ReplayPanel::forwardClicked, this, [&control] { control.forward(); });
+  connect(replayPanel_, &table::ReplayPanel::speedChanged, this, [&control](int value) { control.setSpeed(value); });
+  scoreCard_ = new table::ScoreCardPanel(layout, setup_.programFolder, table_.surface());
+  scoreCard_->hide();
 }
 
-void QtWindows::closeBiddingPanel() { panel_->hide(); }
+void QtWindows::showBiddingPanel(const PanelSetup& setup) {
+  lastPanel_ = setup;
+  if (setup_.autoplay || !panel_) return;
+  dialogs::BiddingPanelSetup panelSetup;
+  panelSetup.humanIsSayer = setup.humanIsSayer;
+  panelSetup.bidScroll = setup.bidScroll;
+  panelSetup.acceptRowVisible = setup.acceptRowVisible;
+  panelSetup.acceptButtonCaption = setup.acceptButtonCaption;
+  panel_->open(panelSetup, table::trickPlace(table_.layout(), kHumanSeat).y());
+  if (scoreTable_) scoreTable_->setBiddingPanelOpen(true);
+}
+
+void QtWindows::closeBiddingPanel() {
+  if (panel_) panel_->close();
+  if (scoreTable_) scoreTable_->setBiddingPanelOpen(false);
+}
+
+void QtWindows::requestMade() {
+  // A request leaves the bidding and the declaration; the driver shows the
+  // declaration again once the request is served.
+  if (declaration_) declaration_->closeForRequest();
+}
 
 void QtWindows::placeBidMarker(int seat, bool listener) { table_.setBiddingMarkers(seat, listener); }
 
 void QtWindows::showTalkBubble(int seat, const std::string& text) {
-  if (setup_.autoplay && state_.displayDelay <= 0) return;
-  bubble_->showAt(table_.seatLabelRect(seat), text, static_cast<int>(state_.displayDelay * 1000));
+  if ((setup_.autoplay && state_.displayDelay <= 0) || !bubble_) return;
+  bubble_->showBubble(seat, qt(text), table_.seatLabelRect(seat), state_.displayDelay);
 }
 
-bool QtWindows::talkBubbleOpen() { return bubble_->open(); }
+bool QtWindows::talkBubbleOpen() { return bubble_ && bubble_->isOpen(); }
 
 // --- GameDialogs ---
 
@@ -109,12 +179,28 @@ GameDialogs::Answer QtWindows::messageBox(NoticeIcon icon, const std::string& ti
   }
 }
 
-void QtWindows::showDeclarationDialog() { standInDeclaration(state_, &table_); }
+void QtWindows::showDeclarationDialog() {
+  dialogs::DeclarationDialog dialog(state_, table_.layout(), setup_.programFolder, &table_);
+  connect(&dialog, &dialogs::DeclarationDialog::reviewMenuRequested, this,
+          [this](QPoint at) { table_.popUpReviewMenu(at); });
+  declaration_ = &dialog;
+  dialog.exec();
+  declaration_ = nullptr;
+}
 
-void QtWindows::showEndOfHandWindow(int, int) {
+void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
   if (setup_.autoplay) return;
   table_.setEndOfHandOpen(true);
-  standInEndOfHand(&table_, table_.messageLabel(kHumanSeat));
+  review_->setEndOfHandOpen(true);
+  {
+    dialogs::EndOfHandWindow window(state_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
+    window.setOpenReviewMenu([this] {
+      table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
+      table_.execReviewMenu(table_.mapToGlobal(table_.rect().center()));
+    });
+    window.run();
+  }
+  review_->setEndOfHandOpen(false);
   table_.setEndOfHandOpen(false);
   // Seating chosen during the hand takes effect with the next deal.
   applyPendingSeating();
@@ -222,15 +308,62 @@ void QtWindows::showMainMenuModal() {
   showTable();
 }
 
-bool QtWindows::closeScoreTable() { return false; }
+bool QtWindows::closeScoreTable() {
+  if (!scoreTable_ || !scoreTable_->isVisible()) return false;
+  scoreTable_->hide();
+  return true;
+}
 
-void QtWindows::reopenScoreTable() {}
+void QtWindows::reopenScoreTable() {
+  if (scoreTable_) scoreTable_->show();
+}
+
+void QtWindows::toggleScoreTable() {
+  if (!scoreTable_) return;
+  if (scoreTable_->isVisible()) {
+    scoreTable_->closeByUser();
+    table_.setScoreTableChecked(false);
+  } else {
+    scoreTable_->refresh();
+    scoreTable_->show();
+    table_.setScoreTableChecked(true);
+  }
+}
+
+void QtWindows::reviewBids() {
+  const bool panelWasOpen = panel_ && panel_->isOpen();
+  if (panelWasOpen) panel_->close();
+  if (scoreTable_) scoreTable_->suspend();
+  table_.showBidPanels(table::bidReviewTexts(state_));
+  messageBox(NoticeIcon::None, state_.text(kTextBidsMade), state_.text(kTextClickOk), Buttons::Ok);
+  table_.hideBidPanels();
+  if (scoreTable_) scoreTable_->resume();
+  if (panelWasOpen && !loop_.ending()) showBiddingPanel(lastPanel_);
+}
+
+void QtWindows::cardSummary() {
+  if (state_.tableMode == kModeSkatExchange || state_.tableMode == kModeDealing) {
+    showScrollMessage(state_.text(kTextNothingPlayedYet));
+    return;
+  }
+  dialogs::HandsPlayedWindow window(state_, table_.layout(), table_.pictures().handsSymbols, &table_);
+  window.exec();
+}
+
+void QtWindows::scoreCard() {
+  if (!scoreCard_) return;
+  if (scoreTable_) scoreTable_->suspend();
+  table::reviewScoreCard(*scoreCard_, state_);
+  if (scoreTable_) scoreTable_->resume();
+}
 
 // --- Announcer ---
 
 void QtWindows::showScrollMessage(const std::string& message) {
   if (setup_.autoplay) return;
-  QMessageBox::information(&table_, kProgramTitle, qt(message));
+  const QLabel* human = table_.messageLabelWidget(kHumanSeat);
+  dialogs::ScrollMessage::showMessage(table_.surface(), message, table_.layout(), setup_.programFolder,
+                                      human ? human->y() : -1);
 }
 
 void QtWindows::playSound(int from, int to) {
@@ -261,6 +394,7 @@ void QtWindows::showTable() {
   if (!layoutApplied_) {
     table_.applyLayout(ui::layoutForScreen(size.width, size.height));
     layoutApplied_ = true;
+    makeTableWindows();
   }
   table_.resize(size.width, size.height);
   if (setup_.autoplay || loop_.resolutionForced())
@@ -288,6 +422,13 @@ void QtWindows::runTableCommand(table::TableCommand command) {
   // one runs is not taken.
   if (inCommand_ || loop_.ending()) return;
   inCommand_ = true;
+  // A review from the end-of-hand window tells it that a review took place.
+  const bool review = command == table::TableCommand::ReviewBids || command == table::TableCommand::PeekOrRecallSkat ||
+                      command == table::TableCommand::ReviewCards || command == table::TableCommand::ReviewLastTrick ||
+                      command == table::TableCommand::ReviewCardSummary ||
+                      command == table::TableCommand::ReviewScoreCard ||
+                      command == table::TableCommand::ToggleScoreTable;
+  if (review && state_.tableMode == kModeReviewMenuOpen) state_.tableMode = kModeReviewAgain;
   switch (command) {
     case table::TableCommand::Exit:
       if (confirmExit()) {
@@ -308,6 +449,14 @@ void QtWindows::runTableCommand(table::TableCommand command) {
     case table::TableCommand::BiddingRules: openBiddingRules(); break;
     case table::TableCommand::SaveHand: saveHand(); break;
     case table::TableCommand::PeekOrRecallSkat: review_->peekOrRecallSkat(); break;
+    case table::TableCommand::ReviewBids: reviewBids(); break;
+    case table::TableCommand::ReviewCardSummary: cardSummary(); break;
+    case table::TableCommand::ReviewScoreCard: scoreCard(); break;
+    case table::TableCommand::ToggleScoreTable: toggleScoreTable(); break;
+    case table::TableCommand::AbortHand:
+      if (scoreCard_) scoreCard_->clearCard();
+      if (scoreTable_ && scoreTable_->isVisible()) toggleScoreTable();
+      break;
     case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
     case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;
     case table::TableCommand::ReplayThisHand: {

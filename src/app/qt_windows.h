@@ -19,12 +19,20 @@
 
 namespace skat {
 class SoundPlayer;
-}
+namespace dialogs {
+class BiddingPanel;
+class DeclarationDialog;
+class ScoreTableWindow;
+class TalkBubble;
+}  // namespace dialogs
+namespace table {
+class ReplayPanel;
+class ScoreCardPanel;
+}  // namespace table
+}  // namespace skat
 
 namespace skat::app {
 
-class StandInBiddingPanel;
-class StandInBubble;
 
 struct ProgramSetup {
   std::string programFolder;  // ends in "/"
@@ -93,8 +101,21 @@ class QtWindows : public QObject,
   QtEventLoop& loop_;
   ProgramSetup setup_;
   SoundPlayer* sound_;
-  std::unique_ptr<StandInBiddingPanel> panel_;
-  std::unique_ptr<StandInBubble> bubble_;
+  // Made once the table is laid out (they scale with it).
+  void makeTableWindows();
+  void reviewBids();
+  void cardSummary();
+  void scoreCard();
+  void toggleScoreTable();
+  void requestMade();
+
+  dialogs::BiddingPanel* panel_ = nullptr;
+  dialogs::TalkBubble* bubble_ = nullptr;
+  dialogs::ScoreTableWindow* scoreTable_ = nullptr;
+  table::ReplayPanel* replayPanel_ = nullptr;
+  table::ScoreCardPanel* scoreCard_ = nullptr;
+  dialogs::DeclarationDialog* declaration_ = nullptr;  // while it shows
+  PanelSetup lastPanel_;
   std::unique_ptr<table::TableReview> review_;
   bool inCommand_ = false;
   bool layoutApplied_ = false;

@@ -50,6 +50,9 @@ constexpr DesignPoint kBidLabelPlace = {100, 0};
 constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
 constexpr int kFKeyTop = 5650;
 constexpr int kDesignRightEdge = 9600;  // 640 pixels
+// The seats' red bid panels of the bids review: left, top, right, the human.
+constexpr DesignRect kBidPanelPlace[5] = {
+    {0, 0, 0, 0}, {240, 1680, 1970, 1860}, {3870, 300, 1970, 1860}, {7440, 1680, 1970, 1860}, {3870, 4680, 1970, 1860}};
 
 QString cardTooltip(const GameState& s, int card) {
   const CardCode natural = cardOfNumber(card);
@@ -247,6 +250,14 @@ void TableWindow::buildControls() {
     auto* label = new QLabel(surface_);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     nameLabels_[static_cast<std::size_t>(seat)] = label;
+  }
+  for (int seat = 1; seat <= 4; ++seat) {
+    auto* panel = new QLabel(surface_);
+    panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    panel->setWordWrap(true);
+    panel->setStyleSheet("background: rgb(255,0,0); color: white; border: 6px solid rgb(255,0,0)");
+    panel->hide();
+    bidPanels_[static_cast<std::size_t>(seat)] = panel;
   }
   for (auto& row : scoreLabels_)
     for (auto& label : row) {
@@ -466,6 +477,29 @@ void TableWindow::setScoreTableChecked(bool checked) {
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
 
 void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
+
+void TableWindow::execReviewMenu(QPoint globalPos) { reviewPopup_->exec(globalPos); }
+
+void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
+  for (int seat = 1; seat <= 4; ++seat) {
+    QLabel* panel = bidPanels_[static_cast<std::size_t>(seat)];
+    const std::string& text = texts[static_cast<std::size_t>(seat)];
+    if (text.empty() || seat == state_.sitOutSeat) {
+      panel->hide();
+      continue;
+    }
+    const DesignRect place = kBidPanelPlace[seat];
+    panel->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(9.75, layout_.scaleX), {true}));
+    panel->setGeometry(layout_.x(place.x), layout_.y(place.y), layout_.x(place.w), layout_.y(place.h));
+    panel->setText(qt(text));
+    panel->show();
+    panel->raise();
+  }
+}
+
+void TableWindow::hideBidPanels() {
+  for (int seat = 1; seat <= 4; ++seat) bidPanels_[static_cast<std::size_t>(seat)]->hide();
+}
 
 void TableWindow::runCommand(TableCommand command) {
   switch (command) {

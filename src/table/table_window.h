@@ -76,8 +76,15 @@ class TableWindow : public QMainWindow,
   // The bidding panel's keys: called with each key released while the
   // bidding runs; true when the panel took it.
   void setBiddingKeyHandler(std::function<bool(int key)> handler) { biddingKeys_ = std::move(handler); }
-  // Opens the "Review Options" pop-up at a place of the screen.
+  // Opens the "Review Options" pop-up at a place of the screen; the exec
+  // form returns when it has closed.
   void popUpReviewMenu(QPoint globalPos);
+  void execReviewMenu(QPoint globalPos);
+  // The bids review: the seats' red bid panels with their texts ([seat],
+  // empty: no panel), and hiding them again.
+  void showBidPanels(const std::array<std::string, 5>& texts);
+  void hideBidPanels();
+  const ui::CardPictures& pictures() const { return pictures_; }
 
   // TableDisplay
   void redrawTable(RedrawMode mode, int flag) override;
@@ -158,6 +165,7 @@ class TableWindow : public QMainWindow,
   std::array<QLabel*, 10> fKeyLabels_{};
   std::array<QLabel*, 3> skatKeyLabels_{};  // [1] Y, [2] Z
   std::array<TrickMark*, 5> trickMarks_{};  // [seat 1..4]
+  std::array<QLabel*, 5> bidPanels_{};      // [seat 1..4]
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
   QWidget* pocketSlot_ = nullptr;
   QLabel* pocketCover_ = nullptr;

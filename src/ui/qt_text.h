@@ -1,6 +1,7 @@
 // The core keeps its texts in UTF-8 std::string; the windows in QString.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <string>
 

@@ -92,8 +92,8 @@ TEST(BiddingPanel, IllegalOffersAreRefusedWithTheirTexts) {
   h.bids.push_back(onPanel(p, h, [&] { QTest::mouseClick(p.panel.passButton(), Qt::LeftButton); }));
   h.playDealInPlace();
   const GameState& s = h.state;
-  EXPECT_TRUE(h.logged("label 3: " + s.text(46)));
-  EXPECT_TRUE(h.logged("label 3: " + s.text(47)));
+  EXPECT_TRUE(h.logged("label 4: " + s.text(46)));
+  EXPECT_TRUE(h.logged("label 4: " + s.text(47)));
   EXPECT_TRUE(h.logged("bubble 4: " + s.text(48) + "20?"));
   EXPECT_EQ(s.bidHistory[1][4], 18);
   EXPECT_EQ(s.declarerSeat, 3);
@@ -214,7 +214,7 @@ TEST(BiddingPanel, AcceptUpToLimitBidsForTheHumanAsHearerAndSayer) {
       if (entry > 0 && entry < kBidPassed) highest = std::max(highest, entry);
     }
     EXPECT_EQ(highest, 30) << (sayer ? "sayer" : "hearer");
-    EXPECT_TRUE(h.loggedPrefix("label 3: " + s.text(74)));
+    EXPECT_TRUE(h.loggedPrefix("label 4: " + s.text(74)));
   }
 }
 
