@@ -8,6 +8,7 @@
 #include "driver/pauses.h"
 #include "players/bid_limit.h"
 #include "players/bid_list.h"
+#include "search/expert_players.h"
 
 namespace skat {
 
@@ -110,7 +111,8 @@ int Bidding::hearerLimit() const {
 Bidding::Next Bidding::computerActs(int seat) {
   const bool isSayer = seat == s_.sayerSeat;
   if (isSayer) ++s_.bidRound;
-  const BidLimit limit = computerBidLimit(s_, seat, memo_);
+  const BidLimit limit =
+      driver_.expertAt(seat) ? driver_.expert->bidLimit(s_, seat) : computerBidLimit(s_, seat, memo_);
   if (limit.evaluation.handGame != 0 || limit.evaluation.skatGame != 0)
     s_.seatEvaluationScore[seat] = std::max(limit.evaluation.handScore, limit.evaluation.skatScore);
   const int L = limit.limit;
