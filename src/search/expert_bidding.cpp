@@ -210,7 +210,7 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
   for (int type = kDiamonds; type <= kTrumpGameTypes; ++type) {
     const int trumps = trumpCount(own, type);
     const int jacks = trumpCount(own, kGameGrand);
-    if (type == kGameGrand ? jacks < 2 : trumps < 4) continue;
+    if (type == kGameGrand ? jacks < 2 : trumps < 3) continue;
     options.push_back({type, true, {}, {}});
     options.push_back({type, false, {}, {}});
   }

@@ -32,6 +32,17 @@ class ExpertPlayers {
   // The slot of the seat's card on the trick in progress.
   int chooseCard(const GameState& state, int seat);
 
+  // Processor time spent thinking, for the simulator's report.
+  struct Timing {
+    int count = 0;
+    double seconds = 0.0;
+    double longest = 0.0;
+    void add(double s);
+  };
+  const Timing& cardTiming() const { return cards_; }
+  const Timing& bidTiming() const { return bids_; }
+  const Timing& declareTiming() const { return declares_; }
+
  private:
   const std::vector<GameOption>& optionsOf(const GameState& state, int seat);
 
@@ -44,6 +55,9 @@ class ExpertPlayers {
     bool filled = false;
   };
   std::array<Memo, kSeats + 1> memo_{};
+  Timing cards_;
+  Timing bids_;
+  Timing declares_;
 };
 
 // Every seat the same strength.

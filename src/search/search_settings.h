@@ -16,7 +16,7 @@ struct SearchSettings {
   int discardsPerGame = 3;   // the most promising discards of each game that are solved
   // The estimated chance of winning a game must reach this before the seat
   // bids it, and the higher one before it plays Null Ouvert.
-  double bidWinChance = 0.62;
+  double bidWinChance = 0.30;
   double ouvertWinChance = 0.92;
   // A single open-handed test that visits more nodes gives up and counts as
   // a game the declarer does not win (the few very close deals).

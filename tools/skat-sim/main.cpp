@@ -133,6 +133,16 @@ int main(int argc, char** argv) {
   if (result != 0) return 1;
 
   summary.print(std::cout, seconds);
+  if (expert) {
+    auto show = [](const char* what, const skat::ExpertPlayers::Timing& t) {
+      std::cout << "expert " << what << " decisions " << t.count << " average "
+                << (t.count == 0 ? 0.0 : 1000.0 * t.seconds / t.count) << " ms longest " << 1000.0 * t.longest
+                << " ms\n";
+    };
+    show("card", expert->cardTiming());
+    show("bid", expert->bidTiming());
+    show("declaration", expert->declareTiming());
+  }
   std::cout << "signature " << signature.hex() << "\n";
   return 0;
 }

@@ -70,6 +70,9 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
       options.search.cardSamples = static_cast<int>(number);
       options.search.bidSamples = static_cast<int>(number);
       options.search.declareSamples = static_cast<int>(number);
+    } else if (arg == "--win-chance") {
+      if (!readNumber(value, 1, 100, number)) return "--win-chance needs a percentage from 1 to 100";
+      options.search.bidWinChance = static_cast<double>(number) / 100.0;
     } else if (arg == "--duplicate") {
       if (!readNumber(value, 1, 1000000, number)) return "--duplicate needs a number from 1";
       options.duplicateDeals = static_cast<int>(number);

@@ -23,6 +23,7 @@ inline constexpr const char* kSimUsage =
     "  --strength S     standard (default) or expert for every computer seat, or one\n"
     "                   value per seat 1..4 separated by commas (expert,standard,...)\n"
     "  --samples N      deals the Expert players solve per decision (default 16)\n"
+    "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
     "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n";
 
 struct SimOptions {
