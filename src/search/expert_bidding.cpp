@@ -151,8 +151,9 @@ BidDeal dealUnknown(CardMask own, int player, CardMask unknown, bool withSkat, S
 }
 
 // Whether the declarer (player) wins the game with `declarerCards` in hand
-// and `pushed` in the skat (natural masks); forehand (player 0) leads.
-bool declarerWins(OpenSolver& solver, int gameType, const BidDeal& deal, int player, CardMask declarerCards,
+// and `pushed` in the skat (natural masks); forehand (player 0) leads. 1 for
+// a win, 0 for a loss, one half when the search gave up (a close deal).
+float declarerWins(OpenSolver& solver, int gameType, const BidDeal& deal, int player, CardMask declarerCards,
                   CardMask pushed, int needed) {
   const SearchGame game = gameOfType(gameType);
   solver.setGame(game, player);
@@ -161,9 +162,14 @@ bool declarerWins(OpenSolver& solver, int gameType, const BidDeal& deal, int pla
   pos.leader = 0;
   for (int p = 0; p < 3; ++p)
     pos.hands[static_cast<std::size_t>(p)] = toGame(game, p == player ? declarerCards : deal.hands[static_cast<std::size_t>(p)]);
-  if (game.isNull()) return solver.solve(pos) > 0;
+  constexpr float kUnknown = 0.5f;
+  if (game.isNull()) {
+    const bool won = solver.solve(pos) > 0;
+    return solver.aborted() ? kUnknown : (won ? 1.0f : 0.0f);
+  }
   const int target = needed - game.pointsOf(toGame(game, pushed));
-  return solver.reaches(pos, target);
+  const bool won = solver.reaches(pos, target);
+  return solver.aborted() ? kUnknown : (won ? 1.0f : 0.0f);
 }
 
 int trumpGameValue(int gameType, CardMask twelve, bool hand) {
@@ -186,18 +192,19 @@ int nullTypeOf(bool hand, bool ouvert) {
 
 double GameOption::winChance(int bid) const {
   if (won.empty()) return 0.0;
-  int n = 0;
+  double n = 0;
   for (std::size_t i = 0; i < won.size(); ++i)
-    if (won[i] != 0 && value[i] >= bid) ++n;
-  return static_cast<double>(n) / static_cast<double>(won.size());
+    if (value[i] >= bid) n += won[i];
+  return n / static_cast<double>(won.size());
 }
 
 double GameOption::expectedScore(int bid) const {
   if (won.empty()) return -1e9;
   double total = 0;
   for (std::size_t i = 0; i < won.size(); ++i) {
-    if (won[i] != 0 && value[i] >= bid) total += value[i] + kTournamentBonus;
-    else total -= 2.0 * lostValue(gameType, value[i], bid) + kTournamentBonus;
+    const double lost = 2.0 * lostValue(gameType, value[i], bid) + kTournamentBonus;
+    if (value[i] >= bid) total += won[i] * (value[i] + kTournamentBonus) - (1.0 - won[i]) * lost;
+    else total -= lost;
   }
   return total / static_cast<double>(won.size());
 }
@@ -222,7 +229,7 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
     const BidDeal deal = dealUnknown(own, order.player, unknown, true, random);
     for (GameOption& o : options) {
       const CardMask twelve = own | deal.skat;
-      bool win = false;
+      float win = 0.0f;
       int value = 0;
       if (o.hand) {
         win = declarerWins(solver, o.gameType, deal, order.player, own, deal.skat, kWinningPoints);
@@ -232,7 +239,7 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
         win = declarerWins(solver, o.gameType, deal, order.player, twelve & ~pushed, pushed, kWinningPoints);
         value = isNullGameType(o.gameType) ? nullValue(kGameNull, state.ruleBits) : trumpGameValue(o.gameType, twelve, false);
       }
-      o.won.push_back(win ? 1 : 0);
+      o.won.push_back(win);
       o.value.push_back(value);
     }
   }
@@ -245,7 +252,7 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
       const bool sure = o.winChance(0) >= settings.ouvertWinChance;
       for (std::size_t i = 0; i < ouvert.won.size(); ++i) {
         ouvert.value[i] = nullValue(ouvert.gameType, state.ruleBits);
-        if (!sure) ouvert.won[i] = 0;
+        if (!sure) ouvert.won[i] = 0.0f;
       }
       options.push_back(ouvert);
       break;
@@ -263,7 +270,8 @@ BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& 
     const GameOption* best = nullptr;
     double score = -1e9;
     for (const GameOption& o : options) {
-      if (o.winChance(bid) < settings.bidWinChance) continue;
+      const double wanted = isNullGameType(o.gameType) ? settings.nullWinChance : settings.bidWinChance;
+      if (o.winChance(bid) < wanted) continue;
       const double e = o.expectedScore(bid);
       if (e > score) {
         score = e;
@@ -302,7 +310,7 @@ Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, Open
     int gameType;
     CardMask discard;
     int value;
-    int wins = 0;
+    double wins = 0;
   };
   std::vector<Candidate> candidates;
   for (int type = kDiamonds; type <= kTrumpGameTypes; ++type) {
@@ -319,13 +327,13 @@ Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, Open
   for (int sample = 0; sample < settings.declareSamples; ++sample) {
     const BidDeal deal = dealUnknown(twelve, order.player, ~twelve, false, random);
     for (Candidate& c : candidates) {
-      if (declarerWins(solver, c.gameType, deal, order.player, twelve & ~c.discard, c.discard, kWinningPoints)) ++c.wins;
+      c.wins += declarerWins(solver, c.gameType, deal, order.player, twelve & ~c.discard, c.discard, kWinningPoints);
     }
     ++samples;
   }
   Choice best;
   for (const Candidate& c : candidates) {
-    const double p = samples == 0 ? 0.0 : static_cast<double>(c.wins) / samples;
+    const double p = samples == 0 ? 0.0 : c.wins / samples;
     std::vector<std::pair<int, bool>> types{{c.gameType, false}};
     if (isNullGameType(c.gameType) && p >= settings.ouvertWinChance) types.push_back({kGameNullOuvert, true});
     for (const auto& [type, ouvert] : types) {

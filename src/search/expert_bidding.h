@@ -19,7 +19,7 @@ namespace skat {
 struct GameOption {
   int gameType = 0;   // 1..4 suit, 5 Grand, 6..9 the Null games
   bool hand = false;
-  std::vector<char> won;    // per sample: the declarer wins
+  std::vector<float> won;   // per sample: 1 the declarer wins, 0 it loses, 0.5 the search gave up
   std::vector<int> value;   // per sample: the game's value when won (no Schneider counted)
 
   // The share of samples won at a value reaching `bid`.

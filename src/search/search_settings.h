@@ -15,8 +15,11 @@ struct SearchSettings {
   int declareSamples = 16;   // deals solved for each game and discard weighed after the pickup
   int discardsPerGame = 3;   // the most promising discards of each game that are solved
   // The estimated chance of winning a game must reach this before the seat
-  // bids it, and the higher one before it plays Null Ouvert.
-  double bidWinChance = 0.30;
+  // bids it (Null the second, Null Ouvert the third). The open-handed
+  // estimate is pessimistic for suit games and Grand: the defenders see every
+  // card, so the games are won far more often than the estimate says.
+  double bidWinChance = 0.20;
+  double nullWinChance = 0.60;
   double ouvertWinChance = 0.92;
   // A single open-handed test that visits more nodes gives up and counts as
   // a game the declarer does not win (the few very close deals).
