@@ -21,8 +21,8 @@ struct SearchSettings {
   double bidWinChance = 0.20;
   double nullWinChance = 0.60;
   double ouvertWinChance = 0.92;
-  // A single open-handed test that visits more nodes gives up and counts as
-  // a game the declarer does not win (the few very close deals).
+  // A single open-handed test that visits more nodes gives up (the close
+  // deals): half a win for the bidding, a game not won for the card play.
   int nodeLimit = 150000;
   int tableBits = 18;        // transposition table of 2^tableBits positions
   std::uint64_t seed = 0;    // the searches' own random numbers start from it
