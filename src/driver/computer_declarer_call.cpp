@@ -1,5 +1,7 @@
 #include "driver/computer_declarer_call.h"
 
+#include <exception>
+
 #include "players/computer_declarer.h"
 #include "search/expert_players.h"
 
@@ -9,8 +11,14 @@ bool Driver::expertAt(int seat) const { return expert != nullptr && !humanAt(sea
 
 void runComputerDeclarer(Driver& driver) {
   if (driver.expertAt(driver.state.declarerSeat)) {
-    driver.expert->declare(driver.state, driver.ui);
-    return;
+    // Should the search fail, the Standard declarer takes over from the cards as they were.
+    const HandTables hands = driver.state;
+    try {
+      driver.expert->declare(driver.state, driver.ui);
+      return;
+    } catch (const std::exception&) {
+      static_cast<HandTables&>(driver.state) = hands;
+    }
   }
   Skat(driver.state, driver.ui, driver.humanAt(driver.state.declarerSeat));
 }
