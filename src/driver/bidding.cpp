@@ -10,6 +10,7 @@
 #include "players/bid_limit.h"
 #include "players/bid_list.h"
 #include "rules/bid_panel_answer.h"
+#include "search/expert_players.h"
 
 namespace skat {
 
@@ -104,7 +105,8 @@ int Bidding::hearerLimit() const {
 Bidding::Next Bidding::computerActs(int seat) {
   const bool isSayer = seat == s_.sayerSeat;
   if (isSayer) ++s_.bidRound;
-  const BidLimit limit = computerBidLimit(s_, seat, memo_);
+  const BidLimit limit =
+      driver_.expertAt(seat) ? driver_.expert->bidLimit(s_, seat) : computerBidLimit(s_, seat, memo_);
   if (limit.evaluation.handGame != 0 || limit.evaluation.skatGame != 0)
     s_.seatEvaluationScore[seat] = std::max(limit.evaluation.handScore, limit.evaluation.skatScore);
   const int L = limit.limit;

@@ -13,6 +13,8 @@
 
 namespace skat {
 
+class ExpertPlayers;
+
 // Wait points, where requests from the windows are served.
 enum class WaitPoint {
   None = 0,
@@ -60,9 +62,14 @@ struct Driver {
   GameEvents& events;
   DriverOptions options;
   DriverState d;
+  // The seats that play at Expert strength; none when null (every computer
+  // seat plays Standard).
+  ExpertPlayers* expert = nullptr;
 
   // Seat 4 decides through the windows (not the computer).
   bool humanAt(int seat) const { return seat == kHumanSeat && !options.computerPlaysSeat4; }
+  // A computer seat that plays at Expert strength.
+  bool expertAt(int seat) const;
 };
 
 // Ends the deal in progress: the main loop deals a new hand (abort), or

@@ -11,6 +11,7 @@
 #include "players/computer_card.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
+#include "search/expert_players.h"
 
 namespace skat {
 
@@ -73,7 +74,8 @@ void TrickPlay::computerPlays(int seat) {
                       (s_.ouvertDisplay == 2 && s_.trickNumber > 1);
     if (open) layDeclarerOpen();
   }
-  d_.chosenSlot = chooseComputerCard(s_, driver_.random, seat, d_.trickPosition);
+  d_.chosenSlot = driver_.expertAt(seat) ? driver_.expert->chooseCard(s_, seat)
+                                         : chooseComputerCard(s_, driver_.random, seat, d_.trickPosition);
   if (nullOuvert()) {
     if (seat == s_.declarerSeat && s_.trickNumber > 1) {
       driver_.ui.table.showOpenHand(seat, OpenHandRequest::playSlot(d_.chosenSlot));

@@ -15,6 +15,8 @@
 #include "driver/game_record.h"
 #include "driver/headless_table.h"
 #include "driver/load_hand.h"
+#include "duplicate_match.h"
+#include "search/expert_players.h"
 #include "sim_options.h"
 #include "sim_summary.h"
 #include "storage/data_folder.h"
@@ -56,6 +58,20 @@ int main(int argc, char** argv) {
   if (const auto problem = skat::parseSimOptions(argc, argv, options, state)) {
     std::cerr << "skat-sim: " << *problem << "\n" << skat::kSimUsage;
     return 2;
+  }
+
+  if (options.duplicateDeals != 0) {
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      const skat::DuplicateResult result = skat::playDuplicateMatch(state, options.duplicateDeals, options.seed,
+                                                                    options.search, skat::currentProgramFolder(), std::cerr);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      skat::printDuplicateResult(std::cout, result, seconds);
+    } catch (const std::exception& e) {
+      std::cerr << "skat-sim: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
   }
 
   std::ofstream log;
@@ -105,6 +121,11 @@ int main(int argc, char** argv) {
   };
 
   skat::Driver driver{state, table, random, events, driverOptions, {}};
+  std::optional<skat::ExpertPlayers> expert;
+  if (options.anyExpert) {
+    expert.emplace(options.strengths, options.search);
+    driver.expert = &*expert;
+  }
   const auto start = std::chrono::steady_clock::now();
   const int result = skat::runGame(driver);
   recorder.finish();
@@ -112,6 +133,16 @@ int main(int argc, char** argv) {
   if (result != 0) return 1;
 
   summary.print(std::cout, seconds);
+  if (expert) {
+    auto show = [](const char* what, const skat::ExpertPlayers::Timing& t) {
+      std::cout << "expert " << what << " decisions " << t.count << " average "
+                << (t.count == 0 ? 0.0 : 1000.0 * t.seconds / t.count) << " ms longest " << 1000.0 * t.longest
+                << " ms\n";
+    };
+    show("card", expert->cardTiming());
+    show("bid", expert->bidTiming());
+    show("declaration", expert->declareTiming());
+  }
   std::cout << "signature " << signature.hex() << "\n";
   return 0;
 }

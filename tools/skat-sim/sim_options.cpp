@@ -1,6 +1,7 @@
 #include "sim_options.h"
 
 #include <fstream>
+#include <vector>
 
 #include "storage/settings_file.h"
 
@@ -14,6 +15,28 @@ bool readNumber(const std::string& text, long low, long high, long& value) {
     if (c < '0' || c > '9') return false;
   value = std::stol(text);
   return value >= low && value <= high;
+}
+
+// "expert", "standard", or one value per seat 1..4 separated by commas.
+bool readStrengths(const std::string& text, SeatStrengths& strengths) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text + ",") {
+    if (c != ',') {
+      word += c;
+      continue;
+    }
+    words.push_back(word);
+    word.clear();
+  }
+  if (words.size() != 1 && words.size() != kSeats) return false;
+  for (std::size_t i = 0; i < kSeats; ++i) {
+    const std::string& w = words[words.size() == 1 ? 0 : i];
+    if (w == "expert") strengths[i + 1] = Strength::Expert;
+    else if (w == "standard") strengths[i + 1] = Strength::Standard;
+    else return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -40,11 +63,27 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
       options.logPath = value;
     } else if (arg == "--hand") {
       options.handPath = value;
+    } else if (arg == "--strength") {
+      if (!readStrengths(value, options.strengths)) return "--strength must be standard, expert or four of them";
+    } else if (arg == "--samples") {
+      if (!readNumber(value, 1, 1000, number)) return "--samples needs a number from 1 to 1000";
+      options.search.cardSamples = static_cast<int>(number);
+      options.search.bidSamples = static_cast<int>(number);
+      options.search.declareSamples = static_cast<int>(number);
+    } else if (arg == "--win-chance") {
+      if (!readNumber(value, 1, 100, number)) return "--win-chance needs a percentage from 1 to 100";
+      options.search.bidWinChance = static_cast<double>(number) / 100.0;
+    } else if (arg == "--duplicate") {
+      if (!readNumber(value, 1, 1000000, number)) return "--duplicate needs a number from 1";
+      options.duplicateDeals = static_cast<int>(number);
     } else {
       return "unknown argument " + arg;
     }
   }
-  if (options.deals == 0 && options.handPath.empty()) return "--deals or --hand is required";
+  if (options.duplicateDeals != 0 && (options.deals != 0 || !options.handPath.empty()))
+    return "--duplicate cannot be combined with --deals or --hand";
+  if (options.deals == 0 && options.handPath.empty() && options.duplicateDeals == 0)
+    return "--deals, --hand or --duplicate is required";
   if (options.deals != 0 && !options.handPath.empty()) return "--deals and --hand cannot be combined";
 
   if (!options.settingsPath.empty()) {
@@ -59,6 +98,9 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
     static_cast<Settings&>(state) = settings;
   }
   if (players != 0) state.playerCount = players;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (options.strengths[static_cast<std::size_t>(seat)] == Strength::Expert) options.anyExpert = true;
+  options.search.seed = options.seed;
   state.displayDelay = 0.0;
   state.soundOption = 0;
   state.talkBubblesOff = 1;

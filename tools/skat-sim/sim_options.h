@@ -6,6 +6,8 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/strength.h"
+#include "search/search_settings.h"
 
 namespace skat {
 
@@ -17,7 +19,12 @@ inline constexpr const char* kSimUsage =
     "  --seed S         random seed (default 1); the same seed plays the same games\n"
     "  --players 3|4    number of players (default: the settings' or 4)\n"
     "  --settings FILE  rule options from a settings file (scores.skt)\n"
-    "  --log FILE       write every deal as a JSON line to FILE\n";
+    "  --log FILE       write every deal as a JSON line to FILE\n"
+    "  --strength S     standard (default) or expert for every computer seat, or one\n"
+    "                   value per seat 1..4 separated by commas (expert,standard,...)\n"
+    "  --samples N      deals the Expert players solve per decision (default 16)\n"
+    "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
+    "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n";
 
 struct SimOptions {
   int deals = 0;
@@ -25,6 +32,10 @@ struct SimOptions {
   std::string settingsPath;
   std::string logPath;
   std::string handPath;
+  SeatStrengths strengths{};  // all Standard unless --strength says otherwise
+  bool anyExpert = false;
+  SearchSettings search;
+  int duplicateDeals = 0;
 };
 
 // Reads the arguments into `options` and the rule options into `state`

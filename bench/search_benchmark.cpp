@@ -1,0 +1,83 @@
+// Speed of the open-handed solver: whole ten-trick games (suit game, Grand,
+// Null) over a fixed set of deals, each solved from the first card with an
+// empty table, the way the Expert players solve a sampled deal.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "search/open_solver.h"
+
+namespace {
+
+using skat::CardMask;
+
+struct BenchDeal {
+  skat::OpenPosition position;
+};
+
+// 200 deals; the declarer is the player with the most trumps (in Null the
+// one with the fewest high cards), forehand (player 0) leads.
+std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
+  std::mt19937 rng(20240501u);
+  std::vector<BenchDeal> deals;
+  for (int d = 0; d < 200; ++d) {
+    std::array<int, skat::kSearchCards> bits{};
+    for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
+    std::shuffle(bits.begin(), bits.end(), rng);
+    skat::OpenPosition p;
+    for (int i = 0; i < 30; ++i) p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+    int best = -1;
+    for (int player = 0; player < 3; ++player) {
+      const CardMask hand = p.hands[static_cast<std::size_t>(player)];
+      const int score = game.isNull() ? -std::popcount(hand & 0xF0F0F0F0u)
+                                      : std::popcount(hand & game.groupMask(skat::kTrumpGroup)) * 4 + std::popcount(hand & 0x40404040u);
+      if (score > best) {
+        best = score;
+        p.declarer = player;
+      }
+    }
+    deals.push_back({p});
+  }
+  return deals;
+}
+
+void solveWholeGames(benchmark::State& bench, skat::SearchKind kind) {
+  const skat::SearchGame game(kind, 4);
+  const auto deals = fixedDeals(game);
+  skat::OpenSolver solver;
+  std::size_t next = 0;
+  std::uint64_t nodes = 0;
+  for (auto _ : bench) {
+    const BenchDeal& deal = deals[next++ % deals.size()];
+    solver.setGame(game, deal.position.declarer);
+    solver.clear();
+    const std::uint64_t before = solver.nodes();
+    benchmark::DoNotOptimize(solver.solve(deal.position));
+    nodes += solver.nodes() - before;
+  }
+  bench.counters["nodes/solve"] = benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
+}
+
+// The test the card play asks most: does the declarer reach 61?
+void winTestWholeGames(benchmark::State& bench) {
+  const skat::SearchGame game(skat::SearchKind::Suit, 4);
+  const auto deals = fixedDeals(game);
+  skat::OpenSolver solver;
+  std::size_t next = 0;
+  for (auto _ : bench) {
+    const BenchDeal& deal = deals[next++ % deals.size()];
+    solver.setGame(game, deal.position.declarer);
+    solver.clear();
+    benchmark::DoNotOptimize(solver.reaches(deal.position, skat::kWinningPoints));
+  }
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(solveWholeGames, suit, skat::SearchKind::Suit)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(solveWholeGames, grand, skat::SearchKind::Grand)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(solveWholeGames, null, skat::SearchKind::Null)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(winTestWholeGames)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_MAIN();

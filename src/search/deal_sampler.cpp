@@ -1,0 +1,120 @@
+#include "search/deal_sampler.h"
+
+#include <algorithm>
+
+#include "rules/game_value.h"
+#include "rules/trump_coding.h"
+
+namespace skat {
+
+namespace {
+
+constexpr int kSkatSlot = 3;  // the skat as a fourth holder of the sampler
+constexpr int kAttempts = 60;
+constexpr int kBidAttempts = 12;  // samples tried for one that meets the bid
+
+int randomBelow(SplitMix64& random, int n) { return static_cast<int>(random.next() % static_cast<std::uint64_t>(n)); }
+
+std::optional<SampledDeal> assignOnce(const SearchGame& game, const SeatKnowledge& k, SplitMix64& random) {
+  std::array<int, 4> room{k.handCount[0] - std::popcount(k.known[0]), k.handCount[1] - std::popcount(k.known[1]),
+                          k.handCount[2] - std::popcount(k.known[2]), k.skatKnown ? 0 : 2};
+  std::array<int, kSearchCards> cards{};
+  std::array<int, kSearchCards> options{};
+  int n = 0;
+  for (CardMask rest = k.unknown; rest != 0; rest &= rest - 1) cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
+  for (int i = n - 1; i > 0; --i) std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(randomBelow(random, i + 1))]);
+  auto allowed = [&](int bit, int holder) {
+    if (room[static_cast<std::size_t>(holder)] <= 0) return false;
+    if (holder == kSkatSlot) return true;
+    return (k.voids[static_cast<std::size_t>(holder)] >> game.group(bit) & 1) == 0;
+  };
+  // The most constrained cards first.
+  for (int i = 0; i < n; ++i) {
+    int count = 0;
+    for (int h = 0; h < 4; ++h) count += allowed(cards[static_cast<std::size_t>(i)], h) ? 1 : 0;
+    options[static_cast<std::size_t>(i)] = count;
+  }
+  std::array<int, kSearchCards> order{};
+  for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
+  std::stable_sort(order.begin(), order.begin() + n,
+                   [&](int a, int b) { return options[static_cast<std::size_t>(a)] < options[static_cast<std::size_t>(b)]; });
+
+  SampledDeal deal;
+  deal.hands = k.known;
+  deal.skat = k.knownSkat;
+  for (int i = 0; i < n; ++i) {
+    const int bit = cards[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+    int total = 0;
+    for (int h = 0; h < 4; ++h)
+      if (allowed(bit, h)) total += room[static_cast<std::size_t>(h)];
+    if (total == 0) return std::nullopt;
+    int pick = randomBelow(random, total);
+    int holder = 0;
+    for (int h = 0; h < 4; ++h) {
+      if (!allowed(bit, h)) continue;
+      if (pick < room[static_cast<std::size_t>(h)]) {
+        holder = h;
+        break;
+      }
+      pick -= room[static_cast<std::size_t>(h)];
+    }
+    --room[static_cast<std::size_t>(holder)];
+    if (holder == kSkatSlot) deal.skat |= CardMask{1} << bit;
+    else deal.hands[static_cast<std::size_t>(holder)] |= CardMask{1} << bit;
+  }
+  return deal;
+}
+
+bool meetsBid(const SearchGame& game, const SeatKnowledge& k, const SampledDeal& deal, int declarer) {
+  if (k.bidToReach == 0) return true;
+  const CardMask cards = naturalMask(game, deal.hands[static_cast<std::size_t>(declarer)] | deal.skat | k.declarerPlayed);
+  const int levels = matadorLevels(cards, k.trumpSuit) + k.extraLevels;
+  return levels * baseValue(k.trumpSuit) >= k.bidToReach;
+}
+
+}  // namespace
+
+SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int player) {
+  SeatKnowledge k;
+  const auto self = static_cast<std::size_t>(player);
+  k.known[self] = view.hands[self];
+  for (int p = 0; p < 3; ++p) k.handCount[static_cast<std::size_t>(p)] = std::popcount(view.hands[static_cast<std::size_t>(p)]);
+  const bool declarerSelf = player == view.declarer;
+  const bool hand = (state.gameFlags & kFlagHand) != 0;
+  if (declarerSelf && !hand) {
+    k.skatKnown = true;
+    k.knownSkat = view.skat;
+  }
+  if ((state.gameFlags & kFlagOuvert) != 0) k.known[static_cast<std::size_t>(view.declarer)] = view.hands[static_cast<std::size_t>(view.declarer)];
+  k.voids = view.voids;
+  k.declarer = view.declarer;
+  k.unknown = ~view.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;
+  if (!declarerSelf && !state.isNullGame() && state.bidValue >= 18) {
+    k.bidToReach = state.bidValue;
+    k.trumpSuit = state.trumpSuit;
+    k.extraLevels = (hand ? 1 : 0) + ((state.gameFlags & kFlagSchneider) != 0 ? 1 : 0) +
+                    ((state.gameFlags & kFlagSchwarz) != 0 ? 1 : 0) + ((state.gameFlags & kFlagOuvert) != 0 ? 1 : 0);
+    for (int trick = 1; trick <= state.trickNumber && trick <= kTricks; ++trick) {
+      const int rank = state.playedRank[trick][state.declarerSeat];
+      if (rank == 0) continue;
+      const CardCode card = naturalCard(state, rank, state.playedSuit[trick][state.declarerSeat]);
+      k.declarerPlayed |= view.game.maskOf(cardNumberOf(card.rank, card.suit));
+    }
+  }
+  return k;
+}
+
+std::optional<SampledDeal> sampleDeal(const SearchGame& game, const SeatKnowledge& knowledge, SplitMix64& random) {
+  std::optional<SampledDeal> fallback;
+  int bidTries = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    auto deal = assignOnce(game, knowledge, random);
+    if (!deal) continue;
+    if (meetsBid(game, knowledge, *deal, knowledge.declarer)) return deal;
+    if (!fallback) fallback = deal;
+    if (++bidTries >= kBidAttempts) return fallback;
+  }
+  return fallback;
+}
+
+}  // namespace skat

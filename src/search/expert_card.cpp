@@ -1,0 +1,143 @@
+#include "search/expert_card.h"
+
+#include <vector>
+
+#include "rules/game_value.h"
+#include "rules/trump_coding.h"
+#include "search/deal_sampler.h"
+#include "search/table_view.h"
+
+namespace skat {
+
+namespace {
+
+constexpr int kTournamentBonus = 50;
+constexpr int kDefenderBonus = 40;
+
+// The position after `bit` is played; `gain` the declarer's points if it
+// closed the trick, `nullLost` when a Null declarer took it.
+OpenPosition afterMove(const SearchGame& game, const OpenPosition& pos, int bit, int& gain, bool& nullLost) {
+  OpenPosition next = pos;
+  const int player = pos.toMove();
+  next.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+  gain = 0;
+  nullLost = false;
+  if (pos.trickCount < 2) {
+    next.trick[static_cast<std::size_t>(pos.trickCount)] = bit;
+    ++next.trickCount;
+    return next;
+  }
+  const CardMask cards = pos.trickMask() | CardMask{1} << bit;
+  const int winBit = game.winningBit(pos.trick[0], cards);
+  const int winner = winBit == pos.trick[0] ? pos.leader : (winBit == pos.trick[1] ? (pos.leader + 1) % 3 : player);
+  next.leader = winner;
+  next.trickCount = 0;
+  if (winner == pos.declarer) {
+    gain = game.pointsOf(cards);
+    nullLost = true;
+  }
+  return next;
+}
+
+int slotOfBit(const GameState& state, const SearchGame& game, int seat, int bit) {
+  const int card = game.cardOf(bit);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (state.handRank[slot][seat] == 0) continue;
+    const CardCode c = naturalCardAt(state, seat, slot);
+    if (cardNumberOf(c.rank, c.suit) == card) return slot;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double declarerScoreFor(const GameState& state, int points) {
+  if (state.isNullGame()) {
+    const int type = state.kind() == kKindNullOuvert ? ((state.gameFlags & kFlagHand) != 0 ? kGameNullOuvertHand : kGameNullOuvert)
+                                                      : ((state.gameFlags & kFlagHand) != 0 ? kGameNullHand : kGameNull);
+    const int value = nullValue(type, state.ruleBits);
+    return points > 0 ? value + kTournamentBonus : -2.0 * value - kTournamentBonus;
+  }
+  const int base = baseValue(state.trumpSuit);
+  const bool schneiderAnnounced = (state.gameFlags & kFlagSchneider) != 0;
+  const bool schwarzAnnounced = (state.gameFlags & kFlagSchwarz) != 0;
+  const bool won = points >= kWinningPoints && (!schneiderAnnounced || points >= kSchneiderPoints) &&
+                   (!schwarzAnnounced || points >= kTotalPoints);
+  // The levels the bid needed at least; the search never sees the matadors of other seats.
+  int levels = (state.bidValue + base - 1) / base;
+  if (points >= kSchneiderPoints || points <= kSchneideredPoints) ++levels;
+  const int value = levels * base;
+  return won ? value + kTournamentBonus : -2.0 * value - kTournamentBonus;
+}
+
+int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
+  const TableView view = readTable(state);
+  const SearchGame& game = view.game;
+  const int me = view.playerOfSeat(seat);
+  const OpenPosition& root = view.position;
+  const CardMask hand = view.hands[static_cast<std::size_t>(me)];
+  const CardMask legal = game.legal(hand, root.trickCount > 0 ? root.trick[0] : -1);
+  if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
+
+  const SeatKnowledge knowledge = knowledgeOf(state, view, me);
+  // Candidates: one card of each set of equal ones (next to each other among
+  // the cards not yet played, worth the same points).
+  const CardMask live = (~view.played & ~knowledge.knownSkat) | root.trickMask();
+  std::vector<int> candidates;
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    const CardMask below = live & ((CardMask{1} << bit) - 1);
+    if (below != 0) {
+      const int previous = 31 - std::countl_zero(below);
+      if ((legal >> previous & 1) != 0 && game.group(previous) == game.group(bit) &&
+          (game.isNull() || game.points(previous) == game.points(bit)))
+        continue;
+    }
+    candidates.push_back(bit);
+  }
+  if (candidates.size() == 1) return slotOfBit(state, game, seat, candidates[0]);
+
+  solver.setGame(game, view.declarer);
+  const bool declarerSide = me == view.declarer;
+  std::vector<double> total(candidates.size(), 0.0);
+  SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
+                                 root.trickCount));
+  int solved = 0;
+  for (int sample = 0; sample < settings.cardSamples; ++sample) {
+    const auto deal = sampleDeal(game, knowledge, random);
+    if (!deal) break;
+    OpenPosition pos = root;
+    pos.hands = deal->hands;
+    const int soFar = view.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      int gain = 0;
+      bool nullLost = false;
+      const OpenPosition next = afterMove(game, pos, candidates[i], gain, nullLost);
+      int outcome = 0;
+      if (game.isNull()) {
+        outcome = nullLost ? 0 : solver.solve(next);
+      } else {
+        // The thresholds that change the score: winning (or an announced
+        // Schneider), then Schneider either way; the outcome is a number of
+        // points in the class found.
+        const int base = soFar + gain;
+        const int needed = (state.gameFlags & kFlagSchneider) != 0 ? kSchneiderPoints : kWinningPoints;
+        const bool wins = solver.reaches(next, needed - base);
+        const bool deep = view.tricksDone >= settings.schneiderFromTrick;
+        if (wins) outcome = deep && solver.reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
+        else outcome = deep && !solver.reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
+      }
+      const double score = declarerScoreFor(state, outcome);
+      if (declarerSide) total[i] += score;
+      else total[i] += -score + (score < 0 ? kDefenderBonus : 0);
+    }
+    ++solved;
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < candidates.size(); ++i)
+    if (total[i] > total[best]) best = i;
+  (void)solved;
+  return slotOfBit(state, game, seat, candidates[best]);
+}
+
+}  // namespace skat

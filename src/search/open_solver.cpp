@@ -1,0 +1,303 @@
+#include "search/open_solver.h"
+
+#include <algorithm>
+
+namespace skat {
+
+namespace {
+
+constexpr int kNullWin = 1;
+
+int highestBit(CardMask mask) { return 31 - std::countl_zero(mask); }
+
+}  // namespace
+
+CardMask OpenPosition::trickMask() const {
+  CardMask mask = 0;
+  for (int i = 0; i < trickCount; ++i) mask |= CardMask{1} << trick[static_cast<std::size_t>(i)];
+  return mask;
+}
+
+OpenSolver::OpenSolver(int tableBits)
+    : table_(std::size_t{1} << tableBits), tableMask_((std::size_t{1} << tableBits) - 1) {}
+
+void OpenSolver::setGame(const SearchGame& game, int declarer) {
+  if (declarer == declarer_ && game.kind() == game_.kind() && game.trumpSuit() == game_.trumpSuit()) return;
+  game_ = game;
+  declarer_ = declarer;
+  null_ = game.isNull();
+  // Entries of other games and declarers stay in the table under their own tag.
+  const int kindIndex = game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
+  gameTag_ = 1 + kindIndex * 3 + declarer;
+}
+
+OpenSolver::Entry* OpenSolver::probe(int context) {
+  const std::size_t slot = slotOf(context) & ~std::size_t{1};
+  for (std::size_t i = slot; i <= slot + 1; ++i) {
+    Entry& e = table_[i];
+    if (e.h0 == hands_[0] && e.h1 == hands_[1] && e.h2 == hands_[2] && e.context == context) return &e;
+  }
+  return nullptr;
+}
+
+// Of the two entries of the bucket, the one holding fewer cards gives way.
+OpenSolver::Entry& OpenSolver::replaceable(int context) {
+  const std::size_t slot = slotOf(context) & ~std::size_t{1};
+  Entry& a = table_[slot];
+  Entry& b = table_[slot + 1];
+  const int cardsA = a.context == 0 ? -1 : std::popcount(a.h0 | a.h1 | a.h2);
+  const int cardsB = b.context == 0 ? -1 : std::popcount(b.h0 | b.h1 | b.h2);
+  return cardsA <= cardsB ? a : b;
+}
+
+void OpenSolver::clear() { std::fill(table_.begin(), table_.end(), Entry{}); }
+
+void OpenSolver::load(const OpenPosition& position) {
+  hands_ = position.hands;
+  leader_ = position.leader;
+  count_ = position.trickCount;
+  for (int i = 0; i < count_; ++i) trick_[static_cast<std::size_t>(i)] = position.trick[static_cast<std::size_t>(i)];
+}
+
+int OpenSolver::solve(const OpenPosition& position) {
+  // Null-window tests halving the range of the value; each result also bounds
+  // the value (from below when the test succeeds, from above when it fails).
+  int lower = 0;
+  int upper = null_ ? kNullWin : kTotalPoints;
+  while (lower < upper) {
+    const int target = (lower + upper + 1) / 2;
+    const int bound = search(position, target - 1, target);
+    if (aborted_) return lower;
+    if (bound >= target) lower = std::max(target, std::min(bound, upper));
+    else upper = std::min(target - 1, std::max(bound, lower));
+  }
+  return lower;
+}
+
+bool OpenSolver::reaches(const OpenPosition& position, int target) {
+  return search(position, target - 1, target) >= target;
+}
+
+int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
+  load(position);
+  aborted_ = false;
+  stopAt_ = nodeLimit_ == 0 ? ~std::uint64_t{0} : nodes_ + nodeLimit_;
+  return alphaBeta(alpha, beta);
+}
+
+std::size_t OpenSolver::slotOf(int context) const {
+  std::uint64_t h = (std::uint64_t{hands_[0]} | std::uint64_t{hands_[1]} << 32) * 0x9E3779B97F4A7C15ull;
+  h ^= (std::uint64_t{hands_[2]} << 8 | static_cast<std::uint64_t>(context)) * 0xC2B2AE3D27D4EB4Full;
+  h ^= h >> 29;
+  return static_cast<std::size_t>(h) & tableMask_;
+}
+
+// Orders the moves of `player`, leaving out all but one of each set of equal
+// cards (cards of one hand next to each other among the cards still in play,
+// worth the same points; in Null every such neighbour). Returns their number.
+int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const {
+  CardMask live = hands_[0] | hands_[1] | hands_[2];
+  CardMask onTable = 0;
+  for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
+  live |= onTable;
+
+  std::array<int, 10> score{};
+  int n = 0;
+  const bool declarerMoves = player == declarer_;
+  int winnerPlayer = -1;
+  int leadBit = -1;
+  if (count_ > 0) {
+    leadBit = trick_[0];
+    const int winBit = game_.winningBit(leadBit, onTable);
+    for (int i = 0; i < count_; ++i)
+      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = (leader_ + i) % 3;
+  }
+  const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
+
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    const CardMask below = live & ((CardMask{1} << bit) - 1);
+    if (below != 0) {
+      const int previous = highestBit(below);
+      if ((legal >> previous & 1) != 0 && game_.group(previous) == game_.group(bit) &&
+          (null_ || game_.points(previous) == game_.points(bit)))
+        continue;
+    }
+    int s = 0;
+    const int pts = game_.points(bit);
+    const CardMask groupLive = live & game_.groupMask(game_.group(bit));
+    const bool topCard = highestBit(groupLive) == bit;
+    if (null_) {
+      if (leadBit < 0) {
+        s = declarerMoves ? -bit : bit;
+      } else {
+        const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
+        if (declarerMoves) s = wins ? -bit : 100 + bit;
+        else s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
+      }
+    } else if (leadBit < 0) {
+      s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
+    } else {
+      const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
+      const bool followsLead = game_.group(bit) == game_.group(leadBit);
+      if (sideWinning) s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
+      else if (wins) s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
+      else s = 100 - pts * 4 - bit % 8;
+    }
+    if (bit == ttMove) s = 10000;
+    int i = n++;
+    while (i > 0 && score[static_cast<std::size_t>(i - 1)] < s) {
+      score[static_cast<std::size_t>(i)] = score[static_cast<std::size_t>(i - 1)];
+      moves[static_cast<std::size_t>(i)] = moves[static_cast<std::size_t>(i - 1)];
+      --i;
+    }
+    score[static_cast<std::size_t>(i)] = s;
+    moves[static_cast<std::size_t>(i)] = bit;
+  }
+  return n;
+}
+
+int OpenSolver::alphaBeta(int alpha, int beta) {
+  if (++nodes_ > stopAt_) aborted_ = true;
+  if (aborted_) return alpha;
+  Entry* entry = nullptr;
+  const int alpha0 = alpha;
+  const int beta0 = beta;
+  int ttMove = -1;
+  if (count_ == 0) {
+    const CardMask all = hands_[0] | hands_[1] | hands_[2];
+    if (all == 0) return null_ ? kNullWin : 0;
+    const int most = null_ ? kNullWin : game_.pointsOf(all);
+    if (most <= alpha) return most;
+    if (beta <= 0) return 0;
+    const int context = gameTag_ * 4 + leader_;
+    entry = probe(context);
+    if (entry != nullptr) {
+      const int lower = entry->lower;
+      const int upper = entry->upper;
+      if (lower >= beta) return lower;
+      if (upper <= alpha) return upper;
+      if (lower == upper) return lower;
+      alpha = std::max(alpha, lower);
+      beta = std::min(beta, upper);
+      ttMove = entry->move;
+    }
+  }
+
+  const int player = (leader_ + count_) % 3;
+  const CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
+  std::array<int, 10> moves{};
+  const int n = orderMoves(player, legal, ttMove, moves);
+  const bool maximising = player == declarer_;
+  int best = maximising ? -1 : kTotalPoints + 2;
+  int bestMove = -1;
+
+  for (int i = 0; i < n; ++i) {
+    const int bit = moves[static_cast<std::size_t>(i)];
+    hands_[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+    trick_[static_cast<std::size_t>(count_)] = bit;
+    ++count_;
+    int value = 0;
+    if (count_ == 3) {
+      const CardMask cards = CardMask{1} << trick_[0] | CardMask{1} << trick_[1] | CardMask{1} << trick_[2];
+      const int winBit = game_.winningBit(trick_[0], cards);
+      const int winner = winBit == trick_[0] ? leader_ : (winBit == trick_[1] ? (leader_ + 1) % 3 : (leader_ + 2) % 3);
+      const int savedLeader = leader_;
+      const std::array<int, 3> savedTrick = trick_;
+      leader_ = winner;
+      count_ = 0;
+      if (null_) {
+        value = winner == declarer_ ? 0 : alphaBeta(alpha, beta);
+      } else {
+        const int gain = winner == declarer_ ? game_.pointsOf(cards) : 0;
+        value = gain + alphaBeta(alpha - gain, beta - gain);
+      }
+      leader_ = savedLeader;
+      trick_ = savedTrick;
+      count_ = 3;
+    } else {
+      value = alphaBeta(alpha, beta);
+    }
+    --count_;
+    hands_[static_cast<std::size_t>(player)] |= CardMask{1} << bit;
+
+    if (maximising) {
+      if (value > best) {
+        best = value;
+        bestMove = bit;
+      }
+      alpha = std::max(alpha, value);
+    } else {
+      if (value < best) {
+        best = value;
+        bestMove = bit;
+      }
+      beta = std::min(beta, value);
+    }
+    if (alpha >= beta) break;
+  }
+
+  if (count_ == 0 && !aborted_) {
+    const int context = gameTag_ * 4 + leader_;
+    entry = probe(context);
+    if (entry == nullptr) {
+      entry = &replaceable(context);
+      entry->h0 = hands_[0];
+      entry->h1 = hands_[1];
+      entry->h2 = hands_[2];
+      entry->context = static_cast<std::uint8_t>(context);
+      entry->lower = 0;
+      entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));
+    }
+    if (best <= alpha0) {
+      entry->upper = static_cast<std::uint8_t>(std::min<int>(entry->upper, best));
+    } else if (best >= beta0) {
+      entry->lower = static_cast<std::uint8_t>(std::max<int>(entry->lower, best));
+    } else {
+      entry->lower = static_cast<std::uint8_t>(best);
+      entry->upper = static_cast<std::uint8_t>(best);
+    }
+    entry->move = static_cast<std::int8_t>(bestMove);
+  }
+  return best;
+}
+
+namespace {
+
+int bruteForce(const SearchGame& game, OpenPosition& p) {
+  if (p.finished()) return game.isNull() ? kNullWin : 0;
+  const int player = p.toMove();
+  const CardMask legal = game.legal(p.hands[static_cast<std::size_t>(player)], p.trickCount > 0 ? p.trick[0] : -1);
+  const bool maximising = player == p.declarer;
+  int best = maximising ? -1 : kTotalPoints + 2;
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    OpenPosition next = p;
+    next.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+    int value = 0;
+    if (p.trickCount < 2) {
+      next.trick[static_cast<std::size_t>(p.trickCount)] = bit;
+      ++next.trickCount;
+      value = bruteForce(game, next);
+    } else {
+      const CardMask cards = p.trickMask() | CardMask{1} << bit;
+      const int winBit = game.winningBit(p.trick[0], cards);
+      const int winner = winBit == p.trick[0] ? p.leader : (winBit == p.trick[1] ? (p.leader + 1) % 3 : player);
+      next.trickCount = 0;
+      next.leader = winner;
+      if (game.isNull()) value = winner == p.declarer ? 0 : bruteForce(game, next);
+      else value = (winner == p.declarer ? game.pointsOf(cards) : 0) + bruteForce(game, next);
+    }
+    best = maximising ? std::max(best, value) : std::min(best, value);
+  }
+  return best;
+}
+
+}  // namespace
+
+int bruteForceValue(const SearchGame& game, const OpenPosition& position) {
+  OpenPosition p = position;
+  return bruteForce(game, p);
+}
+
+}  // namespace skat

@@ -1,0 +1,93 @@
+// The open-handed solver: with every hand known, the declarer's card points
+// under best play of both sides (alpha-beta search over the cards, a
+// transposition table of the positions at the start of a trick, move ordering
+// and equivalent cards searched once). For Null it tells whether the declarer
+// gets through without a trick.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "search/search_game.h"
+
+namespace skat {
+
+// Players 0..2 in turn order (player p + 1 plays after p).
+struct OpenPosition {
+  std::array<CardMask, 3> hands{};
+  int declarer = 0;
+  int leader = 0;                  // leads the trick in progress
+  std::array<int, 2> trick{-1, -1};  // bits of the cards already on it, in order
+  int trickCount = 0;
+
+  int toMove() const { return (leader + trickCount) % 3; }
+  CardMask trickMask() const;
+  bool finished() const { return trickCount == 0 && (hands[0] | hands[1] | hands[2]) == 0; }
+};
+
+class OpenSolver {
+ public:
+  // A table of 2^tableBits positions.
+  explicit OpenSolver(int tableBits = 18);
+
+  // The game and declarer of the positions that follow; the table is kept
+  // while both stay the same.
+  void setGame(const SearchGame& game, int declarer);
+  const SearchGame& game() const { return game_; }
+  // Forgets every position searched so far.
+  void clear();
+
+  // The value of the position: for a suit game or Grand the declarer's card
+  // points in the trick in progress (its cards on the table included) and
+  // every later trick; for Null 1 when the declarer takes no trick, else 0.
+  int solve(const OpenPosition& position);
+  // Whether the value reaches `target` (a search with a null window).
+  bool reaches(const OpenPosition& position, int target);
+  // The value, exact when it lies inside (alpha, beta), else a bound beyond it.
+  int search(const OpenPosition& position, int alpha, int beta);
+
+  std::uint64_t nodes() const { return nodes_; }
+  // A search that visits more than `limit` nodes (0: no limit) gives up;
+  // aborted() then tells that its answer means nothing.
+  void setNodeLimit(std::uint64_t limit) { nodeLimit_ = limit; }
+  bool aborted() const { return aborted_; }
+
+ private:
+  struct Entry {
+    CardMask h0 = 0, h1 = 0, h2 = 0;
+    std::uint8_t context = 0;  // game, declarer and leader
+    std::uint8_t lower = 0;
+    std::uint8_t upper = 0;
+    std::int8_t move = -1;
+  };
+
+  void load(const OpenPosition& position);
+  int alphaBeta(int alpha, int beta);
+  int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
+  std::size_t slotOf(int leader) const;
+  Entry* probe(int context);
+  Entry& replaceable(int context);
+
+  SearchGame game_{SearchKind::Suit, 4};
+  int declarer_ = -1;
+  int gameTag_ = 0;  // the game and declarer, part of every table entry
+  bool null_ = false;
+  std::vector<Entry> table_;
+  std::size_t tableMask_;
+  std::uint64_t nodes_ = 0;
+  std::uint64_t nodeLimit_ = 0;
+  std::uint64_t stopAt_ = 0;
+  bool aborted_ = false;
+
+  // The position being searched.
+  std::array<CardMask, 3> hands_{};
+  int leader_ = 0;
+  int count_ = 0;
+  std::array<int, 3> trick_{};
+};
+
+// Every line of play tried (no table, no pruning): the reference of the tests.
+int bruteForceValue(const SearchGame& game, const OpenPosition& position);
+
+}  // namespace skat

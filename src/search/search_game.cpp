@@ -1,0 +1,56 @@
+#include "search/search_game.h"
+
+#include "rules/cards.h"
+
+namespace skat {
+
+namespace {
+
+// Plain-suit order of suit games and Grand, lowest first; Null's order.
+constexpr std::array<int, 7> kTrumpGameOrder{kSeven, kEight, kNine, kQueen, kKing, kTen, kAce};
+constexpr std::array<int, 8> kNullOrder{kSeven, kEight, kNine, kTen, kJack, kQueen, kKing, kAce};
+
+}  // namespace
+
+int cardPoints(int rank) {
+  switch (rank) {
+    case kAce: return 11;
+    case kTen: return 10;
+    case kKing: return 4;
+    case kQueen: return 3;
+    case kJack: return 2;
+    default: return 0;
+  }
+}
+
+SearchGame::SearchGame(SearchKind kind, int trumpSuit) : kind_(kind), trumpSuit_(kind == SearchKind::Suit ? trumpSuit : 0) {
+  int bit = 0;
+  auto place = [&](int rank, int suit, int g) {
+    const int card = cardNumberOf(rank, suit);
+    bitOfCard_[static_cast<std::size_t>(card)] = bit;
+    cardOfBit_[static_cast<std::size_t>(bit)] = card;
+    points_[static_cast<std::size_t>(bit)] = cardPoints(rank);
+    group_[static_cast<std::size_t>(bit)] = g;
+    groupMask_[static_cast<std::size_t>(g)] |= CardMask{1} << bit;
+    const int rankIndex = rank == kAce ? 0 : rank == kTen ? 1 : rank == kKing ? 2 : rank == kQueen ? 3 : rank == kJack ? 4 : -1;
+    if (rankIndex >= 0) rankMask_[static_cast<std::size_t>(rankIndex)] |= CardMask{1} << bit;
+    ++bit;
+  };
+  if (kind == SearchKind::Null) {
+    for (int suit = kDiamonds; suit <= kClubs; ++suit)
+      for (int rank : kNullOrder) place(rank, suit, suit - 1);
+    return;
+  }
+  int g = 0;
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+    if (suit == trumpSuit_) continue;
+    for (int rank : kTrumpGameOrder) place(rank, suit, g);
+    ++g;
+  }
+  if (trumpSuit_ != 0)
+    for (int rank : kTrumpGameOrder) place(rank, trumpSuit_, kTrumpGroup);
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) place(kJack, suit, kTrumpGroup);
+}
+
+
+}  // namespace skat

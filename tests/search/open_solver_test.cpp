@@ -1,0 +1,132 @@
+#include "search/open_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "card_text.h"
+
+namespace skat {
+namespace {
+
+using test::cardFromText;
+using test::cardsFromText;
+
+// Random endings: `tricks` cards for each player, sometimes with one or two
+// cards of the trick already on the table, in every kind of game.
+OpenPosition randomEnding(std::mt19937& rng, const SearchGame& game, int tricks) {
+  std::array<int, kSearchCards> bits{};
+  for (int i = 0; i < kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
+  std::shuffle(bits.begin(), bits.end(), rng);
+  OpenPosition p;
+  p.declarer = static_cast<int>(rng() % 3);
+  p.leader = static_cast<int>(rng() % 3);
+  p.trickCount = static_cast<int>(rng() % 3);
+  std::size_t next = 0;
+  for (int player = 0; player < 3; ++player)
+    for (int i = 0; i < tricks; ++i) p.hands[static_cast<std::size_t>(player)] |= CardMask{1} << bits[next++];
+  // The cards on the table come out of the hands of the players who played them.
+  for (int i = 0; i < p.trickCount; ++i) {
+    const int player = (p.leader + i) % 3;
+    CardMask& hand = p.hands[static_cast<std::size_t>(player)];
+    const CardMask legal = game.legal(hand, i == 0 ? -1 : p.trick[0]);
+    int choice = static_cast<int>(rng() % static_cast<unsigned>(std::popcount(legal)));
+    CardMask rest = legal;
+    while (choice-- > 0) rest &= rest - 1;
+    const int bit = std::countr_zero(rest);
+    hand &= ~(CardMask{1} << bit);
+    p.trick[static_cast<std::size_t>(i)] = bit;
+  }
+  return p;
+}
+
+struct EndingCase {
+  SearchKind kind;
+  int trumpSuit;
+  int tricks;
+};
+
+class SolverAgainstBruteForce : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(SolverAgainstBruteForce, SameValueOnRandomEndings) {
+  const EndingCase c = GetParam();
+  const SearchGame game(c.kind, c.trumpSuit);
+  std::mt19937 rng(1234u + static_cast<unsigned>(c.tricks * 10 + c.trumpSuit));
+  OpenSolver solver(12);
+  for (int round = 0; round < 150; ++round) {
+    const OpenPosition p = randomEnding(rng, game, c.tricks);
+    solver.setGame(game, p.declarer);
+    const int expected = bruteForceValue(game, p);
+    ASSERT_EQ(solver.solve(p), expected) << "round " << round;
+    // Null-window tests around the value agree with it, also with the table
+    // filled by earlier searches.
+    EXPECT_TRUE(solver.reaches(p, expected));
+    EXPECT_FALSE(solver.reaches(p, expected + 1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, SolverAgainstBruteForce,
+                         ::testing::Values(EndingCase{SearchKind::Suit, 4, 3}, EndingCase{SearchKind::Suit, 1, 4},
+                                           EndingCase{SearchKind::Suit, 2, 4}, EndingCase{SearchKind::Grand, 0, 3},
+                                           EndingCase{SearchKind::Grand, 0, 4}, EndingCase{SearchKind::Null, 0, 3},
+                                           EndingCase{SearchKind::Null, 0, 4}));
+
+OpenPosition position(const SearchGame& game, const std::string& p0, const std::string& p1, const std::string& p2,
+                      int declarer, int leader) {
+  OpenPosition p;
+  p.hands = {cardsFromText(game, p0), cardsFromText(game, p1), cardsFromText(game, p2)};
+  p.declarer = declarer;
+  p.leader = leader;
+  return p;
+}
+
+TEST(OpenSolver, HandMadePositions) {
+  struct Case {
+    const char* name;
+    SearchKind kind;
+    int trumpSuit;
+    const char* hands[3];
+    int declarer;
+    int leader;
+    int value;
+  };
+  const Case cases[] = {
+      // Cash the ace first (A K Q = 18); the ten first gives 17 and loses the ace to a ruff.
+      {"ace before ten", SearchKind::Suit, 4, {"HA HT", "HK C7", "HQ C8"}, 0, 0, 18},
+      // The defenders cannot stop the four jacks; every card goes to the declarer.
+      {"top jacks", SearchKind::Grand, 0, {"CJ SJ HJ DJ", "HA HT HK HQ", "SA ST SK SQ"}, 0, 0, 4 * 2 + 2 * 28},
+      // Second hand ducks, third hand smears its ace on the partner's jack.
+      {"smear the ace", SearchKind::Grand, 0, {"H7 S7", "CJ D7", "HA D8"}, 0, 0, 0},
+      // The declarer's only card is above the lead and nobody else can take the trick.
+      {"caught in Null", SearchKind::Null, 0, {"D8", "D7", "H7"}, 0, 1, 0},
+      {"through in Null", SearchKind::Null, 0, {"D7", "D8", "H7"}, 0, 1, 1},
+      // A second-hand declarer sits over the led seven with the eight and the queen.
+      {"Null sitting over", SearchKind::Null, 0, {"S8 SQ", "S7 SA", "SK H7"}, 0, 1, 0},
+  };
+  OpenSolver solver(12);
+  for (const Case& c : cases) {
+    const SearchGame game(c.kind, c.trumpSuit);
+    const OpenPosition p = position(game, c.hands[0], c.hands[1], c.hands[2], c.declarer, c.leader);
+    solver.setGame(game, c.declarer);
+    EXPECT_EQ(solver.solve(p), c.value) << c.name;
+    EXPECT_EQ(bruteForceValue(game, p), c.value) << c.name;
+  }
+}
+
+TEST(SearchGame, LayoutPutsTrumpsOnTopInOrder) {
+  const SearchGame clubs(SearchKind::Suit, 4);
+  EXPECT_EQ(clubs.bitOf(cardFromText("CJ")), 31);
+  EXPECT_EQ(clubs.bitOf(cardFromText("DJ")), 28);
+  EXPECT_EQ(clubs.bitOf(cardFromText("CA")), 27);
+  EXPECT_EQ(clubs.bitOf(cardFromText("C7")), 21);
+  EXPECT_EQ(clubs.group(clubs.bitOf(cardFromText("HJ"))), kTrumpGroup);
+  // Ten between king and ace outside Null.
+  EXPECT_GT(clubs.bitOf(cardFromText("HT")), clubs.bitOf(cardFromText("HK")));
+  const SearchGame null(SearchKind::Null, 0);
+  EXPECT_LT(null.bitOf(cardFromText("HT")), null.bitOf(cardFromText("HJ")));
+  EXPECT_EQ(null.groupMask(kTrumpGroup), 0u);
+  for (int card = 1; card <= kSearchCards; ++card) EXPECT_EQ(clubs.cardOf(clubs.bitOf(card)), card);
+}
+
+}  // namespace
+}  // namespace skat
