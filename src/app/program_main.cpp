@@ -19,7 +19,9 @@
 #include "driver/game_record.h"
 #include "driver/self_play.h"
 #include "rules/random_source.h"
+#include "search/expert_players.h"
 #include "sound/sound_player.h"
+#include "storage/strength_file.h"
 #include "storage/data_folder.h"
 #include "table/table_window.h"
 
@@ -155,6 +157,20 @@ int programMain(int argc, char** argv) {
   }
 
   Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : quiet, options, {}};
+  // The computer seats' strength ("strength.txt" in the data folder):
+  // Standard unless the file names Expert seats.
+  std::optional<ExpertPlayers> expert;
+  if (!autoplay) {
+    const StrengthRead strengths = readStrengthFile(options.dataFolder + kStrengthFile);
+    if (strengths.problem) std::cerr << "skat: " << *strengths.problem << "\n";
+    bool anyExpert = false;
+    for (int seat = 1; seat <= 3; ++seat)
+      anyExpert = anyExpert || strengths.strengths[static_cast<std::size_t>(seat)] == Strength::Expert;
+    if (anyExpert) {
+      expert.emplace(strengths.strengths, SearchSettings{});
+      driver.expert = &*expert;
+    }
+  }
   const int result = runGame(driver);
   dialogs::closeAllHelp();
   if (sound) sound->close();
