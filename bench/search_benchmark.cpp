@@ -27,12 +27,14 @@ std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
     for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
     std::shuffle(bits.begin(), bits.end(), rng);
     skat::OpenPosition p;
-    for (int i = 0; i < 30; ++i) p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 30; ++i)
+      p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
     int best = -1;
     for (int player = 0; player < 3; ++player) {
       const CardMask hand = p.hands[static_cast<std::size_t>(player)];
       const int score = game.isNull() ? -std::popcount(hand & 0xF0F0F0F0u)
-                                      : std::popcount(hand & game.groupMask(skat::kTrumpGroup)) * 4 + std::popcount(hand & 0x40404040u);
+                                      : std::popcount(hand & game.groupMask(skat::kTrumpGroup)) * 4 +
+                                            std::popcount(hand & 0x40404040u);
       if (score > best) {
         best = score;
         p.declarer = player;
@@ -57,7 +59,8 @@ void solveWholeGames(benchmark::State& bench, skat::SearchKind kind) {
     benchmark::DoNotOptimize(solver.solve(deal.position));
     nodes += solver.nodes() - before;
   }
-  bench.counters["nodes/solve"] = benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
+  bench.counters["nodes/solve"] =
+      benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
 }
 
 // The test the card play asks most: does the declarer reach 61?

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!skat::parseSettingsLine(line, settings) || !skat::settingsInRange(settings)) return 0;
   settings.kontraOption &= 1;
   skat::Settings again;
-  if (!skat::parseSettingsLine(skat::formatSettingsLine(settings), again) || !skat::settingsInRange(again)) std::abort();
+  if (!skat::parseSettingsLine(skat::formatSettingsLine(settings), again) || !skat::settingsInRange(again))
+    std::abort();
   if (skat::formatSettingsLine(again) != skat::formatSettingsLine(settings)) std::abort();
   return 0;
 }

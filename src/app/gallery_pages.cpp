@@ -1,12 +1,12 @@
 #include "app/gallery_pages.h"
 
 #include "dialogs/about_box.h"
-#include "dialogs/help_window.h"
-#include "table/table_gallery.h"
-#include "dialogs/option_windows_gallery.h"
 #include "dialogs/bidding_gallery.h"
 #include "dialogs/end_of_hand_gallery.h"
+#include "dialogs/help_window.h"
+#include "dialogs/option_windows_gallery.h"
 #include "table/review_gallery.h"
+#include "table/table_gallery.h"
 
 // Each window unit's gallery function, one line each.
 

@@ -10,8 +10,8 @@
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/program_folder.h"
 #include "app/gallery_pages.h"
+#include "app/program_folder.h"
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
 #include "dialogs/help_window.h"
@@ -21,8 +21,8 @@
 #include "rules/random_source.h"
 #include "search/expert_players.h"
 #include "sound/sound_player.h"
-#include "storage/strength_file.h"
 #include "storage/data_folder.h"
+#include "storage/strength_file.h"
 #include "table/table_window.h"
 
 #ifndef SKAT_VERSION
@@ -104,7 +104,8 @@ int programMain(int argc, char** argv) {
   if (line.resolution)
     loop.setForcedLayout(line.resolution->width, line.resolution->height);
   else
-    loop.setLayoutSize({std::max(screenSize.width(), ui::kMinResolution), std::max(screenSize.height(), ui::kMinResolution)});
+    loop.setLayoutSize(
+        {std::max(screenSize.width(), ui::kMinResolution), std::max(screenSize.height(), ui::kMinResolution)});
   loop.setRestartCommand(QCoreApplication::applicationFilePath(), {kResumeSwitch});
 
   ProgramSetup setup;

@@ -12,29 +12,29 @@
 #include "app/command_line.h"
 #include "dialogs/about_box.h"
 #include "dialogs/bidding_panel.h"
+#include "dialogs/bidding_rules_dialog.h"
 #include "dialogs/declaration_dialog.h"
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/hands_played_window.h"
-#include "dialogs/score_table_window.h"
-#include "dialogs/scroll_message.h"
-#include "dialogs/talk_bubble.h"
-#include "table/bid_review.h"
-#include "table/replay_panel.h"
-#include "table/score_card_panel.h"
-#include "table/table_geometry.h"
-#include "dialogs/bidding_rules_dialog.h"
+#include "dialogs/help_window.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/playing_rules_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/save_load_dialog.h"
+#include "dialogs/score_table_window.h"
+#include "dialogs/scroll_message.h"
 #include "dialogs/splash_screen.h"
-#include "driver/hand_saving.h"
-#include "dialogs/help_window.h"
 #include "dialogs/system_info.h"
+#include "dialogs/talk_bubble.h"
+#include "driver/hand_saving.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
+#include "table/bid_review.h"
+#include "table/replay_panel.h"
+#include "table/score_card_panel.h"
+#include "table/table_geometry.h"
 #include "ui/qt_text.h"
 
 namespace skat::app {
@@ -102,8 +102,7 @@ QtWindows::~QtWindows() = default;
 void QtWindows::makeTableWindows() {
   const ui::LayoutScale& layout = table_.layout();
   panel_ = new dialogs::BiddingPanel(state_, layout, setup_.programFolder, table_.surface());
-  connect(panel_, &dialogs::BiddingPanel::reviewMenuRequested, this,
-          [this](QPoint at) { table_.popUpReviewMenu(at); });
+  connect(panel_, &dialogs::BiddingPanel::reviewMenuRequested, this, [this](QPoint at) { table_.popUpReviewMenu(at); });
   connect(panel_, &dialogs::BiddingPanel::closed, this, [this] {
     if (scoreTable_) scoreTable_->setBiddingPanelOpen(false);
   });
@@ -111,8 +110,7 @@ void QtWindows::makeTableWindows() {
   connect(bubble_, &dialogs::TalkBubble::reviewMenuRequested, this, [this](QPoint at) { table_.popUpReviewMenu(at); });
   scoreTable_ = new dialogs::ScoreTableWindow(state_, layout, setup_.programFolder, &table_);
   connect(scoreTable_, &dialogs::ScoreTableWindow::acceptUpToChosen, this, [this](int) { closeBiddingPanel(); });
-  connect(scoreTable_, &dialogs::ScoreTableWindow::closedByUser, this,
-          [this] { table_.setScoreTableChecked(false); });
+  connect(scoreTable_, &dialogs::ScoreTableWindow::closedByUser, this, [this] { table_.setScoreTableChecked(false); });
   connect(scoreTable_, &dialogs::ScoreTableWindow::keyPressedInTable, this, [this] { table_.activateWindow(); });
   replayPanel_ = new table::ReplayPanel(layout, table_.pictures(), state_.textTable, state_.language, table_.surface());
   replayPanel_->hide();
@@ -440,7 +438,8 @@ void QtWindows::runTableCommand(table::TableCommand command) {
     case table::TableCommand::About: {
       const dialogs::SystemInfo info =
           dialogs::collectSystemInfo(setup_.version, table_.layout(), setup_.programFolder, setup_.dataFolder);
-      dialogs::AboutBox about(setup_.version, setup_.supportEmail, setup_.programFolder, info, table_.layout(), &table_);
+      dialogs::AboutBox about(setup_.version, setup_.supportEmail, setup_.programFolder, info, table_.layout(),
+                              &table_);
       about.exec();
       break;
     }

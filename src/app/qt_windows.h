@@ -33,7 +33,6 @@ class ScoreCardPanel;
 
 namespace skat::app {
 
-
 struct ProgramSetup {
   std::string programFolder;  // ends in "/"
   std::string dataFolder;     // ends in "/"
@@ -44,16 +43,11 @@ struct ProgramSetup {
   bool showSplash = true;
 };
 
-class QtWindows : public QObject,
-                  public BiddingWindows,
-                  public GameDialogs,
-                  public Announcer,
-                  public GameFlow {
+class QtWindows : public QObject, public BiddingWindows, public GameDialogs, public Announcer, public GameFlow {
   Q_OBJECT
 
  public:
-  QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
-            SoundPlayer* sound);
+  QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup, SoundPlayer* sound);
   ~QtWindows() override;
 
   // BiddingWindows

@@ -57,7 +57,8 @@ AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, 
   icon->setObjectName("aboutIcon");
   const QPixmap picture(ui::qt(programFolder + "skat.png"));
   const int iconPixels = static_cast<int>(kIconPixels * factor);
-  if (!picture.isNull()) icon->setPixmap(picture.scaled(iconPixels, iconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  if (!picture.isNull())
+    icon->setPixmap(picture.scaled(iconPixels, iconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   icon->setFixedSize(iconPixels, iconPixels);
   top->addWidget(icon, 0, Qt::AlignTop);
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 #include <array>
@@ -97,8 +97,8 @@ void panelShots(const ui::GallerySetup& setup) {
 void bubbleShots(const ui::GallerySetup& setup) {
   const ui::LayoutScale layout = setup.layout();
   GameState state = galleryState(setup);
-  const std::string texts[5] = {"", state.text(53) + "18", state.text(56) + "18",
-                                state.text(57) + "20", state.text(48) + "20?"};
+  const std::string texts[5] = {"", state.text(53) + "18", state.text(56) + "18", state.text(57) + "20",
+                                state.text(48) + "20?"};
   for (int seat = 1; seat <= 4; ++seat) {
     TableStandIn stand(setup);
     TalkBubble bubble(layout, stand.table.get());

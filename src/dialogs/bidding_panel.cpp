@@ -65,10 +65,11 @@ QRect scaled(const ui::LayoutScale& layout, const DesignRect& r, double widthFac
 QRect scaled(const ui::LayoutScale& layout, const DesignRect& r) { return scaled(layout, r, layout.scaleX); }
 
 QString buttonStyle(int grey) {
-  return QString("QPushButton { background: rgb(%1,%1,%1); color: black; border: 1px solid rgb(64,64,64); "
-                 "border-radius: 3px; padding: 0px; }"
-                 "QPushButton:pressed { background: rgb(160,160,160); }"
-                 "QPushButton:focus { border: 2px solid rgb(0,0,160); }")
+  return QString(
+             "QPushButton { background: rgb(%1,%1,%1); color: black; border: 1px solid rgb(64,64,64); "
+             "border-radius: 3px; padding: 0px; }"
+             "QPushButton:pressed { background: rgb(160,160,160); }"
+             "QPushButton:focus { border: 2px solid rgb(0,0,160); }")
       .arg(grey);
 }
 
@@ -119,9 +120,9 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
   acceptLabel_ = new QLabel("allow bidding up to .....", this);
   acceptLabel_->setAlignment(Qt::AlignCenter);
   acceptLabel_->setStyleSheet("QLabel { color: white; background: transparent; }");
-  for (QWidget* control : {static_cast<QWidget*>(bidScroll_), static_cast<QWidget*>(acceptScroll_),
-                           static_cast<QWidget*>(bidText_), static_cast<QWidget*>(acceptText_),
-                           static_cast<QWidget*>(acceptLabel_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(bidScroll_), static_cast<QWidget*>(acceptScroll_), static_cast<QWidget*>(bidText_),
+        static_cast<QWidget*>(acceptText_), static_cast<QWidget*>(acceptLabel_)})
     control->installEventFilter(this);
 
   connect(bidScroll_, &QScrollBar::valueChanged, this, [this](int v) { scrollMoved(bidScroll_, previousBid_, v); });
@@ -161,8 +162,8 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   buttons_[kBidOffer]->setText(ui::qt(state_.text(kTextOffer)));
   buttons_[kBidPass]->setText(ui::qt(state_.text(kTextPass)));
   buttons_[kBidYes]->setText(ui::qt(state_.text(kTextYes)));
-  buttons_[4]->setText(ui::qt(setup.acceptButtonCaption.empty() ? state_.text(kTextHoldUpTo)
-                                                                 : setup.acceptButtonCaption));
+  buttons_[4]->setText(
+      ui::qt(setup.acceptButtonCaption.empty() ? state_.text(kTextHoldUpTo) : setup.acceptButtonCaption));
 
   buttons_[kBidOffer]->setVisible(setup.humanIsSayer);
   bidScroll_->setVisible(setup.humanIsSayer);
@@ -178,8 +179,8 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   bidScroll_->setValue(bid);
   previousBid_ = bid;
   bidText_->setText(QString::number(bid));
-  const int limit = state_.bidValue > kHighestBid - kAcceptStep ? kHighestBid
-                                                                 : nextValidBid(state_, state_.bidValue + kAcceptStep);
+  const int limit =
+      state_.bidValue > kHighestBid - kAcceptStep ? kHighestBid : nextValidBid(state_, state_.bidValue + kAcceptStep);
   acceptScroll_->setValue(limit);
   previousAccept_ = limit;
   settingValue_ = false;
@@ -199,8 +200,9 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   const int shift = (width - hearerWidth) / 2;
   acceptPictureRect_ = scaled(layout_, kAcceptPicture).translated(shift, 0);
   const QRect label = scaled(layout_, kAcceptPicture).adjusted(layout_.x(120), 0, -layout_.x(120), 0);
-  acceptLabel_->setGeometry(QRect(label.left(), scaled(layout_, kAcceptLabel).top(), label.width(),
-                                  scaled(layout_, kAcceptLabel).height()).translated(shift, 0));
+  acceptLabel_->setGeometry(
+      QRect(label.left(), scaled(layout_, kAcceptLabel).top(), label.width(), scaled(layout_, kAcceptLabel).height())
+          .translated(shift, 0));
   buttons_[4]->setGeometry(scaled(layout_, kAcceptButton).translated(shift, 0));
   acceptScroll_->setGeometry(scaled(layout_, kAcceptScroll).translated(shift, 0));
   acceptText_->setGeometry(scaled(layout_, kAcceptText, textFactor(layout_)).translated(shift, 0));
@@ -362,8 +364,7 @@ bool BiddingPanel::eventFilter(QObject* watched, QEvent* event) {
 void BiddingPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), kPanelYellow);
-  if (setup_.acceptRowVisible && !acceptPicture_.isNull())
-    painter.drawImage(acceptPictureRect_, acceptPicture_);
+  if (setup_.acceptRowVisible && !acceptPicture_.isNull()) painter.drawImage(acceptPictureRect_, acceptPicture_);
   painter.setRenderHint(QPainter::Antialiasing);
   QPen pen(kOutlineBlue);
   pen.setWidth(2);

@@ -28,8 +28,7 @@ void applyBiddingRules(Settings& settings, const BiddingRulesChoice& choice) {
   settings.talkBubblesOff = choice.talkBubbles ? 0 : 1;
   settings.sizeBits = (settings.sizeBits & ~kSizeHideAcceptUpTo) | (choice.showAcceptUpTo ? 0 : kSizeHideAcceptUpTo);
   settings.ruleBits = (settings.ruleBits & ~(kRuleNullOuvertHand69 | kRuleSpitzeAllowed)) |
-                      (choice.nullOuvertHand69 ? kRuleNullOuvertHand69 : 0) |
-                      (choice.spitze ? kRuleSpitzeAllowed : 0);
+                      (choice.nullOuvertHand69 ? kRuleNullOuvertHand69 : 0) | (choice.spitze ? kRuleSpitzeAllowed : 0);
   settings.ouvertDisplay = choice.ouvertDisplay;
   settings.bidStyle = choice.bidStyle;
   settings.nullEnthusiasm = choice.nullEnthusiasm;
@@ -55,12 +54,10 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, const ui::LayoutScale
         "When playing Ouvert, show the cards after the first trick"}});
 
   panel = addOptionPanel(
-      *grid, 1, 0,
-      QStringLiteral("Your opponent's bidding style can be altered to match your own.    They can be"));
-  style_ = addOptionButtons(*panel, this,
-                            {{"conservative", "a careful bidder"},
-                             {"standard", "a wise bidder"},
-                             {"a cowboy", "a crazy bidder"}});
+      *grid, 1, 0, QStringLiteral("Your opponent's bidding style can be altered to match your own.    They can be"));
+  style_ = addOptionButtons(
+      *panel, this,
+      {{"conservative", "a careful bidder"}, {"standard", "a wise bidder"}, {"a cowboy", "a crazy bidder"}});
 
   panel = addOptionPanel(*grid, 2, 0,
                          QStringLiteral("Do you want to show the \"talking bubble\" when each bidder makes a bid?"));

@@ -52,7 +52,7 @@ constexpr int kScoreTop = 1560;
 constexpr int kSymbolWidths[] = {700, 900, 1100, 1400};
 
 // Texts of the table.
-constexpr int kTextSuitName = 6;             // 6..9 diamonds .. clubs
+constexpr int kTextSuitName = 6;              // 6..9 diamonds .. clubs
 constexpr int kTextTraditionalSuitName = 83;  // 83..86 bells .. acorns
 constexpr int kTextOf = 1;
 constexpr int kTextJack = 2;
@@ -70,8 +70,8 @@ constexpr int kNullOuvertHandValue69 = 69;
 
 constexpr int kAnnouncementBits[kBoxes] = {kFlagOuvert, kFlagSchneider, kFlagSchneider | kFlagSchwarz, kFlagSpitze};
 
-const char* const kOptionTips[kGameOptions] = {"diamonds are trumps", "hearts are trumps", "spades are trumps",
-                                               "clubs are trumps",    "Grand",             "Null"};
+const char* const kOptionTips[kGameOptions] = {
+    "diamonds are trumps", "hearts are trumps", "spades are trumps", "clubs are trumps", "Grand", "Null"};
 const char* const kBoxCaptions[kBoxes] = {"Ouvert", "Schneider", "Schwarz", "Spitze"};
 const char* const kBoxTips[kBoxes] = {"tick to play Ouvert", "tick to play Schneider", "tick to play Schwarz",
                                       "tick to play Spitze - you must win the last trick with the lowest trump"};
@@ -102,21 +102,20 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
   if (option == kOptionNull) {
     int value = hand ? kNullHandValue : kNullValue;
     if (ticked[kBoxOuvert]) {
-      value = !hand                                          ? kNullOuvertValue
+      value = !hand                                           ? kNullOuvertValue
               : (state.ruleBits & kRuleNullOuvertHand69) != 0 ? kNullOuvertHandValue69
-                                                             : kNullOuvertHandValue;
+                                                              : kNullOuvertHandValue;
     }
     return text + valueLine("  standard             ", value) + "\n\n";
   }
   if (option < 0 || option > kOptionGrand) return text;
-  const GameValue v = calcGameValue(state, state.declarerSeat, !hand, option + 1, !hand,
-                                    (state.gameFlags & kFlagSchneider) != 0, (state.gameFlags & kFlagSchwarz) != 0,
-                                    state.bidValue);
+  const GameValue v =
+      calcGameValue(state, state.declarerSeat, !hand, option + 1, !hand, (state.gameFlags & kFlagSchneider) != 0,
+                    (state.gameFlags & kFlagSchwarz) != 0, state.bidValue);
   state.declaredValueNext = v.nextValue;
   state.declaredValueSecond = v.secondValue;
   const int step = v.nextValue - v.value;
-  if (!ticked[kBoxSchneider] && !ticked[kBoxSchwarz])
-    text += valueLine("  standard             ", v.value + c * step);
+  if (!ticked[kBoxSchneider] && !ticked[kBoxSchwarz]) text += valueLine("  standard             ", v.value + c * step);
   if (!ticked[kBoxSchwarz]) {
     text += "\n" + valueLine("  achieved Schneider   ", v.nextValue + c * step);
   } else {
@@ -148,9 +147,8 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   heading->adjustSize();
 
   // The suit symbols of the sheet the screen's width chooses.
-  const ui::CardPictures pictures =
-      ui::loadCardPictures(programFolder, symbolSizeForWidth(layout.widthPixels()), ui::CardSizeOption::Standard,
-                           state.cardFaces);
+  const ui::CardPictures pictures = ui::loadCardPictures(programFolder, symbolSizeForWidth(layout.widthPixels()),
+                                                         ui::CardSizeOption::Standard, state.cardFaces);
 
   // Option and box indicators grow with the screen as their captions do.
   setStyleSheet(QString("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }")

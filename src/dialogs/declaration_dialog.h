@@ -49,8 +49,7 @@ class DeclarationDialog : public QDialog {
 
  public:
   // programFolder ends in "/" and holds the card sheets.
-  DeclarationDialog(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
-                    QWidget* table);
+  DeclarationDialog(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table);
 
   // Ends the modal loop for a request of the table's menu; the declaration
   // stays pending.

@@ -56,9 +56,9 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     const char* name;
   };
   const Frame frames[] = {
-      {0, 0, "dialog-end-of-hand-picture"},        {705, 0, "dialog-end-of-hand-framed"},
-      {775, 70, "dialog-end-of-hand-shrinking"},   {781, 16, "dialog-end-of-hand-growing"},
-      {785, 23, "dialog-end-of-hand-trail"},       {788, 9, "dialog-end-of-hand-random-circle"},
+      {0, 0, "dialog-end-of-hand-picture"},      {705, 0, "dialog-end-of-hand-framed"},
+      {775, 70, "dialog-end-of-hand-shrinking"}, {781, 16, "dialog-end-of-hand-growing"},
+      {785, 23, "dialog-end-of-hand-trail"},     {788, 9, "dialog-end-of-hand-random-circle"},
       {795, 5, "dialog-end-of-hand-circle"},
   };
   for (const Frame& f : frames) {
@@ -88,8 +88,8 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     state.trumpCoded[kHumanSeat] = true;
   }
   {
-    const ui::CardPictures pictures = ui::loadCardPictures(setup.programFolder, layout.standardSize,
-                                                           ui::CardSizeOption::Standard, setup.cardFaces);
+    const ui::CardPictures pictures =
+        ui::loadCardPictures(setup.programFolder, layout.standardSize, ui::CardSizeOption::Standard, setup.cardFaces);
     HandsPlayedWindow hands(state, layout, pictures.handsSymbols);
     ui::saveShot(hands, setup, "dialog-hands-played");
   }

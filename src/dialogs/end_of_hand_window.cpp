@@ -57,8 +57,8 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
   picture_.load(QString::fromStdString(programFolder + "endofhand.png"));
 
   captionFont_ = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(kCaptionPoints), {.bold = true});
-  effectFont_ = ui::programFont(ui::FontFace::Arial, std::max(1, static_cast<int>(std::lround(kEffectFontHeight *
-                                                                                            layout_.fontScale))));
+  effectFont_ = ui::programFont(ui::FontFace::Arial,
+                                std::max(1, static_cast<int>(std::lround(kEffectFontHeight * layout_.fontScale))));
   effectFont_.setWeight(QFont::Black);
   captionColour_ = isFramed() ? QColor(Qt::black) : QColor(kPictureGrey, kPictureGrey, kPictureGrey);
   if (effect_ == EndOfHandEffect::ShrinkingSpacing) spacing_ = kShrinkFrom;
@@ -154,8 +154,7 @@ void EndOfHandWindow::openingStep() {
   if (closing_) return stopTimers();
   const bool alongWidth = openingFor(codes_.opening) == EndOfHandOpening::Width;
   const int full = alongWidth ? width() : height();
-  const QRegion whole =
-      isFramed() ? roundedRegion(width(), height(), cornerPixels(), cornerPixels()) : QRegion(rect());
+  const QRegion whole = isFramed() ? roundedRegion(width(), height(), cornerPixels(), cornerPixels()) : QRegion(rect());
   if (openedPixels_ >= full) {
     openingTimer_.stop();
     if (isFramed()) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include <QColor>  // qt_text.h uses QColor before it includes it
 #include "rules/card_count.h"
 #include "rules/trump_coding.h"
-#include <QColor>  // qt_text.h uses QColor before it includes it
 
 #include "ui/qt_text.h"
 

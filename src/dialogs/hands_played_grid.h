@@ -12,17 +12,17 @@ namespace skat::dialogs {
 
 struct HandsPlayedCell {
   int seat = 0;
-  QString rank;   // two characters; two blanks when the seat has no card in the trick
-  int suit = 0;   // 1..4, 0 for no card
+  QString rank;      // two characters; two blanks when the seat has no card in the trick
+  int suit = 0;      // 1..4, 0 for no card
   bool led = false;  // the seat led the trick
-  int end = 0;    // the column after the rank's last character
+  int end = 0;       // the column after the rank's last character
 };
 
 struct HandsPlayedLine {
   int trick = 0;
   std::vector<HandsPlayedCell> cells;  // seats 1..4 (seat 2 left out with three players)
-  QString points;  // right-aligned in two; "-" in Null games; empty while the trick is open
-  QString winner;  // three letters of the winner's name; "-" in Null games
+  QString points;                      // right-aligned in two; "-" in Null games; empty while the trick is open
+  QString winner;                      // three letters of the winner's name; "-" in Null games
 };
 
 struct HandsPlayedGrid {

@@ -21,7 +21,7 @@ constexpr int kButtonH = 375;
 constexpr double kGridPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
 constexpr double kLineSpacing = 1.35;  // line height in font heights
-constexpr int kLines = kTricks + 1;     // the heading and ten tricks
+constexpr int kLines = kTricks + 1;    // the heading and ten tricks
 const QColor kPaper(250, 248, 240);
 const QColor kHeadingInk(120, 30, 30);
 const QColor kRingColour(0, 255, 255);

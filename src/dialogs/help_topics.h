@@ -12,8 +12,8 @@
 namespace skat::dialogs {
 
 struct HelpTopic {
-  std::string_view name;    // what callers pass to openHelp
-  std::string_view page;    // file in the language's help folder, with "#anchor" where needed
+  std::string_view name;  // what callers pass to openHelp
+  std::string_view page;  // file in the language's help folder, with "#anchor" where needed
   std::string_view titleEnglish;
   std::string_view titleGerman;
   bool inContents = false;  // listed in the help window's contents
@@ -101,9 +101,11 @@ inline constexpr std::array<HelpTopic, 41> kHelpTopics{{
     {help_topic::kBiddingRules, "options.html#bidding-rules", "Bidding Rules", "Bidding Rules (Reizregeln)", false},
     {help_topic::kSavedHands, "saved-hands.html", "Saved hands", "Gespeicherte Spiele", true},
     {help_topic::kSound, "sound.html", "Sound and volume", "Ton und Lautstärke", true},
-    {help_topic::kScreenResolution, "resolution.html", "Screen Resolution", "Screen Resolution (Bildschirmauflösung)", true},
+    {help_topic::kScreenResolution, "resolution.html", "Screen Resolution", "Screen Resolution (Bildschirmauflösung)",
+     true},
     {help_topic::kCommandLine, "command-line.html", "Command-line switches", "Befehlszeilenschalter", true},
-    {help_topic::kDataFolder, "data-folder.html", "Where the game keeps its data", "Wo das Spiel seine Daten ablegt", true},
+    {help_topic::kDataFolder, "data-folder.html", "Where the game keeps its data", "Wo das Spiel seine Daten ablegt",
+     true},
     {help_topic::kErrorLog, "data-folder.html#error-log", "The error log", "Das Fehlerprotokoll", false},
     {help_topic::kGlossary, "glossary.html", "Glossary", "Glossar", true},
 }};

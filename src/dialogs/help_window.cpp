@@ -38,12 +38,26 @@ struct HelpWords {
 };
 
 constexpr HelpWords kEnglishWords{
-    "Skat Help", "Back", "Forward", "Contents", "Find in this page", "Next", "Previous", "Not found",
+    "Skat Help",
+    "Back",
+    "Forward",
+    "Contents",
+    "Find in this page",
+    "Next",
+    "Previous",
+    "Not found",
     "Help is not installed",
     "The help files could not be found.\n\nThe program looked for:\n%1\n\nInstall the game again to get them "
     "back. The game goes on without them."};
 constexpr HelpWords kGermanWords{
-    "Skat-Hilfe", "Zurück", "Vor", "Inhalt", "Auf dieser Seite suchen", "Weiter", "Vorige", "Nicht gefunden",
+    "Skat-Hilfe",
+    "Zurück",
+    "Vor",
+    "Inhalt",
+    "Auf dieser Seite suchen",
+    "Weiter",
+    "Vorige",
+    "Nicht gefunden",
     "Die Hilfe ist nicht installiert",
     "Die Hilfedateien wurden nicht gefunden.\n\nGesucht wurde:\n%1\n\nInstallieren Sie das Spiel neu, um sie "
     "wiederzubekommen. Das Spiel geht ohne sie weiter."};
@@ -138,8 +152,8 @@ void HelpWindow::buildWidgets() {
   splitter->setStretchFactor(1, 1);
   int contentsWidth = kContentsWidth;
   for (int row = 0; row < contents_->count(); ++row) {
-    contentsWidth = std::max(contentsWidth, contents_->fontMetrics().horizontalAdvance(contents_->item(row)->text()) +
-                                                kContentsMargin);
+    contentsWidth = std::max(
+        contentsWidth, contents_->fontMetrics().horizontalAdvance(contents_->item(row)->text()) + kContentsMargin);
   }
   contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   splitter->setSizes({contentsWidth, kWindowWidth - contentsWidth});

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
@@ -24,7 +24,7 @@ struct MenuGeometry {
   int buttonWidth = 1695;
   int buttonHeight = 650;
   std::array<int, 6> buttonTops{140, 1132, 2124, 3116, 4108, 6090};
-  int panelMargin = 300;   // twips round the picture, times the horizontal factor
+  int panelMargin = 300;  // twips round the picture, times the horizontal factor
   int screenRightSpare = 60;
   int screenBottomSpare = 400;
   double pictureFactor = 1.6;  // the horizontal factor the picture is drawn for
@@ -32,8 +32,8 @@ struct MenuGeometry {
 };
 constexpr MenuGeometry kMenu;
 
-constexpr std::array<const char*, 6> kCaptions{kStartCaption, "&Bidding Rules", "P&laying Rules",
-                                               "&Preferences", "&Help", "&Quit the game"};
+constexpr std::array<const char*, 6> kCaptions{kStartCaption,  "&Bidding Rules", "P&laying Rules",
+                                               "&Preferences", "&Help",          "&Quit the game"};
 // The exit animation's slot of each button.
 constexpr std::array<int, 6> kButtonSlots{0, 1, 2, 4, 5, 7};
 constexpr const char* kQuitTitle = "Skat from Brindle";
@@ -154,8 +154,8 @@ void MainMenu::arrange() {
   const QSize pictureSize = menuPictureSize(picture_.size(), layout_);
   const QRect panel = menuPanelRect(pictureSize, layout_);
   panel_->setGeometry(panel);
-  pictureLabel_->setPixmap(QPixmap::fromImage(
-      picture_.scaled(pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  pictureLabel_->setPixmap(
+      QPixmap::fromImage(picture_.scaled(pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
   pictureLabel_->setGeometry((panel.width() - pictureSize.width()) / 2, (panel.height() - pictureSize.height()) / 2,
                              pictureSize.width(), pictureSize.height());
   for (int i = 0; i < 6; ++i) {

@@ -9,8 +9,8 @@
 namespace skat::dialogs {
 
 OptionDialog::OptionDialog(Settings& settings, bool closeBoxStores, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
       settings_(settings),
       closeBoxStores_(closeBoxStores) {
   setModal(true);

@@ -31,18 +31,18 @@ void styleOptionDialog(QDialog& dialog, const ui::LayoutScale& layout) {
   palette.setColor(QPalette::Window, kOptionFrameColour);
   dialog.setPalette(palette);
   dialog.setAutoFillBackground(true);
-  dialog.setStyleSheet(QStringLiteral(
-      "QFrame#optionPanel { background: white; border: none; }"
-      "QWidget#optionInner { background: rgb(%1, %2, %3); }"
-      "QWidget#optionInner QLabel { color: white; background: transparent; }"
-      "QWidget#optionInner QLabel#optionNote { color: rgb(255, 255, 150); }"
-      "QWidget#optionInner QRadioButton::indicator, QWidget#optionInner QCheckBox::indicator"
-      " { width: %4px; height: %4px; }"
-      "QToolTip { color: black; background: rgb(255, 255, 225); border: 1px solid black; }")
-                           .arg(kOptionInnerColour.red())
-                           .arg(kOptionInnerColour.green())
-                           .arg(kOptionInnerColour.blue())
-                           .arg(indicatorPixels(layout)));
+  dialog.setStyleSheet(
+      QStringLiteral("QFrame#optionPanel { background: white; border: none; }"
+                     "QWidget#optionInner { background: rgb(%1, %2, %3); }"
+                     "QWidget#optionInner QLabel { color: white; background: transparent; }"
+                     "QWidget#optionInner QLabel#optionNote { color: rgb(255, 255, 150); }"
+                     "QWidget#optionInner QRadioButton::indicator, QWidget#optionInner QCheckBox::indicator"
+                     " { width: %4px; height: %4px; }"
+                     "QToolTip { color: black; background: rgb(255, 255, 225); border: 1px solid black; }")
+          .arg(kOptionInnerColour.red())
+          .arg(kOptionInnerColour.green())
+          .arg(kOptionInnerColour.blue())
+          .arg(indicatorPixels(layout)));
 }
 
 void finishOptionDialog(QDialog& dialog) {

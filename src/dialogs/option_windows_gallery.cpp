@@ -65,8 +65,9 @@ bool optionWindowsGalleryShots(const ui::GallerySetup& setup) {
     SaveLoadDialog dialog(mode, games.path().toStdString(), setup.programFolder, texts, setup.language, layout);
     dialog.show();
     dialog.refresh();
-    ok = ui::saveShot(dialog, setup, mode == SaveLoadMode::Save ? QStringLiteral("dialog-save")
-                                                                : QStringLiteral("dialog-load")) && ok;
+    ok = ui::saveShot(dialog, setup,
+                      mode == SaveLoadMode::Save ? QStringLiteral("dialog-save") : QStringLiteral("dialog-load")) &&
+         ok;
   }
   return ok;
 }

@@ -112,18 +112,15 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
                              {"Modern German", "German post unification cards"},
                              {"Traditional German", "Traditional German cards"}});
 
-  panel = addOptionPanel(*grid, 2, 0,
-                         QStringLiteral("You can choose to play with Kontra and Re-Kontra or not."));
+  panel = addOptionPanel(*grid, 2, 0, QStringLiteral("You can choose to play with Kontra and Re-Kontra or not."));
   kontra_ = new QCheckBox(QStringLiteral("Kontra and Re-Kontra"));
   kontra_->setToolTip(QStringLiteral("Tick this box to use Kontra and Re-Kontra"));
   panel->addWidget(kontra_);
 
-  panel = addOptionPanel(
-      *grid, 0, 1,
-      QStringLiteral("Do you want to finish at a particular score, or after a number of deals?"));
-  seriesEnd_ = addOptionButtons(*panel, this,
-                                {{"Deal", "Finish after a number of DEALS"},
-                                 {"Score", "Finish after a certain SCORE"}});
+  panel = addOptionPanel(*grid, 0, 1,
+                         QStringLiteral("Do you want to finish at a particular score, or after a number of deals?"));
+  seriesEnd_ = addOptionButtons(
+      *panel, this, {{"Deal", "Finish after a number of DEALS"}, {"Score", "Finish after a certain SCORE"}});
   auto* lengthRow = new QHBoxLayout;
   length_ = new QScrollBar(Qt::Horizontal);
   length_->setPageStep(kLengthLargeStep);
@@ -147,8 +144,7 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
       *panel, this,
       {{"3 Players", "3 players"},
        {"4 Players", "4 players"},
-       {"4 Players but you never deal",
-        "some people call this cheating, but at least you don't have to sit out"}});
+       {"4 Players but you never deal", "some people call this cheating, but at least you don't have to sit out"}});
   nextDealNote_ = makeOptionNote(QString::fromUtf8(kNextDealText));
   nextDealNote_->setVisible(handInProgress_);
   panel->addWidget(nextDealNote_);
@@ -215,8 +211,9 @@ bool PlayingRulesDialog::store() {
   const bool facesChange = chosen.cardFaces != settings_.cardFaces;
   bool restart = false;
   if (facesChange) {
-    restart = boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(chosen.language, kTextRestartForFaces)},
-                          AskButtons::YesNo);
+    restart =
+        boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(chosen.language, kTextRestartForFaces)},
+                    AskButtons::YesNo);
   }
   outcome_ = applyPlayingRules(settings_, chosen, texts_, handInProgress_);
   outcome_.restartRequested = restart;

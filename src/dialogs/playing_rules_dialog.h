@@ -35,8 +35,8 @@ inline constexpr int kTextYou = 69;
 inline constexpr int kTextRestartForFaces = 113;
 inline constexpr int kMaxSeriesDeals = 100;
 inline constexpr int kMaxSeriesScore = 1000;
-inline constexpr int kDealsWhenTooMany = 48;   // a deal count above 100 becomes 48
-inline constexpr int kScoreWhenTooLow = 500;   // a score below 100 becomes 500
+inline constexpr int kDealsWhenTooMany = 48;  // a deal count above 100 becomes 48
+inline constexpr int kScoreWhenTooLow = 500;  // a score below 100 becomes 500
 
 // The player-count options.
 enum class PlayersChoice { Three = 0, Four = 1, FourNeverSitOut = 2 };
@@ -78,14 +78,14 @@ struct PlayingRulesOutcome {
 // Writes the choice into the settings (the human's label too, text 69 in the
 // chosen language). With a hand in progress a changed seating is returned
 // instead of written.
-PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoice& choice,
-                                      const TextTable& texts, bool handInProgress);
+PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoice& choice, const TextTable& texts,
+                                      bool handInProgress);
 
 class PlayingRulesDialog : public OptionDialog {
   Q_OBJECT
  public:
-  PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout,
-                     bool handInProgress, QWidget* parent = nullptr);
+  PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout, bool handInProgress,
+                     QWidget* parent = nullptr);
 
   // The widgets as a choice, and a choice shown in the widgets.
   PlayingRulesChoice choice() const;

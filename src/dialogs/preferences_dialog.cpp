@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "dialogs/option_frame.h"
 #include "sound/mixer_volume.h"
@@ -51,13 +51,69 @@ QScrollBar* slider(int maximum, int largeStep, QWidget* owner) {
 }  // namespace
 
 const std::array<const char*, 63>& textureNames() {
-  static constexpr std::array<const char*, 63> names{
-      " --  no texture  -- ", "paper", "storm", "love", "pond", "grass", "blizzard", "pebbles", "night", "bat",
-      "space", "sky", "wood", "marble", "mud", "stream", "blue poles", "electric", "japan", "jungle", "lava",
-      "mars", "hope", "moon", "psycho", "vert", "raindeer", "page", "link", "cell", "pad", "worm", "tart",
-      "shadow", "USA", "bench", "serge", "weave", "skin", "table", "wheat", "business", "snow", "straw",
-      "matrix", "curtain", "mist", "dust", "sea", "beige", "ghost", "blind", "love", "pole", "christmas", "eye",
-      "Oz", "pinyin", "table", "top", "garden", "panel", "wall"};
+  static constexpr std::array<const char*, 63> names{" --  no texture  -- ",
+                                                     "paper",
+                                                     "storm",
+                                                     "love",
+                                                     "pond",
+                                                     "grass",
+                                                     "blizzard",
+                                                     "pebbles",
+                                                     "night",
+                                                     "bat",
+                                                     "space",
+                                                     "sky",
+                                                     "wood",
+                                                     "marble",
+                                                     "mud",
+                                                     "stream",
+                                                     "blue poles",
+                                                     "electric",
+                                                     "japan",
+                                                     "jungle",
+                                                     "lava",
+                                                     "mars",
+                                                     "hope",
+                                                     "moon",
+                                                     "psycho",
+                                                     "vert",
+                                                     "raindeer",
+                                                     "page",
+                                                     "link",
+                                                     "cell",
+                                                     "pad",
+                                                     "worm",
+                                                     "tart",
+                                                     "shadow",
+                                                     "USA",
+                                                     "bench",
+                                                     "serge",
+                                                     "weave",
+                                                     "skin",
+                                                     "table",
+                                                     "wheat",
+                                                     "business",
+                                                     "snow",
+                                                     "straw",
+                                                     "matrix",
+                                                     "curtain",
+                                                     "mist",
+                                                     "dust",
+                                                     "sea",
+                                                     "beige",
+                                                     "ghost",
+                                                     "blind",
+                                                     "love",
+                                                     "pole",
+                                                     "christmas",
+                                                     "eye",
+                                                     "Oz",
+                                                     "pinyin",
+                                                     "table",
+                                                     "top",
+                                                     "garden",
+                                                     "panel",
+                                                     "wall"};
   return names;
 }
 
@@ -84,8 +140,8 @@ std::string storedPlayerName(const std::string& typed, int seat) {
 
 PreferencesChoice preferencesOf(const Settings& settings) {
   PreferencesChoice choice;
-  choice.timeSlider = std::clamp(static_cast<int>(std::lround(settings.displayDelay * kTimeSliderSteps)), 0,
-                                 kTimeSliderMax);
+  choice.timeSlider =
+      std::clamp(static_cast<int>(std::lround(settings.displayDelay * kTimeSliderSteps)), 0, kTimeSliderMax);
   choice.cardSpeed = std::clamp(settings.cardSpeed, 0, kSpeedSliderMax);
   choice.soundOption = std::clamp(settings.soundOption, 0, 5);
   choice.leftToRight = (settings.handOrder & kHandOrderLeftToRight) != 0;
@@ -181,13 +237,11 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   panel->addWidget(volume_);
 
   // The hand.
-  panel = addOptionPanel(*grid, 1, 0,
-                         QStringLiteral("Which way do you want the cards arranged in your hand ?"));
-  hand_ = addOptionButtons(
-      *panel, this,
-      {{"No ordering", "This option will not order the cards in your hand at all"},
-       {"By Suits", "This option will arrange the cards in suits (eg all Spades together)"},
-       {"By Value", "This option will arrange your cards by face value (eg all 4's together)"}});
+  panel = addOptionPanel(*grid, 1, 0, QStringLiteral("Which way do you want the cards arranged in your hand ?"));
+  hand_ = addOptionButtons(*panel, this,
+                           {{"No ordering", "This option will not order the cards in your hand at all"},
+                            {"By Suits", "This option will arrange the cards in suits (eg all Spades together)"},
+                            {"By Value", "This option will arrange your cards by face value (eg all 4's together)"}});
   leftToRight_ = new QCheckBox(QStringLiteral("order cards from left to right"));
   leftToRight_->setToolTip(QStringLiteral("Tick to arrange the cards low on the left and high on the right"));
   panel->addWidget(leftToRight_);
@@ -234,8 +288,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   panel->addWidget(texture_);
 
   // Re-set and tool tips.
-  panel = addOptionPanel(*grid, 3, 0,
-                         QStringLiteral("Re-set the number of wins each team has made to zero?"));
+  panel = addOptionPanel(*grid, 3, 0, QStringLiteral("Re-set the number of wins each team has made to zero?"));
   auto* reset = new QPushButton(QStringLiteral("&Re-set"));
   reset->setAutoDefault(false);
   reset->setToolTip(QStringLiteral("Press to reset the number of games won for all players to 0"));

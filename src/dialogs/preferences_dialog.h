@@ -71,8 +71,8 @@ struct PreferencesChoice {
   int cardSpeed = 16;
   int soundOption = 0;
   bool leftToRight = false;
-  int handArrangement = 0;  // 0 no ordering, 1 by suits, 2 by value
-  int cardSize = 0;         // 0 standard, 1 extra large, 2 extra small
+  int handArrangement = 0;           // 0 no ordering, 1 by suits, 2 by value
+  int cardSize = 0;                  // 0 standard, 1 extra large, 2 extra small
   std::array<std::string, 3> names;  // seats 1..3 as typed
   long tableColour = 8552960;
   int textureIndex = 61;

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QFile>
 #include <algorithm>
 
 #include "storage/data_folder.h"
@@ -69,8 +69,7 @@ QString proposedName(const QStringList& names, SaveLoadMode mode) {
 }
 
 SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, const std::string& programFolder,
-                               const TextTable& texts, int language, const ui::LayoutScale& layout,
-                               QWidget* parent)
+                               const TextTable& texts, int language, const ui::LayoutScale& layout, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       mode_(mode),
       folder_(ui::qt(withTrailingSlash(folder))),
@@ -83,8 +82,8 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
 
   const QFont controlFont = ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.controlPoints));
   prompt_ = new QLabel(QString::fromUtf8(mode == SaveLoadMode::Load ? kLoadPrompt : kSavePrompt), this);
-  prompt_->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.promptPoints),
-                                   {.bold = true, .italic = true}));
+  prompt_->setFont(
+      ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.promptPoints), {.bold = true, .italic = true}));
   prompt_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   prompt_->setAlignment(Qt::AlignCenter);
   place(*prompt_, kGeometry.prompt, layout);
@@ -144,9 +143,7 @@ std::string SaveLoadDialog::run() {
   return chosen_;
 }
 
-std::string SaveLoadDialog::chosenPath() const {
-  return chosen_.empty() ? std::string() : ui::utf8(folder_) + chosen_;
-}
+std::string SaveLoadDialog::chosenPath() const { return chosen_.empty() ? std::string() : ui::utf8(folder_) + chosen_; }
 
 bool SaveLoadDialog::refresh() {
   const QStringList names = savedGameNames(folder_);
@@ -191,8 +188,7 @@ void SaveLoadDialog::pressOk() {
   if (name.empty()) return;
   const QFileInfo file(pathOf(name));
   if (mode_ == SaveLoadMode::Save && file.exists()) {
-    if (!boxes_->ask(this, {NoticeIcon::Warning, kReplaceTitle, text(kTextReplaceSaved)}, AskButtons::YesNo))
-      return;
+    if (!boxes_->ask(this, {NoticeIcon::Warning, kReplaceTitle, text(kTextReplaceSaved)}, AskButtons::YesNo)) return;
   }
   if (mode_ == SaveLoadMode::Load && !file.isFile()) {
     boxes_->tell(this, {NoticeIcon::Warning, kNoSuchTitle, text(kTextNoSuchSaved)});

@@ -59,8 +59,8 @@ class SaveLoadDialog : public QDialog {
   // folder: the "saved games" folder (created when missing), with or
   // without a trailing "/"; programFolder (ending in "/") holds the
   // background picture "saveload.png".
-  SaveLoadDialog(SaveLoadMode mode, const std::string& folder, const std::string& programFolder,
-                 const TextTable& texts, int language, const ui::LayoutScale& layout, QWidget* parent = nullptr);
+  SaveLoadDialog(SaveLoadMode mode, const std::string& folder, const std::string& programFolder, const TextTable& texts,
+                 int language, const ui::LayoutScale& layout, QWidget* parent = nullptr);
 
   void setMessageBoxes(MessageBoxes& boxes) { boxes_ = &boxes; }
 

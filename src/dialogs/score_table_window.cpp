@@ -88,8 +88,8 @@ QPointF ScoreTableWindow::toPicture(QPointF p) const {
 }
 
 QRect ScoreTableWindow::crossRect() const {
-  const QPointF corner = toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset - sheets::kCrossSize,
-                                          kCrossInset));
+  const QPointF corner =
+      toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset - sheets::kCrossSize, kCrossInset));
   const QPointF end =
       toWindow(QPointF(kFrameRight * sheets::kScoreTableW - kCrossInset, kCrossInset + sheets::kCrossSize));
   return QRectF(corner, end).toRect();
@@ -125,9 +125,8 @@ void ScoreTableWindow::paintEvent(QPaintEvent*) {
     const sheets::ScoreGrid grid;
     const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
     const double top = grid.originY - kYourPointsAbove * grid.cellH;
-    const QRectF frame(toWindow(QPointF(left, top)),
-                       toWindow(QPointF(left + (1 - 2 * kYourPointsInset) * grid.cellW,
-                                        top + kYourPointsHeight * grid.cellH)));
+    const QRectF frame(toWindow(QPointF(left, top)), toWindow(QPointF(left + (1 - 2 * kYourPointsInset) * grid.cellW,
+                                                                      top + kYourPointsHeight * grid.cellH)));
     painter.setPen(QPen(QColor(255, 255, 0), pen));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);

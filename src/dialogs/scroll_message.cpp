@@ -23,8 +23,8 @@ constexpr int kSettleMs = 200;            // the OK button appears once the scro
 constexpr double kPaperRoomShare = 0.25;  // room above and below the text, of a roller's height
 constexpr int kOkWidthTwips = 855;
 constexpr int kOkHeightTwips = 375;
-constexpr double kMinTextTwips = 1800;    // narrowest text column: room for the rollers and OK
-constexpr double kMaxTextShare = 0.4;     // widest text column, of the table's width (the scroll is twice)
+constexpr double kMinTextTwips = 1800;  // narrowest text column: room for the rollers and OK
+constexpr double kMaxTextShare = 0.4;   // widest text column, of the table's width (the scroll is twice)
 
 bool& outlineReported() {
   static bool reported = false;
@@ -68,8 +68,8 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   const QRect natural =
       metrics.boundingRect(QRect(0, 0, maxText, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
   const int textWidth = std::clamp(natural.width() + metrics.averageCharWidth(), layout.x(kMinTextTwips), maxText);
-  const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignCenter | Qt::TextWordWrap,
-                                             label_->text());
+  const QRect wrapped =
+      metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
   // The paper holds the text with a little room above and below it.
   const int room = static_cast<int>(kPaperRoomShare * sheets::kScrollTopH * layout.scaleY);
   paperHeight_ = wrapped.height() + 2 * room;
@@ -82,13 +82,14 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
 
   ok_ = new QPushButton("&OK", this);
   ok_->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, layout.scaleX), {true}));
-  ok_->setStyleSheet("QPushButton { background: white; color: black; border: 1px solid rgb(96,64,32); "
-                     "border-radius: 3px; } QPushButton:pressed { background: rgb(224,224,224); }");
+  ok_->setStyleSheet(
+      "QPushButton { background: white; color: black; border: 1px solid rgb(96,64,32); "
+      "border-radius: 3px; } QPushButton:pressed { background: rgb(224,224,224); }");
   const int okWidth = layout.x(kOkWidthTwips);
   const int okHeight = layout.y(kOkHeightTwips);
   const int bottomTop = topHeight_ + paperHeight_;
-  ok_->setGeometry((scrollWidth_ - okWidth) / 2,
-                   bottomTop + static_cast<int>((bottomHeight_ - okHeight) / 1.5), okWidth, okHeight);
+  ok_->setGeometry((scrollWidth_ - okWidth) / 2, bottomTop + static_cast<int>((bottomHeight_ - okHeight) / 1.5),
+                   okWidth, okHeight);
   ok_->setDefault(true);
   ok_->hide();
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

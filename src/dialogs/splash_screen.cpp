@@ -23,7 +23,9 @@ constexpr double kArcLength = 0.1;
 constexpr int kFrameRadius = 50;
 constexpr int kArcPenWidth = 3;
 
-int sixteenthsOfDegree(double radians) { return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16)); }
+int sixteenthsOfDegree(double radians) {
+  return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * 16));
+}
 
 QPixmap builtInPicture() {
   QPixmap picture(sheets::kSplashW, sheets::kSplashH);
@@ -76,8 +78,8 @@ void SplashScreen::drawRing() {
   const QRectF circle(kRingCentreX - kRingRadius, kRingCentreY - kRingRadius, 2 * kRingRadius, 2 * kRingRadius);
   for (int arc = 0; arc < kSplashArcs; ++arc) {
     const double start = kFirstArcStart - arc * kArcStep;
-    painter.setPen(QPen(QColor(red(colours_), greenBlue(colours_), greenBlue(colours_)), kArcPenWidth,
-                        Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(red(colours_), greenBlue(colours_), greenBlue(colours_)), kArcPenWidth, Qt::SolidLine,
+                        Qt::FlatCap));
     painter.drawArc(circle, sixteenthsOfDegree(start), sixteenthsOfDegree(kArcLength));
   }
   painter.end();

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,13 +28,11 @@ constexpr double kTextPoints = 9.0;
 // Fonts grow with the screen, but a plain text window need not grow as much
 // as the table.
 constexpr double kMaxFontFactor = 1.5;
-constexpr int kWindowWidth = 420;   // the least width, pixels
-constexpr int kTextMargin = 60;     // frame, scroll bar and window margins, pixels
-constexpr int kExtraLines = 6;      // the heading, the buttons and the margins, in lines of text
+constexpr int kWindowWidth = 420;  // the least width, pixels
+constexpr int kTextMargin = 60;    // frame, scroll bar and window margins, pixels
+constexpr int kExtraLines = 6;     // the heading, the buttons and the margins, in lines of text
 
-std::string pixels(int width, int height) {
-  return std::to_string(width) + " x " + std::to_string(height) + " pixels";
-}
+std::string pixels(int width, int height) { return std::to_string(width) + " x " + std::to_string(height) + " pixels"; }
 
 std::string standardName(ui::StandardSize size) {
   const ui::PixelSize standard = ui::standardPixels(size);
@@ -60,8 +58,8 @@ SystemInfo collectSystemInfo(const std::string& programVersion, const ui::Layout
   } else {
     info.screenSize = "no screen found";
   }
-  info.layoutSize = pixels(layout.widthPixels(), layout.heightPixels()) + ", card pictures for " +
-                    standardName(layout.standardSize);
+  info.layoutSize =
+      pixels(layout.widthPixels(), layout.heightPixels()) + ", card pictures for " + standardName(layout.standardSize);
   info.programFolder = programFolder;
   info.dataFolder = dataFolder;
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();

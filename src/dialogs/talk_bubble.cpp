@@ -14,22 +14,22 @@ namespace skat::dialogs {
 namespace {
 
 constexpr int kHumanSeatNumber = 4;
-constexpr double kCornerRadius = 30;     // pixels
-constexpr double kMargin = 8;            // the bubble keeps this far from the table's edges
-constexpr double kBodyHeight = 60;       // pixels, times the vertical factor
-constexpr double kMinWidth = 83;         // pixels, times t
-constexpr double kTextPadding = 60;      // pixels beside the text
-constexpr double kHumanTopGap = 60;      // pixels above the human's label, times the vertical factor
+constexpr double kCornerRadius = 30;           // pixels
+constexpr double kMargin = 8;                  // the bubble keeps this far from the table's edges
+constexpr double kBodyHeight = 60;             // pixels, times the vertical factor
+constexpr double kMinWidth = 83;               // pixels, times t
+constexpr double kTextPadding = 60;            // pixels beside the text
+constexpr double kHumanTopGap = 60;            // pixels above the human's label, times the vertical factor
 constexpr double kTailBaseTwips = 0.75 * 375;  // three quarters of a button's height
-constexpr double kMaxWidthShare = 0.6;   // of the table's width
-constexpr int kLabelInset = 4;           // the text's room inside the body
-constexpr double kLabelGap = 6;          // between a side seat's name and its bubble
+constexpr double kMaxWidthShare = 0.6;         // of the table's width
+constexpr int kLabelInset = 4;                 // the text's room inside the body
+constexpr double kLabelGap = 6;                // between a side seat's name and its bubble
 constexpr double kOutlineWidth = 5;
 constexpr int kMinDelayMs = 200;
 constexpr double kOuterBow = 0.5;  // how far a tail curve bows out, of its length
 constexpr double kInnerBow = 0.3;
-constexpr int kArcSteps = 10;     // points of a rounded corner
-constexpr int kCurveSteps = 16;   // points of each of the tail's two curves
+constexpr int kArcSteps = 10;    // points of a rounded corner
+constexpr int kCurveSteps = 16;  // points of each of the tail's two curves
 constexpr double kPi = 3.14159265358979;
 constexpr int kMsPerDelay = 2000;
 
@@ -89,10 +89,22 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
   double x1 = 0;
   double y1 = 0;
   switch (seat) {
-    case 1: x1 = (w - 200) * 0.25; y1 = 230 * layout.scaleY; break;
-    case 2: x1 = (w - 200) * 0.5; y1 = 150 * layout.scaleY; break;
-    case 3: x1 = (w - 200) * 0.75; y1 = 230 * layout.scaleY; break;
-    default: x1 = w * 0.5; y1 = nameLabel.top() - std::max(bh, kHumanTopGap * layout.scaleY); break;
+    case 1:
+      x1 = (w - 200) * 0.25;
+      y1 = 230 * layout.scaleY;
+      break;
+    case 2:
+      x1 = (w - 200) * 0.5;
+      y1 = 150 * layout.scaleY;
+      break;
+    case 3:
+      x1 = (w - 200) * 0.75;
+      y1 = 230 * layout.scaleY;
+      break;
+    default:
+      x1 = w * 0.5;
+      y1 = nameLabel.top() - std::max(bh, kHumanTopGap * layout.scaleY);
+      break;
   }
   // Bubbles that would leave the table, or hide the speaker's name, are
   // pulled back.
@@ -195,12 +207,12 @@ void TalkBubble::showBubble(int seat, const QString& text, const QRect& nameLabe
   width = std::min(width, bubbleMaxWidth(seat, table, nameLabel));
   // A text too long for one line wraps and makes the bubble taller.
   const int textRoom = std::max(1, width - 2 * kLabelInset);
-  const int textHeight = metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text)
-                             .height();
+  const int textHeight =
+      metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text).height();
   const int height = std::max(static_cast<int>(kBodyHeight * layout_.scaleY), textHeight + metrics.height());
 
-  shape_ = bubbleShape(seat == kHumanSeatNumber ? kHumanSeatNumber : seat, table, nameLabel, QSize(width, height),
-                       layout_);
+  shape_ =
+      bubbleShape(seat == kHumanSeatNumber ? kHumanSeatNumber : seat, table, nameLabel, QSize(width, height), layout_);
   const QRect bounds = shape_.outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
   setGeometry(bounds);
   setMask(polygonRegion(shape_.outline.translated(-bounds.topLeft()).toPolygon(), bounds.width(), bounds.height()));

@@ -1,9 +1,9 @@
 #include "driver/bidding.h"
 
-#include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include <algorithm>
 #include <string>
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 
 #include "driver/orientation.h"
 #include "driver/pauses.h"
@@ -36,7 +36,10 @@ void playPassClip(Driver& driver, int seat) {
 class Bidding {
  public:
   Bidding(Driver& driver, int middlehand)
-      : driver_(driver), s_(driver.state), middlehand_(middlehand), forehand_(forehandSeat(driver.state)),
+      : driver_(driver),
+        s_(driver.state),
+        middlehand_(middlehand),
+        forehand_(forehandSeat(driver.state)),
         rearhand_(rearhandSeat(driver.state)) {}
 
   void run();
@@ -119,7 +122,8 @@ Bidding::Next Bidding::computerActs(int seat) {
     recordBidPlan(s_, seat, limit);
     recordBid(seat, BidAction::Bid, c);
     say(driver_, seat, withBid(s_.text(kTextBids), c));
-    driver_.ui.table.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(kTextBids), c), TableDisplay::BidLineColour::Normal);
+    driver_.ui.table.setBidLine(s_.playerNames[seat] + " " + withBid(s_.text(kTextBids), c),
+                                TableDisplay::BidLineColour::Normal);
     driver_.ui.table.setMessageLabel((s_.hearerSeat), "");
     if (s_.forehandLastChance) return Next::End;
     s_.actingSeat = s_.hearerSeat;
@@ -169,8 +173,8 @@ Bidding::Next Bidding::pass(int seat, bool humanPasses) {
   }
   if (!isSayer && !humanPasses) {
     // The hearer gives up to rearhand, who has won the bidding.
-    driver_.ui.announcer.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) + s_.text(kTextWonBiddingAt) +
-                                 std::to_string(s_.bidValue));
+    driver_.ui.announcer.showScrollMessage(s_.playerNames[s_.declarerSeat] + s_.seatVerb(s_.declarerSeat) +
+                                           s_.text(kTextWonBiddingAt) + std::to_string(s_.bidValue));
   }
   return Next::End;
 }
@@ -274,7 +278,8 @@ Bidding::Next Bidding::humanActs() {
     if (v > s_.bidValue) {
       if (s_.talkBubblesOff == 0) {
         s_.bubbleSeat = kHumanSeat;
-        driver_.ui.bidding.showTalkBubble(kHumanSeat, s_.text(kTextNotAValidBid) + std::to_string(nextValidBid(s_, v)) + "?");
+        driver_.ui.bidding.showTalkBubble(kHumanSeat,
+                                          s_.text(kTextNotAValidBid) + std::to_string(nextValidBid(s_, v)) + "?");
         waitForTalkBubble(driver_);
       }
     } else {

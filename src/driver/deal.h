@@ -2,8 +2,8 @@
 // card at random from the undealt ones as its slot is filled.
 #pragma once
 
-#include "rules/random_source.h"
 #include "rules/game_state.h"
+#include "rules/random_source.h"
 
 namespace skat {
 

@@ -21,7 +21,7 @@ inline constexpr int kTextKontraAndRe = 36;
 inline constexpr int kTextGameLost = 37;
 inline constexpr int kTextGameLostHead = 38;
 inline constexpr int kTextTargetReached = 39;
-inline constexpr int kTextOverbid = 40;       // after a computer declarer's name
+inline constexpr int kTextOverbid = 40;  // after a computer declarer's name
 inline constexpr int kTextHumanOverbid = 41;
 
 // Bidding.
@@ -74,8 +74,8 @@ inline constexpr int kTextSkatOrHand = 93;
 inline constexpr int kTextSeriesWonSoFar = 94;  // followed by the count
 inline constexpr int kTextSeriesSoFar = 95;
 inline constexpr int kTextHandSaved = 96;
-inline constexpr int kTextDeal = 117;       // "Deal " v
-inline constexpr int kTextOf = 118;         // " of " N
+inline constexpr int kTextDeal = 117;  // "Deal " v
+inline constexpr int kTextOf = 118;    // " of " N
 inline constexpr int kTextInSeries = 119;
 inline constexpr int kTextSeriesEndsAt = 120;
 inline constexpr int kTextVerbPlural = 121;

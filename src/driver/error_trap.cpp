@@ -15,8 +15,8 @@ std::string logPath(const Driver& driver) { return driver.options.dataFolder + k
 void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
   if (error.number == kErrorOutOfMemory) {
     driver.ui.dialogs.messageBox(NoticeIcon::Error, kTitle,
-                         "Not enough MEMORY to run line " + std::to_string(step) + " of main module",
-                         GameDialogs::Buttons::Ok);
+                                 "Not enough MEMORY to run line " + std::to_string(step) + " of main module",
+                                 GameDialogs::Buttons::Ok);
     return;
   }
   writeErrorLog(driver.state, logPath(driver), error.number, step);
@@ -35,8 +35,7 @@ void sendErrorInfo(Driver& driver) {
       NoticeIcon::None, "Many thanks",
       "An error log file has been created which contains data about the game that you are playing.   The file is "
       "called  \n\n" +
-          logPath(driver) +
-          "\n\nPlease copy this file name and attach the file to an email to the program author\n\n" +
+          logPath(driver) + "\n\nPlease copy this file name and attach the file to an email to the program author\n\n" +
           driver.options.supportEmail +
           "\n\nso that the problem can be fixed.   Please include in the email a description of what the problem "
           "is.",

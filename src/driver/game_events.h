@@ -13,8 +13,8 @@ struct HandResult {
   bool won = false;
   int declarerPoints = 0;  // card points in the declarer's tricks and the skat
   int declarerTricks = 0;
-  int value = 0;           // the settled value, won or lost, before the losing rule
-  int scoreChange = 0;     // what the declarer's score moved by
+  int value = 0;        // the settled value, won or lost, before the losing rule
+  int scoreChange = 0;  // what the declarer's score moved by
   bool overbid = false;
   bool endedEarly = false;
 };
@@ -22,14 +22,14 @@ struct HandResult {
 class GameEvents {
  public:
   virtual ~GameEvents() = default;
-  virtual void dealt() {}                                      // hands and skat are dealt
+  virtual void dealt() {}  // hands and skat are dealt
   virtual void bid(int /*seat*/, BidAction /*action*/, int /*value*/) {}
   virtual void skatTaken(bool /*taken*/) {}
-  virtual void declared() {}                                   // trumpSuit, gameFlags set
-  virtual void cardPlayed(int /*seat*/, int /*card*/) {}       // card number 1..32
+  virtual void declared() {}                              // trumpSuit, gameFlags set
+  virtual void cardPlayed(int /*seat*/, int /*card*/) {}  // card number 1..32
   virtual void trickWon(int /*trick*/, int /*winner*/) {}
   virtual void settled(const HandResult& /*result*/) {}
-  virtual void handOver(bool /*thrownIn*/) {}                  // after the scores are final
+  virtual void handOver(bool /*thrownIn*/) {}  // after the scores are final
   virtual void seriesOver(const std::vector<int>& /*winners*/) {}
 };
 
@@ -41,17 +41,33 @@ namespace skat {
 class GameEventsFan : public GameEvents {
  public:
   explicit GameEventsFan(std::vector<GameEvents*> listeners) : listeners_(std::move(listeners)) {}
-  void dealt() override { each([](GameEvents& e) { e.dealt(); }); }
+  void dealt() override {
+    each([](GameEvents& e) { e.dealt(); });
+  }
   void bid(int seat, BidAction action, int value) override {
     each([&](GameEvents& e) { e.bid(seat, action, value); });
   }
-  void skatTaken(bool taken) override { each([&](GameEvents& e) { e.skatTaken(taken); }); }
-  void declared() override { each([](GameEvents& e) { e.declared(); }); }
-  void cardPlayed(int seat, int card) override { each([&](GameEvents& e) { e.cardPlayed(seat, card); }); }
-  void trickWon(int trick, int winner) override { each([&](GameEvents& e) { e.trickWon(trick, winner); }); }
-  void settled(const HandResult& result) override { each([&](GameEvents& e) { e.settled(result); }); }
-  void handOver(bool thrownIn) override { each([&](GameEvents& e) { e.handOver(thrownIn); }); }
-  void seriesOver(const std::vector<int>& winners) override { each([&](GameEvents& e) { e.seriesOver(winners); }); }
+  void skatTaken(bool taken) override {
+    each([&](GameEvents& e) { e.skatTaken(taken); });
+  }
+  void declared() override {
+    each([](GameEvents& e) { e.declared(); });
+  }
+  void cardPlayed(int seat, int card) override {
+    each([&](GameEvents& e) { e.cardPlayed(seat, card); });
+  }
+  void trickWon(int trick, int winner) override {
+    each([&](GameEvents& e) { e.trickWon(trick, winner); });
+  }
+  void settled(const HandResult& result) override {
+    each([&](GameEvents& e) { e.settled(result); });
+  }
+  void handOver(bool thrownIn) override {
+    each([&](GameEvents& e) { e.handOver(thrownIn); });
+  }
+  void seriesOver(const std::vector<int>& winners) override {
+    each([&](GameEvents& e) { e.seriesOver(winners); });
+  }
 
  private:
   template <typename F>

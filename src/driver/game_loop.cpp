@@ -1,9 +1,9 @@
 #include "driver/game_loop.h"
 
-#include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/bidding.h"
 #include "driver/deal.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/error_trap.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"

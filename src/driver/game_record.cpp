@@ -199,8 +199,7 @@ void GameRecorder::settled(const HandResult& r) {
 void GameRecorder::handOver(bool) {
   const GameState& s = state_;
   scores_ = "[";
-  for (int seat = 1; seat <= kSeats; ++seat)
-    scores_ += (seat == 1 ? "" : ",") + std::to_string(s.scoreHistory[seat]);
+  for (int seat = 1; seat <= kSeats; ++seat) scores_ += (seat == 1 ? "" : ",") + std::to_string(s.scoreHistory[seat]);
   scores_ += "]";
 }
 

@@ -55,14 +55,14 @@ class GameRecorder : public GameEvents {
   std::function<void(const std::string&)> write_;
   int deals_ = 0;
   bool pending_ = false;
-  std::string head_;      // deal number to skat, fixed at the deal
-  std::string bidding_;   // the bidding array's contents
-  std::string game_;      // declarer to the end of the hand, or the thrown-in tail
+  std::string head_;     // deal number to skat, fixed at the deal
+  std::string bidding_;  // the bidding array's contents
+  std::string game_;     // declarer to the end of the hand, or the thrown-in tail
   std::vector<Trick> tricks_;
   std::string result_;
   std::string scores_;
   std::string series_ = "\"seriesOver\":false";
-  std::string line_;      // the line being written, kept to reuse its memory
+  std::string line_;  // the line being written, kept to reuse its memory
   bool declaredGame_ = false;
 };
 

@@ -24,13 +24,13 @@ namespace skat {
 
 // redrawTable's modes.
 enum class RedrawMode {
-  Full = 0,            // score board, bid line, fans, the human's hand, the trick
-  HideTrick = 1,       // as Full, without the current trick's cards
-  HideAllFirst = 2,    // every card face and fan hidden first
-  ScoresOnly = 3,      // score board and bid line only
-  HandAndTrick = 4,    // the human's hand and the trick, no fans or name labels
-  FansAndHand = 5,     // fans and the human's hand, no trick cards, trick marks hidden
-  Clear = 9,           // hide every card, fan and bid panel; empty the message labels
+  Full = 0,          // score board, bid line, fans, the human's hand, the trick
+  HideTrick = 1,     // as Full, without the current trick's cards
+  HideAllFirst = 2,  // every card face and fan hidden first
+  ScoresOnly = 3,    // score board and bid line only
+  HandAndTrick = 4,  // the human's hand and the trick, no fans or name labels
+  FansAndHand = 5,   // fans and the human's hand, no trick cards, trick marks hidden
+  Clear = 9,         // hide every card, fan and bid panel; empty the message labels
 };
 
 // What showOpenHand does with a computer seat's hand: lay it open, also play
@@ -185,8 +185,8 @@ class EventLoop {
     int width = 0;
     int height = 0;
   };
-  virtual Screen screenPixels() = 0;  // 0 x 0 when unknown
-  virtual Screen layoutSize() = 0;    // the size the table is laid out for
+  virtual Screen screenPixels() = 0;    // 0 x 0 when unknown
+  virtual Screen layoutSize() = 0;      // the size the table is laid out for
   virtual bool resolutionForced() = 0;  // a screen resolution on the command line
   // Saves nothing itself (the driver has saved the temporary hand): starts a
   // new copy of the program with the resume switch and ends this one by

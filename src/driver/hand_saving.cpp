@@ -10,8 +10,7 @@ std::string savedGamesFolder(const DriverOptions& options) {
   return withTrailingSlash(options.dataFolder) + kSavedGamesFolder + "/";
 }
 
-std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder,
-                                          const std::string& name) {
+std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder, const std::string& name) {
   if (trimmedName(name).empty()) return std::nullopt;
   const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state));
   if (!isValidSavedGameName(name) || !writeHandRecordFile(withTrailingSlash(folder) + trimmedName(name), bytes))

@@ -17,8 +17,7 @@ std::string savedGamesFolder(const DriverOptions& options);
 // text 96 on success, "There was a problem saving this game" on failure, or
 // nothing when the name is empty. A name that could leave the folder is
 // refused like a failed write.
-std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder,
-                                          const std::string& name);
+std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder, const std::string& name);
 
 // The temporary hand that a restart continues with; failures are silent.
 void saveTemporaryHand(Driver& driver);

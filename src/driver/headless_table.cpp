@@ -51,8 +51,9 @@ void HeadlessTable::clearTrickPlaces() { record("clear trick"); }
 void HeadlessTable::showBiddingPanel(const PanelSetup& setup) {
   biddingPanelOpen = true;
   lastPanel = setup;
-  if (recording) record(std::string("panel ") + (setup.humanIsSayer ? "offer " : "yes ") + number(setup.bidScroll) +
-         (setup.acceptRowVisible ? " accept-row" : ""));
+  if (recording)
+    record(std::string("panel ") + (setup.humanIsSayer ? "offer " : "yes ") + number(setup.bidScroll) +
+           (setup.acceptRowVisible ? " accept-row" : ""));
 }
 
 void HeadlessTable::closeBiddingPanel() {

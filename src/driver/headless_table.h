@@ -43,7 +43,7 @@ class HeadlessTable : public GameWindows {
   bool biddingPanelOpen = false;
   PanelSetup lastPanel;
   bool kontraOffered = false;  // the Kontra button is up and enabled
-  std::string labels[5];  // [seat 1..4]
+  std::string labels[5];       // [seat 1..4]
   std::string bidLine;
 
   // The fake clock in seconds since midnight.

@@ -12,7 +12,8 @@
 namespace skat {
 
 inline constexpr const char* kLoadProblemTitle = "them's the breaks";
-inline constexpr const char* kLoadProblemText = "There was a problem loading the saved game.   I will start a new game.";
+inline constexpr const char* kLoadProblemText =
+    "There was a problem loading the saved game.   I will start a new game.";
 
 // Serves a load request. Returns when the human cancelled the load dialog;
 // otherwise ends the deal: the restored hand (DealInterrupted with

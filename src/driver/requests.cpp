@@ -1,8 +1,8 @@
 #include "driver/requests.h"
 
+#include "driver/deal.h"
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
-#include "driver/deal.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
 #include "rules/trump_coding.h"

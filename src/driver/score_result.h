@@ -17,7 +17,7 @@ struct HandOutcome {
   int declaredValueNext = 0;
   int declaredValueSecond = 0;
   int overbidValue = 0;
-  int nullValue = 0;  // Null games: the value without Kontra
+  int nullValue = 0;     // Null games: the value without Kontra
   int kontraFactor = 1;  // 1, 2 after Kontra, 4 after Re
   int bid = 0;
   int cardPoints = 0;  // in the declarer's tricks and the skat

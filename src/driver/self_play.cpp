@@ -28,8 +28,8 @@ std::optional<std::string> applySelfPlaySettings(const std::string& settingsPath
 
 std::string recordHeaderLine(std::uint32_t seed, const GameState& s) {
   auto flag = [](bool value) { return value ? "true" : "false"; };
-  return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(seed) + ",\"players\":" +
-         std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
+  return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(seed) +
+         ",\"players\":" + std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
          ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & kRuleNullOuvertHand69) +
          ",\"spitze\":" + flag(s.ruleBits & kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
          ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +

@@ -56,7 +56,8 @@ bool seriesOver(Driver& driver) {
     for (std::size_t i = 0; i < winners.size(); ++i) names += (i == 0 ? "" : ", ") + s.playerNames[winners[i]];
     // Several winners share a verb in the plural.
     const std::string verb = winners.size() == 1 ? s.seatVerb(winners[0]) : s.text(kTextVerbPlural);
-    driver.ui.announcer.showScrollMessage(names + verb + s.text(kTextSeriesAfterDeals) + std::to_string(deals) + " " + s.text(kTextDeals));
+    driver.ui.announcer.showScrollMessage(names + verb + s.text(kTextSeriesAfterDeals) + std::to_string(deals) + " " +
+                                          s.text(kTextDeals));
   }
   for (int seat : winners) ++s.seriesWon[seat];
   s.dealCount = 0;
@@ -74,7 +75,8 @@ void endOfSeries(Driver& driver) {
   for (int seat = 1; seat <= kSeats; ++seat) {
     if (!playing(s, seat)) continue;
     if (!lines.empty()) lines += "\n\n";
-    lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(kTextSeriesWonSoFar) + std::to_string(s.seriesWon[seat]) + s.text(kTextSeriesSoFar);
+    lines += s.playerNames[seat] + s.seatVerb(seat) + s.text(kTextSeriesWonSoFar) + std::to_string(s.seriesWon[seat]) +
+             s.text(kTextSeriesSoFar);
   }
   driver.ui.dialogs.messageBox(NoticeIcon::Warning, "Total Game Scores", lines, GameDialogs::Buttons::Ok);
   for (int seat = 1; seat <= kSeats; ++seat) s.scoreHistory[seat] = 0;

@@ -1,9 +1,9 @@
 #include "driver/skat_exchange.h"
 
-#include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/card_check.h"
 #include "driver/computer_declarer_call.h"
+#include "driver/driver_sound.h"
+#include "driver/driver_texts.h"
 #include "driver/kontra.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
@@ -121,7 +121,8 @@ void humanDeclares(Driver& driver) {
   s.recallSkat = false;
   s.clickedCard = 0;
   driver.ui.flow.humanTurn(HumanTurn::TakeSkat);
-  const auto answer = driver.ui.dialogs.messageBox(NoticeIcon::Question, s.text(kTextSkatOrHand), s.text(kTextPickUpSkat), GameDialogs::Buttons::YesNo);
+  const auto answer = driver.ui.dialogs.messageBox(NoticeIcon::Question, s.text(kTextSkatOrHand),
+                                                   s.text(kTextPickUpSkat), GameDialogs::Buttons::YesNo);
   if (answer == GameDialogs::Answer::Yes) {
     driver.events.skatTaken(true);
     humanDiscards(driver);
@@ -158,7 +159,8 @@ void declareGame(Driver& driver) {
   driver.ui.table.setMessageLabel(kHumanSeat, "");
   driver.ui.table.redrawTable(RedrawMode::Full, 1);
   for (int seat = 1; seat <= kSeats; ++seat) driver.ui.table.setTrickMarkVisible(seat, seat != s.sitOutSeat);
-  if ((s.gameFlags & kFlagOuvert) != 0 && s.ouvertDisplay == 0) driver.ui.table.showOpenHand(s.declarerSeat, OpenHandRequest::layOpen());
+  if ((s.gameFlags & kFlagOuvert) != 0 && s.ouvertDisplay == 0)
+    driver.ui.table.showOpenHand(s.declarerSeat, OpenHandRequest::layOpen());
 }
 
 }  // namespace skat

@@ -94,7 +94,8 @@ void TrickPlay::computerPlays(int seat) {
 
   recordCard(seat, d_.chosenSlot);
   driver_.ui.table.setTrickMarkVisible(seat, false);
-  driver_.ui.table.showCardAtTrickPlace(seat, cardNumber(s_, s_.playedRank[s_.trickNumber][seat], s_.playedSuit[s_.trickNumber][seat]));
+  driver_.ui.table.showCardAtTrickPlace(
+      seat, cardNumber(s_, s_.playedRank[s_.trickNumber][seat], s_.playedSuit[s_.trickNumber][seat]));
   timedPause(driver_, 0.5);
 }
 
@@ -148,7 +149,8 @@ bool TrickPlay::completeTrick() {
   double pauseStart = driver_.ui.loop.clock();
   const int winner = trickWinner(s_, s_.trickNumber, s_.bestRank, s_.bestSuit);
   noteTrickComplete(s_, s_.trickNumber, winner);
-  driver_.ui.table.setMessageLabel(kHumanSeat, s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(kTextWonTheTrick));
+  driver_.ui.table.setMessageLabel(kHumanSeat,
+                                   s_.playerNames[winner] + s_.seatVerb(winner) + s_.text(kTextWonTheTrick));
   ++s_.tricksWon[winner];
   if (winner == s_.declarerSeat) ++s_.declarerTricks;
   const int leader = s_.trickLeader[s_.trickNumber];
@@ -201,7 +203,8 @@ void TrickPlay::run() {
     startTrick();
     for (;;) {
       d_.turnSeat = nextPlayingSeat(s_, d_.turnSeat);
-      if (d_.turnSeat != 1 && driver_.ui.table.messageLabel(kHumanSeat).rfind("Play J", 0) == 0) driver_.ui.table.setMessageLabel(kHumanSeat, "");
+      if (d_.turnSeat != 1 && driver_.ui.table.messageLabel(kHumanSeat).rfind("Play J", 0) == 0)
+        driver_.ui.table.setMessageLabel(kHumanSeat, "");
       if (driver_.humanAt(d_.turnSeat))
         humanPlays();
       else

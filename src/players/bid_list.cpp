@@ -9,8 +9,8 @@ namespace skat {
 namespace {
 
 // Every legal bid except the Null Ouvert Hand value, in increasing order.
-constexpr std::array<int, 40> kBids{18, 20, 22, 23, 24, 27, 30, 33, 35, 36, 40, 44, 45, 46,
-                                    48, 50, 54, 55, 60, 63, 66, 70, 72, 77, 81, 84, 88, 90,
+constexpr std::array<int, 40> kBids{18, 20, 22,  23,  24,  27,  30,  33,  35,  36,  40,  44, 45, 46,
+                                    48, 50, 54,  55,  60,  63,  66,  70,  72,  77,  81,  84, 88, 90,
                                     96, 99, 100, 108, 110, 120, 121, 132, 144, 160, 168, 192};
 
 }  // namespace

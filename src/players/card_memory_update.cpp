@@ -43,7 +43,8 @@ void markOpenHandVoids(GameState& state, Spared spared) {
       if (observer == declarer || !playing(state, observer)) continue;
       const int partner = seatNeighbours(state, observer, declarer).partner;
       if (partner == 0 || spared.covers(partner, suit)) continue;
-      if (higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit) == 0) markVoid(state, suit, partner, observer, false, true);
+      if (higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit) == 0)
+        markVoid(state, suit, partner, observer, false, true);
     }
   }
 }

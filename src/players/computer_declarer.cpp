@@ -32,8 +32,7 @@ enum Step : int {
 };
 
 bool isTrumpGame(const GameState& state) {
-  return state.trumpSuit >= kDiamonds && state.trumpSuit <= kGrandTrumps && !state.isNullGame() &&
-         state.gameFlags != 0;
+  return state.trumpSuit >= kDiamonds && state.trumpSuit <= kGrandTrumps && !state.isNullGame() && state.gameFlags != 0;
 }
 
 // Puts holders 1..5 into the coding of the declared game.
@@ -66,8 +65,10 @@ void runComputerDeclarer(GameState& state, Announcer& announcer, int& step) {
 
   if ((state.gameFlags & kFlagHand) == 0) {
     step = kStepDiscard;
-    if (state.isNullGame()) discardForNullGame(state, declarer);
-    else discardForTrumpGame(state, declarer);
+    if (state.isNullGame())
+      discardForNullGame(state, declarer);
+    else
+      discardForTrumpGame(state, declarer);
   }
 
   if (isTrumpGame(state)) {

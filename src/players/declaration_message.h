@@ -8,7 +8,7 @@
 namespace skat {
 
 // Text numbers of the announcements.
-inline constexpr int kTextSuitGame = 16;      // after the suit's name
+inline constexpr int kTextSuitGame = 16;  // after the suit's name
 inline constexpr int kTextGrand = 17;
 inline constexpr int kTextAfterPickup = 18;
 inline constexpr int kTextWithSchneider = 19;

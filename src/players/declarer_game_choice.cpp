@@ -85,8 +85,10 @@ void chooseGameAfterPickup(GameState& state, Announcer& announcer, BidPlan& plan
     } else if (e.lostGame != 0) {
       trump = e.lostGame;
     }
-    if (nullFlags != 0) setGame(state, 0, nullFlags);
-    else setGame(state, trump, trumpGameFlags(state, declarer, trump, plan));
+    if (nullFlags != 0)
+      setGame(state, 0, nullFlags);
+    else
+      setGame(state, trump, trumpGameFlags(state, declarer, trump, plan));
   }
   announcer.showScrollMessage(declarationMessage(state, state.trumpSuit, state.gameFlags));
 }

@@ -63,9 +63,8 @@ int declarerSideSuitLead(const PlayContext& ctx) {
   if (const int suit = longestSideSuit(ctx, [&](int s) { return ctx.masters(s) >= 1; }); suit != 0)
     return ctx.highestSlot(suit);
   const auto weakButOnceBeaten = [&](int s) { return ctx.masters(s) == 0 && ctx.onceBeaten(s) >= 2; };
-  const int kingSuit = firstSideSuit(ctx, [&](int s) {
-    return weakButOnceBeaten(s) && ctx.rankAt(ctx.secondHighestSlot(s)) == kCodedKing;
-  });
+  const int kingSuit = firstSideSuit(
+      ctx, [&](int s) { return weakButOnceBeaten(s) && ctx.rankAt(ctx.secondHighestSlot(s)) == kCodedKing; });
   if (kingSuit != 0) return ctx.secondHighestSlot(kingSuit);
   if (const int suit = firstSideSuit(ctx, weakButOnceBeaten); suit != 0) return ctx.secondHighestSlot(suit);
   if (const int suit = longestSideSuit(ctx, [](int) { return true; }); suit != 0) return ctx.lowestSlot(suit);

@@ -59,9 +59,8 @@ int cashShortMaster(const PlayContext& ctx) {
 // 5. Through the declarer to the partner's ruff.
 int leadToPartnersRuff(const PlayContext& ctx) {
   if (ctx.isDeclarer || ctx.next != ctx.declarer || ctx.knownVoid(ctx.trump, ctx.partner)) return 0;
-  const int suit = firstSideSuit(ctx, [&](int s) {
-    return ctx.masters(s) == 0 && ctx.onceBeaten(s) > 0 && ctx.knownVoid(s, ctx.partner);
-  });
+  const int suit = firstSideSuit(
+      ctx, [&](int s) { return ctx.masters(s) == 0 && ctx.onceBeaten(s) > 0 && ctx.knownVoid(s, ctx.partner); });
   return suit == 0 ? 0 : ctx.highestSlot(suit);
 }
 
@@ -72,9 +71,8 @@ int leadToPartnersRuff(const PlayContext& ctx) {
 // aces are not given away to a ruff). 0 when there is none.
 int forcingSuit(const PlayContext& ctx, int highestLead) {
   if (ctx.isDeclarer || ctx.assumedVoid(ctx.trump, ctx.declarer)) return 0;
-  return firstSideSuit(ctx, [&](int s) {
-    return ctx.assumedVoid(s, ctx.declarer) && ctx.rankAt(ctx.lowestSlot(s)) <= highestLead;
-  });
+  return firstSideSuit(
+      ctx, [&](int s) { return ctx.assumedVoid(s, ctx.declarer) && ctx.rankAt(ctx.lowestSlot(s)) <= highestLead; });
 }
 
 inline constexpr int kHighestSmallCard = kCodedQueen - 1;  // the nine

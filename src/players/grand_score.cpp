@@ -78,8 +78,8 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
       }
     }
   }
-  result.score = grandBaseScore(m, jacks, tally, sum, forehand) +
-                 grandPositionPenalty(forehand, state.losingRule, state.bidStyle);
+  result.score =
+      grandBaseScore(m, jacks, tally, sum, forehand) + grandPositionPenalty(forehand, state.losingRule, state.bidStyle);
   return result;
 }
 

@@ -1,8 +1,8 @@
 #include "players/hand_evaluation.h"
 
+#include "players/deal_role.h"
 #include "players/grand_score.h"
 #include "players/hand_evaluation_null.h"
-#include "players/deal_role.h"
 #include "players/suit_game_score.h"
 #include "players/trial_coding.h"
 #include "rules/game_value.h"

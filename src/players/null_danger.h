@@ -29,8 +29,8 @@ NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus)
 
 // The cards that walk reads, gathered once for several walks of one suit.
 struct NullSuitCards {
-  bool noDanger = false;   // a bad seat or suit, or every other seat known void
-  std::uint32_t held = 0;  // bit r: the seat (with withSkat, or the skat) holds natural rank r
+  bool noDanger = false;     // a bad seat or suit, or every other seat known void
+  std::uint32_t held = 0;    // bit r: the seat (with withSkat, or the skat) holds natural rank r
   std::uint32_t played = 0;  // bit r: rank r of the suit has been played
 };
 // withSkat joins the declarer's skat cards as kDangerWithSkat does.

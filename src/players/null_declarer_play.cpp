@@ -94,8 +94,9 @@ int safeLowLead(const GameState& state, int seat) {
     if (slot == 0 || nullUnseenBelow(state, seat, suit, rankAt(state, seat, slot)) != 0) continue;
     if (!someoneCanBeat(state, seat, slot)) continue;
     const int danger = nullDangerWithout(state, seat, suit, rankAt(state, seat, slot));
-    const bool better = chosen == 0 || danger < chosenDanger ||
-                        (danger == chosenDanger && countSuit(state, seat, suit) < countSuit(state, seat, suitAt(state, seat, chosen)));
+    const bool better =
+        chosen == 0 || danger < chosenDanger ||
+        (danger == chosenDanger && countSuit(state, seat, suit) < countSuit(state, seat, suitAt(state, seat, chosen)));
     if (better) {
       chosen = slot;
       chosenDanger = danger;

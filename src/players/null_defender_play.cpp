@@ -96,8 +96,8 @@ int nullDefenderLead(const GameState& state, int seat, int next, int partner) {
     const int rank = rankAt(state, seat, slot);
     if (held == declarerMayHoldCount(state, seat, suit, rank + 1)) continue;  // he can always duck
     const int under = declarerMayHoldCount(state, seat, suit, rank);
-    const bool partnerVoid = next != declarer && partner >= 1 && partner <= kSeats &&
-                             state.knownVoid[suit][partner][seat] != 0;
+    const bool partnerVoid =
+        next != declarer && partner >= 1 && partner <= kSeats && state.knownVoid[suit][partner][seat] != 0;
     const bool better = chosen == 0 || under < chosenUnder || (under == chosenUnder && held > chosenHeld) ||
                         (under == chosenUnder && held == chosenHeld && partnerVoid && !chosenPartnerVoid);
     if (better) {
@@ -131,7 +131,8 @@ int nullDefenderFollow(const GameState& state, int seat, int ledSuit, int bestRa
   // card (or is void) anyway, shed the highest card instead.
   if (nullHandOpenTo(state, seat)) {
     const int declarerLow = nullLowestSlot(state, declarer, ledSuit);
-    if (declarerLow == 0 || state.handRank[declarerLow][declarer] < bestRank) return nullHighestSlot(state, seat, ledSuit);
+    if (declarerLow == 0 || state.handRank[declarerLow][declarer] < bestRank)
+      return nullHighestSlot(state, seat, ledSuit);
   }
   if (under != 0) return under;
   return nullLowestSlot(state, seat, ledSuit);

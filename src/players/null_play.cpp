@@ -25,8 +25,8 @@ bool legal(const GameState& state, int seat, int slot, int position, int ledSuit
 
 }  // namespace
 
-int skate_misplay(const GameState& state, int position, int seat, int next, int partner,
-                  [[maybe_unused]] int previous, int ledSuit, int bestRank, int bestSuit) {
+int skate_misplay(const GameState& state, int position, int seat, int next, int partner, [[maybe_unused]] int previous,
+                  int ledSuit, int bestRank, int bestSuit) {
   if (seat < 1 || seat > kSeats) return 0;
   int slot = 0;
   if (seat == state.declarerSeat) {

@@ -27,8 +27,10 @@ NullRisk nullRisk(const GameState& state, int seat) {
       --risk;
     risk += d.danger;
     if (d.safeLow == 0) {
-      if (d.length >= 4) risk += 2;
-      else if (d.length == 3) risk += 1;
+      if (d.length >= 4)
+        risk += 2;
+      else if (d.length == 3)
+        risk += 1;
       const NullDanger jack = nullSuitDanger(suitCards, kJack);
       if (jack.danger == 2 && jack.length > 3) risk += 1;
     }

@@ -37,8 +37,8 @@ void applySeriesEndCaution(const GameState& state, int declarer, BidPlan& plan) 
       plan.planLimit = smaller;
     }
   } else if (plan.planOuvert && (game == kGameNullOuvert || game == kGameNullOuvertHand)) {
-    const int smaller = game == kGameNullOuvert ? nullValue(kGameNull, state.ruleBits)
-                                                : nullValue(kGameNullHand, state.ruleBits);
+    const int smaller =
+        game == kGameNullOuvert ? nullValue(kGameNull, state.ruleBits) : nullValue(kGameNullHand, state.ruleBits);
     if (qualifies(smaller)) {
       plan.plannedGame = game - 2;
       plan.planLimit = smaller;

@@ -33,7 +33,8 @@ int discardTrio(const PlayContext& ctx) {
   int suit = shortestSuit(ctx, [&](int s) {
     return ctx.isSideSuit(s) && ctx.maySuit(s) && ctx.beatable(s) > 0 && (ctx.onceBeaten(s) > 0 || ctx.held(s) == 1);
   });
-  if (suit == 0) suit = shortestSuit(ctx, [&](int s) { return ctx.isSideSuit(s) && ctx.maySuit(s) && ctx.beatable(s) > 0; });
+  if (suit == 0)
+    suit = shortestSuit(ctx, [&](int s) { return ctx.isSideSuit(s) && ctx.maySuit(s) && ctx.beatable(s) > 0; });
   if (suit == 0) suit = shortestSuit(ctx, [&](int s) { return ctx.maySuit(s); });
   return suit == 0 ? 0 : ctx.lowestSlot(suit);
 }
@@ -60,7 +61,8 @@ int voidRules(const PlayContext& ctx) {
     int chosen = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
       const int suit = ctx.suitAt(slot);
-      if (ctx.rankAt(slot) == 0 || !ctx.isSideSuit(suit) || leader == ctx.seat || !ctx.assumedVoid(suit, leader)) continue;
+      if (ctx.rankAt(slot) == 0 || !ctx.isSideSuit(suit) || leader == ctx.seat || !ctx.assumedVoid(suit, leader))
+        continue;
       if (chosen == 0 || ctx.pointsAt(slot) < ctx.pointsAt(chosen)) chosen = slot;
     }
     if (chosen != 0) return chosen;

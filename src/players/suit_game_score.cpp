@@ -47,10 +47,8 @@ int jackBonus(int jacks, int trumps, bool aceOrTen, bool diamondJack, int bidSty
       if (aceOrTen) return 24;
       if (trumps > 4 && !conservative) return 16;
       return 0;
-    case 2:
-      return trumps >= 5 ? 22 : 0;
-    default:
-      return 0;
+    case 2: return trumps >= 5 ? 22 : 0;
+    default: return 0;
   }
 }
 

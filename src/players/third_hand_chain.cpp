@@ -1,7 +1,7 @@
 #include "players/third_hand_chain.h"
 
-#include "players/shared_play_rules.h"
 #include <iterator>
+#include "players/shared_play_rules.h"
 
 #include "rules/card_count.h"
 
@@ -143,9 +143,8 @@ int otherBranch(const PlayContext& ctx) {
   const bool followsLed = ctx.holds(led);
   if (belowMark(ctx)) {
     if (followsLed && ctx.bestSuit() == led) {
-      const int slot = cheapestWhere(ctx, [&](int s) {
-        return ctx.suitAt(s) == led && ctx.rankAt(s) > ctx.bestRank() && reachesMark(ctx, s);
-      });
+      const int slot = cheapestWhere(
+          ctx, [&](int s) { return ctx.suitAt(s) == led && ctx.rankAt(s) > ctx.bestRank() && reachesMark(ctx, s); });
       if (slot != 0) return slot;
     }
     if (!followsLed) {

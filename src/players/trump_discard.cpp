@@ -124,8 +124,7 @@ class TrumpDiscard {
     int chosen = 0;
     for (int suit = kDiamonds; suit <= kClubs; ++suit) {
       const SuitCounts c = counts(suit);
-      if (!isSideSuit(suit) || c.held < 1 || c.held > 2 - away_ || c.beatable != c.held ||
-          c.held - c.beatableTwice > 1)
+      if (!isSideSuit(suit) || c.held < 1 || c.held > 2 - away_ || c.beatable != c.held || c.held - c.beatableTwice > 1)
         continue;
       if (chosen == 0 || (c.beatableTwice == c.held && counts(chosen).beatableTwice != counts(chosen).held))
         chosen = suit;

@@ -15,12 +15,12 @@ inline constexpr int kBidPassed = 999;
 
 // What a computer seat intends, written when it bids or says yes.
 struct BidPlan {
-  int plannedGame = 0;    // game type 1..9
-  bool planHand = false;  // planned as a Hand game
+  int plannedGame = 0;      // game type 1..9
+  bool planHand = false;    // planned as a Hand game
   bool planOuvert = false;  // the best Hand game is Null Ouvert (Hand)
-  int planAnnounce = 0;   // 1 after a Schneider, 2 after a Schwarz announcement
-  int planLimit = 0;      // the game value the seat bids up to
-  int planScore = 0;      // evaluation score of the planned game
+  int planAnnounce = 0;     // 1 after a Schneider, 2 after a Schwarz announcement
+  int planLimit = 0;        // the game value the seat bids up to
+  int planScore = 0;        // evaluation score of the planned game
 };
 
 struct BiddingState {
@@ -42,7 +42,7 @@ struct BiddingState {
   // a declarer's Re reads its own.
   std::array<int, kSeats + 1> seatEvaluationScore{};
   int bubbleSeat = 0;
-  int bidThreshold = 36;  // 38 - 2 * bidStyle, set when a bidding starts
+  int bidThreshold = 36;   // 38 - 2 * bidStyle, set when a bidding starts
   int bidPanelAnswer = 0;  // packed BidPanelAnswer (rules/bid_panel_answer.h); 0: no answer yet
 };
 

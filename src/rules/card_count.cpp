@@ -71,7 +71,8 @@ int trickPoints(const GameState& state, int seat, int tricksPlayed, bool coded, 
   const int last = tricksPlayed > kTricks ? kTricks : tricksPlayed;
   for (int trick = 1; trick <= last; ++trick) {
     if (state.trickLeader[trick + 1] != seat) continue;
-    for (int player = 1; player <= kSeats; ++player) points += cardPoints(state, state.playedRank[trick][player], coded);
+    for (int player = 1; player <= kSeats; ++player)
+      points += cardPoints(state, state.playedRank[trick][player], coded);
   }
   if (withSkat && seat == state.declarerSeat) {
     for (int slot = 1; slot <= 2; ++slot) points += cardPoints(state, state.handRank[slot][kSkatHolder], coded);

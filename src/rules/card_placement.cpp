@@ -15,8 +15,8 @@ struct Count {
     const int number = card.suit >= 1 && card.suit <= 4 ? naturalCardNumber(card.rank, card.suit) : 0;
     if (number < 1 || number > kCardsInDeck) {
       if (fault.empty())
-        fault = std::string("no such card (rank ") + std::to_string(card.rank) + ", suit " +
-                std::to_string(card.suit) + ") in " + where;
+        fault = std::string("no such card (rank ") + std::to_string(card.rank) + ", suit " + std::to_string(card.suit) +
+                ") in " + where;
       return;
     }
     ++seen[static_cast<std::size_t>(number)];

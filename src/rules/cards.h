@@ -53,7 +53,7 @@ inline constexpr int kSuitsWithGrand = 5;
 inline constexpr int kCardsInDeck = 32;
 
 // Game flag bits (gameFlags).
-inline constexpr int kKindMask = 7;      // bits 0-2: the game kind below
+inline constexpr int kKindMask = 7;  // bits 0-2: the game kind below
 inline constexpr int kKindSuit = 1;
 inline constexpr int kKindGrand = 2;
 inline constexpr int kKindNull = 3;

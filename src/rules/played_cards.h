@@ -38,7 +38,8 @@ namespace detail {
 // Adds one stored card to per-suit masks. Empty and played places (rank 0)
 // and suits out of range land in bit 0 or entry 0, which the callers clear.
 inline void addCode(SuitCodes& codes, int rank, int suit) {
-  const auto index = static_cast<unsigned>(suit) <= static_cast<unsigned>(kSuitsWithGrand) ? static_cast<std::size_t>(suit) : 0u;
+  const auto index =
+      static_cast<unsigned>(suit) <= static_cast<unsigned>(kSuitsWithGrand) ? static_cast<std::size_t>(suit) : 0u;
   codes[index] |= static_cast<unsigned>(rank) < 32u ? 1u << rank : 1u;
 }
 
@@ -55,7 +56,8 @@ inline SuitCodes heldCodes(const GameState& state, int holder) {
   SuitCodes held{};
   if (holder < 1 || holder > kHolders) return held;
   const int last = holder == kSkatHolder ? 2 : kSlots;
-  for (int slot = 1; slot <= last; ++slot) detail::addCode(held, state.handRank[slot][holder], state.handSuit[slot][holder]);
+  for (int slot = 1; slot <= last; ++slot)
+    detail::addCode(held, state.handRank[slot][holder], state.handSuit[slot][holder]);
   detail::clearUnused(held);
   return held;
 }
@@ -101,7 +103,8 @@ struct PlayedCards {
   bool agreesWith(const GameState& state) const {
     if (codes != playedCodes(state)) return false;
     for (int holder = 1; holder <= kHolders; ++holder)
-      if ((built & (1u << holder)) != 0 && held[static_cast<std::size_t>(holder)] != heldCodes(state, holder)) return false;
+      if ((built & (1u << holder)) != 0 && held[static_cast<std::size_t>(holder)] != heldCodes(state, holder))
+        return false;
     return true;
   }
 

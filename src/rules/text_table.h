@@ -9,7 +9,7 @@
 
 namespace skat {
 
-inline constexpr int kLanguages = 2;       // 0 English, 1 German
+inline constexpr int kLanguages = 2;        // 0 English, 1 German
 inline constexpr int kMaxTextNumber = 999;  // highest number a line may carry
 
 // The line break inside texts. The file writes it as the word "vbcrlf".
@@ -17,8 +17,8 @@ inline constexpr const char* kLineBreak = "\n";
 
 struct TextTable {
   // [language][number]; entry 0 is unused and every missing number is "".
-  std::array<std::vector<std::string>, kLanguages> entries{
-      std::vector<std::string>(kMaxTextNumber + 1), std::vector<std::string>(kMaxTextNumber + 1)};
+  std::array<std::vector<std::string>, kLanguages> entries{std::vector<std::string>(kMaxTextNumber + 1),
+                                                           std::vector<std::string>(kMaxTextNumber + 1)};
 
   const std::string& get(int language, int number) const;
   void set(int language, int number, std::string value);

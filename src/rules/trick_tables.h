@@ -21,10 +21,10 @@ struct TrickTables {
   int bestRank = 0;     // the card winning the trick so far
   int bestSuit = 0;
 
-  std::array<int, kSeats + 1> tricksWon{};      // [seat]
+  std::array<int, kSeats + 1> tricksWon{};  // [seat]
   int declarerTricks = 0;
-  std::array<int, kSeats + 1> firstLedSuit{};   // [seat]: suit of its first lead, 0 before
-  int endedEarly = 0;  // 1 when a Null declarer took a trick before the tenth
+  std::array<int, kSeats + 1> firstLedSuit{};  // [seat]: suit of its first lead, 0 before
+  int endedEarly = 0;                          // 1 when a Null declarer took a trick before the tenth
 };
 
 }  // namespace skat

@@ -21,8 +21,10 @@ std::optional<SampledDeal> assignOnce(const SearchGame& game, const SeatKnowledg
   std::array<int, kSearchCards> cards{};
   std::array<int, kSearchCards> options{};
   int n = 0;
-  for (CardMask rest = k.unknown; rest != 0; rest &= rest - 1) cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
-  for (int i = n - 1; i > 0; --i) std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(randomBelow(random, i + 1))]);
+  for (CardMask rest = k.unknown; rest != 0; rest &= rest - 1)
+    cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
+  for (int i = n - 1; i > 0; --i)
+    std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(randomBelow(random, i + 1))]);
   auto allowed = [&](int bit, int holder) {
     if (room[static_cast<std::size_t>(holder)] <= 0) return false;
     if (holder == kSkatSlot) return true;
@@ -36,8 +38,9 @@ std::optional<SampledDeal> assignOnce(const SearchGame& game, const SeatKnowledg
   }
   std::array<int, kSearchCards> order{};
   for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
-  std::stable_sort(order.begin(), order.begin() + n,
-                   [&](int a, int b) { return options[static_cast<std::size_t>(a)] < options[static_cast<std::size_t>(b)]; });
+  std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) {
+    return options[static_cast<std::size_t>(a)] < options[static_cast<std::size_t>(b)];
+  });
 
   SampledDeal deal;
   deal.hands = k.known;
@@ -59,15 +62,18 @@ std::optional<SampledDeal> assignOnce(const SearchGame& game, const SeatKnowledg
       pick -= room[static_cast<std::size_t>(h)];
     }
     --room[static_cast<std::size_t>(holder)];
-    if (holder == kSkatSlot) deal.skat |= CardMask{1} << bit;
-    else deal.hands[static_cast<std::size_t>(holder)] |= CardMask{1} << bit;
+    if (holder == kSkatSlot)
+      deal.skat |= CardMask{1} << bit;
+    else
+      deal.hands[static_cast<std::size_t>(holder)] |= CardMask{1} << bit;
   }
   return deal;
 }
 
 bool meetsBid(const SearchGame& game, const SeatKnowledge& k, const SampledDeal& deal, int declarer) {
   if (k.bidToReach == 0) return true;
-  const CardMask cards = naturalMask(game, deal.hands[static_cast<std::size_t>(declarer)] | deal.skat | k.declarerPlayed);
+  const CardMask cards =
+      naturalMask(game, deal.hands[static_cast<std::size_t>(declarer)] | deal.skat | k.declarerPlayed);
   const int levels = matadorLevels(cards, k.trumpSuit) + k.extraLevels;
   return levels * baseValue(k.trumpSuit) >= k.bidToReach;
 }
@@ -78,14 +84,16 @@ SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int pla
   SeatKnowledge k;
   const auto self = static_cast<std::size_t>(player);
   k.known[self] = view.hands[self];
-  for (int p = 0; p < 3; ++p) k.handCount[static_cast<std::size_t>(p)] = std::popcount(view.hands[static_cast<std::size_t>(p)]);
+  for (int p = 0; p < 3; ++p)
+    k.handCount[static_cast<std::size_t>(p)] = std::popcount(view.hands[static_cast<std::size_t>(p)]);
   const bool declarerSelf = player == view.declarer;
   const bool hand = (state.gameFlags & kFlagHand) != 0;
   if (declarerSelf && !hand) {
     k.skatKnown = true;
     k.knownSkat = view.skat;
   }
-  if ((state.gameFlags & kFlagOuvert) != 0) k.known[static_cast<std::size_t>(view.declarer)] = view.hands[static_cast<std::size_t>(view.declarer)];
+  if ((state.gameFlags & kFlagOuvert) != 0)
+    k.known[static_cast<std::size_t>(view.declarer)] = view.hands[static_cast<std::size_t>(view.declarer)];
   k.voids = view.voids;
   k.declarer = view.declarer;
   k.unknown = ~view.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;

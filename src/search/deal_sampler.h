@@ -22,8 +22,8 @@ struct SeatKnowledge {
   // The declarer's suit game or Grand must be worth the bid (a soft wish):
   // 0 for none.
   int bidToReach = 0;
-  int trumpSuit = 0;        // of that game, 1..5
-  int extraLevels = 0;      // Hand, announcements
+  int trumpSuit = 0;            // of that game, 1..5
+  int extraLevels = 0;          // Hand, announcements
   CardMask declarerPlayed = 0;  // cards the declarer played (they count for its matadors)
   int declarer = 0;             // player index of the declarer
 };

@@ -105,7 +105,8 @@ std::vector<CardMask> discardCandidates(CardMask twelve, int gameType, int count
   }
   std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.score > y.score; });
   std::vector<CardMask> result;
-  for (std::size_t i = 0; i < pairs.size() && static_cast<int>(result.size()) < count; ++i) result.push_back(pairs[i].mask);
+  for (std::size_t i = 0; i < pairs.size() && static_cast<int>(result.size()) < count; ++i)
+    result.push_back(pairs[i].mask);
   return result;
 }
 
@@ -134,7 +135,8 @@ struct BidDeal {
 BidDeal dealUnknown(CardMask own, int player, CardMask unknown, bool withSkat, SplitMix64& random) {
   std::array<int, kSearchCards> cards{};
   int n = 0;
-  for (CardMask rest = unknown; rest != 0; rest &= rest - 1) cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
+  for (CardMask rest = unknown; rest != 0; rest &= rest - 1)
+    cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
   for (int i = n - 1; i > 0; --i)
     std::swap(cards[static_cast<std::size_t>(i)],
               cards[static_cast<std::size_t>(random.next() % static_cast<std::uint64_t>(i + 1))]);
@@ -143,7 +145,8 @@ BidDeal dealUnknown(CardMask own, int player, CardMask unknown, bool withSkat, S
   int next = 0;
   for (int p = 0; p < 3; ++p) {
     if (p == player) continue;
-    for (int i = 0; i < 10; ++i) deal.hands[static_cast<std::size_t>(p)] |= CardMask{1} << cards[static_cast<std::size_t>(next++)];
+    for (int i = 0; i < 10; ++i)
+      deal.hands[static_cast<std::size_t>(p)] |= CardMask{1} << cards[static_cast<std::size_t>(next++)];
   }
   if (withSkat)
     while (next < n) deal.skat |= CardMask{1} << cards[static_cast<std::size_t>(next++)];
@@ -154,14 +157,15 @@ BidDeal dealUnknown(CardMask own, int player, CardMask unknown, bool withSkat, S
 // and `pushed` in the skat (natural masks); forehand (player 0) leads. 1 for
 // a win, 0 for a loss, one half when the search gave up (a close deal).
 float declarerWins(OpenSolver& solver, int gameType, const BidDeal& deal, int player, CardMask declarerCards,
-                  CardMask pushed, int needed) {
+                   CardMask pushed, int needed) {
   const SearchGame game = gameOfType(gameType);
   solver.setGame(game, player);
   OpenPosition pos;
   pos.declarer = player;
   pos.leader = 0;
   for (int p = 0; p < 3; ++p)
-    pos.hands[static_cast<std::size_t>(p)] = toGame(game, p == player ? declarerCards : deal.hands[static_cast<std::size_t>(p)]);
+    pos.hands[static_cast<std::size_t>(p)] =
+        toGame(game, p == player ? declarerCards : deal.hands[static_cast<std::size_t>(p)]);
   constexpr float kUnknown = 0.5f;
   if (game.isNull()) {
     const bool won = solver.solve(pos) > 0;
@@ -203,13 +207,16 @@ double GameOption::expectedScore(int bid) const {
   double total = 0;
   for (std::size_t i = 0; i < won.size(); ++i) {
     const double lost = 2.0 * lostValue(gameType, value[i], bid) + kTournamentBonus;
-    if (value[i] >= bid) total += won[i] * (value[i] + kTournamentBonus) - (1.0 - won[i]) * lost;
-    else total -= lost;
+    if (value[i] >= bid)
+      total += won[i] * (value[i] + kTournamentBonus) - (1.0 - won[i]) * lost;
+    else
+      total -= lost;
   }
   return total / static_cast<double>(won.size());
 }
 
-std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
+std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& solver,
+                                  const SearchSettings& settings) {
   const SeatOrder order = seatOrder(state, seat);
   const CardMask own = naturalHand(state, seat);
   const CardMask unknown = ~own;
@@ -233,11 +240,13 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
       int value = 0;
       if (o.hand) {
         win = declarerWins(solver, o.gameType, deal, order.player, own, deal.skat, kWinningPoints);
-        value = isNullGameType(o.gameType) ? nullValue(kGameNullHand, state.ruleBits) : trumpGameValue(o.gameType, twelve, true);
+        value = isNullGameType(o.gameType) ? nullValue(kGameNullHand, state.ruleBits)
+                                           : trumpGameValue(o.gameType, twelve, true);
       } else {
         const CardMask pushed = discardCandidates(twelve, o.gameType, 1).front();
         win = declarerWins(solver, o.gameType, deal, order.player, twelve & ~pushed, pushed, kWinningPoints);
-        value = isNullGameType(o.gameType) ? nullValue(kGameNull, state.ruleBits) : trumpGameValue(o.gameType, twelve, false);
+        value = isNullGameType(o.gameType) ? nullValue(kGameNull, state.ruleBits)
+                                           : trumpGameValue(o.gameType, twelve, false);
       }
       o.won.push_back(win);
       o.value.push_back(value);
@@ -263,7 +272,8 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
   return options;
 }
 
-BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& options, const SearchSettings& settings) {
+BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& options,
+                         const SearchSettings& settings) {
   BidLimit result;
   double bestScore = -1e9;
   for (int bid = kLowestBid; bid <= kHighestBid; bid = nextValidBid(state, bid + 1)) {

@@ -17,10 +17,10 @@ namespace skat {
 
 // One game the seat could declare, weighed on every sampled deal.
 struct GameOption {
-  int gameType = 0;   // 1..4 suit, 5 Grand, 6..9 the Null games
+  int gameType = 0;  // 1..4 suit, 5 Grand, 6..9 the Null games
   bool hand = false;
-  std::vector<float> won;   // per sample: 1 the declarer wins, 0 it loses, 0.5 the search gave up
-  std::vector<int> value;   // per sample: the game's value when won (no Schneider counted)
+  std::vector<float> won;  // per sample: 1 the declarer wins, 0 it loses, 0.5 the search gave up
+  std::vector<int> value;  // per sample: the game's value when won (no Schneider counted)
 
   // The share of samples won at a value reaching `bid`.
   double winChance(int bid) const;
@@ -32,7 +32,8 @@ struct GameOption {
 std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings);
 
 // The bid limit and plan from the options (what computerBidLimit gives the Standard players).
-BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& options, const SearchSettings& settings);
+BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& options,
+                         const SearchSettings& settings);
 
 // After the bidding, for a computer declarer: plays Hand or takes up the
 // skat, lays two cards away, declares and announces the game, and codes the

@@ -53,8 +53,9 @@ int slotOfBit(const GameState& state, const SearchGame& game, int seat, int bit)
 
 double declarerScoreFor(const GameState& state, int points) {
   if (state.isNullGame()) {
-    const int type = state.kind() == kKindNullOuvert ? ((state.gameFlags & kFlagHand) != 0 ? kGameNullOuvertHand : kGameNullOuvert)
-                                                      : ((state.gameFlags & kFlagHand) != 0 ? kGameNullHand : kGameNull);
+    const int type = state.kind() == kKindNullOuvert
+                         ? ((state.gameFlags & kFlagHand) != 0 ? kGameNullOuvertHand : kGameNullOuvert)
+                         : ((state.gameFlags & kFlagHand) != 0 ? kGameNullHand : kGameNull);
     const int value = nullValue(type, state.ruleBits);
     return points > 0 ? value + kTournamentBonus : -2.0 * value - kTournamentBonus;
   }
@@ -124,12 +125,16 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
         const int needed = (state.gameFlags & kFlagSchneider) != 0 ? kSchneiderPoints : kWinningPoints;
         const bool wins = solver.reaches(next, needed - base);
         const bool deep = view.tricksDone >= settings.schneiderFromTrick;
-        if (wins) outcome = deep && solver.reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
-        else outcome = deep && !solver.reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
+        if (wins)
+          outcome = deep && solver.reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
+        else
+          outcome = deep && !solver.reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
       }
       const double score = declarerScoreFor(state, outcome);
-      if (declarerSide) total[i] += score;
-      else total[i] += -score + (score < 0 ? kDefenderBonus : 0);
+      if (declarerSide)
+        total[i] += score;
+      else
+        total[i] += -score + (score < 0 ? kDefenderBonus : 0);
     }
     ++solved;
   }

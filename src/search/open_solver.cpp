@@ -27,7 +27,8 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
   declarer_ = declarer;
   null_ = game.isNull();
   // Entries of other games and declarers stay in the table under their own tag.
-  const int kindIndex = game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
+  const int kindIndex =
+      game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
   gameTag_ = 1 + kindIndex * 3 + declarer;
 }
 
@@ -68,8 +69,10 @@ int OpenSolver::solve(const OpenPosition& position) {
     const int target = (lower + upper + 1) / 2;
     const int bound = search(position, target - 1, target);
     if (aborted_) return lower;
-    if (bound >= target) lower = std::max(target, std::min(bound, upper));
-    else upper = std::min(target - 1, std::max(bound, lower));
+    if (bound >= target)
+      lower = std::max(target, std::min(bound, upper));
+    else
+      upper = std::min(target - 1, std::max(bound, lower));
   }
   return lower;
 }
@@ -132,17 +135,22 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
         s = declarerMoves ? -bit : bit;
       } else {
         const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
-        if (declarerMoves) s = wins ? -bit : 100 + bit;
-        else s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
+        if (declarerMoves)
+          s = wins ? -bit : 100 + bit;
+        else
+          s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
       }
     } else if (leadBit < 0) {
       s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
-      if (sideWinning) s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
-      else if (wins) s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
-      else s = 100 - pts * 4 - bit % 8;
+      if (sideWinning)
+        s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
+      else if (wins)
+        s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
+      else
+        s = 100 - pts * 4 - bit % 8;
     }
     if (bit == ttMove) s = 10000;
     int i = n++;
@@ -285,8 +293,10 @@ int bruteForce(const SearchGame& game, OpenPosition& p) {
       const int winner = winBit == p.trick[0] ? p.leader : (winBit == p.trick[1] ? (p.leader + 1) % 3 : player);
       next.trickCount = 0;
       next.leader = winner;
-      if (game.isNull()) value = winner == p.declarer ? 0 : bruteForce(game, next);
-      else value = (winner == p.declarer ? game.pointsOf(cards) : 0) + bruteForce(game, next);
+      if (game.isNull())
+        value = winner == p.declarer ? 0 : bruteForce(game, next);
+      else
+        value = (winner == p.declarer ? game.pointsOf(cards) : 0) + bruteForce(game, next);
     }
     best = maximising ? std::max(best, value) : std::min(best, value);
   }

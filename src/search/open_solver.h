@@ -17,7 +17,7 @@ namespace skat {
 struct OpenPosition {
   std::array<CardMask, 3> hands{};
   int declarer = 0;
-  int leader = 0;                  // leads the trick in progress
+  int leader = 0;                    // leads the trick in progress
   std::array<int, 2> trick{-1, -1};  // bits of the cards already on it, in order
   int trickCount = 0;
 

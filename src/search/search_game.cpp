@@ -23,7 +23,8 @@ int cardPoints(int rank) {
   }
 }
 
-SearchGame::SearchGame(SearchKind kind, int trumpSuit) : kind_(kind), trumpSuit_(kind == SearchKind::Suit ? trumpSuit : 0) {
+SearchGame::SearchGame(SearchKind kind, int trumpSuit)
+    : kind_(kind), trumpSuit_(kind == SearchKind::Suit ? trumpSuit : 0) {
   int bit = 0;
   auto place = [&](int rank, int suit, int g) {
     const int card = cardNumberOf(rank, suit);
@@ -32,7 +33,12 @@ SearchGame::SearchGame(SearchKind kind, int trumpSuit) : kind_(kind), trumpSuit_
     points_[static_cast<std::size_t>(bit)] = cardPoints(rank);
     group_[static_cast<std::size_t>(bit)] = g;
     groupMask_[static_cast<std::size_t>(g)] |= CardMask{1} << bit;
-    const int rankIndex = rank == kAce ? 0 : rank == kTen ? 1 : rank == kKing ? 2 : rank == kQueen ? 3 : rank == kJack ? 4 : -1;
+    const int rankIndex = rank == kAce     ? 0
+                          : rank == kTen   ? 1
+                          : rank == kKing  ? 2
+                          : rank == kQueen ? 3
+                          : rank == kJack  ? 4
+                                           : -1;
     if (rankIndex >= 0) rankMask_[static_cast<std::size_t>(rankIndex)] |= CardMask{1} << bit;
     ++bit;
   };
@@ -51,6 +57,5 @@ SearchGame::SearchGame(SearchKind kind, int trumpSuit) : kind_(kind), trumpSuit_
     for (int rank : kTrumpGameOrder) place(rank, trumpSuit_, kTrumpGroup);
   for (int suit = kDiamonds; suit <= kClubs; ++suit) place(kJack, suit, kTrumpGroup);
 }
-
 
 }  // namespace skat

@@ -16,7 +16,7 @@ using CardMask = std::uint32_t;
 inline constexpr int kSearchCards = 32;
 inline constexpr int kTrumpGroup = 4;  // following suit group of the trumps
 inline constexpr int kWinningPoints = 61;
-inline constexpr int kSchneiderPoints = 90;   // the declarer makes the defenders Schneider
+inline constexpr int kSchneiderPoints = 90;    // the declarer makes the defenders Schneider
 inline constexpr int kSchneideredPoints = 30;  // the declarer is Schneider at this or fewer
 inline constexpr int kTotalPoints = 120;
 

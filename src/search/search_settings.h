@@ -9,11 +9,11 @@
 namespace skat {
 
 struct SearchSettings {
-  int cardSamples = 16;      // deals solved for each card played
+  int cardSamples = 16;        // deals solved for each card played
   int schneiderFromTrick = 3;  // from this many tricks played the card play also weighs Schneider
-  int bidSamples = 16;       // deals solved for each bid limit
-  int declareSamples = 16;   // deals solved for each game and discard weighed after the pickup
-  int discardsPerGame = 3;   // the most promising discards of each game that are solved
+  int bidSamples = 16;         // deals solved for each bid limit
+  int declareSamples = 16;     // deals solved for each game and discard weighed after the pickup
+  int discardsPerGame = 3;     // the most promising discards of each game that are solved
   // The estimated chance of winning a game must reach this before the seat
   // bids it (Null the second, Null Ouvert the third). The open-handed
   // estimate is pessimistic for suit games and Grand: the defenders see every
@@ -24,8 +24,8 @@ struct SearchSettings {
   // A single open-handed test that visits more nodes gives up (the close
   // deals): half a win for the bidding, a game not won for the card play.
   int nodeLimit = 150000;
-  int tableBits = 18;        // transposition table of 2^tableBits positions
-  std::uint64_t seed = 0;    // the searches' own random numbers start from it
+  int tableBits = 18;      // transposition table of 2^tableBits positions
+  std::uint64_t seed = 0;  // the searches' own random numbers start from it
 };
 
 // A decision's random seed from the settings' seed and what identifies the

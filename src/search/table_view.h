@@ -19,8 +19,8 @@ struct TableView {
   int declarer = 0;  // player index
   std::array<CardMask, 3> hands{};
   CardMask skat = 0;
-  CardMask played = 0;  // every card on the table or in a finished trick
-  OpenPosition position;  // the hands and the trick in progress
+  CardMask played = 0;          // every card on the table or in a finished trick
+  OpenPosition position;        // the hands and the trick in progress
   int declarerTrickPoints = 0;  // in the declarer's finished tricks (the skat not counted)
   int declarerTricks = 0;
   int tricksDone = 0;

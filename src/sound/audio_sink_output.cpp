@@ -70,8 +70,8 @@ class AudioSinkOutput final : public SoundOutput {
     }
     const QAudioFormat format = formatOf(wave);
     if (device.isNull() || !device.isFormatSupported(format)) return false;
-    const QByteArray clip = QByteArray::fromRawData(
-        reinterpret_cast<const char*>(wave.samples.data() + range.offset), static_cast<qsizetype>(range.length));
+    const QByteArray clip = QByteArray::fromRawData(reinterpret_cast<const char*>(wave.samples.data() + range.offset),
+                                                    static_cast<qsizetype>(range.length));
     if (!thread_.isRunning()) thread_.start();  // the first sound starts the audio thread
     QMetaObject::invokeMethod(
         &worker_, [this, file, device, format, clip] { start(file, device, format, clip); }, Qt::QueuedConnection);
@@ -136,7 +136,8 @@ class AudioSinkOutput final : public SoundOutput {
 
   // Tells the window thread that a clip has ended.
   void finished() {
-    QMetaObject::invokeMethod(&receiver_, [this] { notifyFinished(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver_, [this] { notifyFinished(); }, Qt::QueuedConnection);
   }
 
   QObject receiver_;  // on the window thread

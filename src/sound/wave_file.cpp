@@ -124,9 +124,7 @@ bool writeWaveFile(const std::filesystem::path& path, const WaveData& wave) {
 
 ByteRange clipBytes(const WaveData& wave, long long startMs, long long endMs) {
   const long long frames = static_cast<long long>(wave.frameCount());
-  const auto frameAt = [&](long long ms) {
-    return std::clamp(ms * wave.sampleRate / 1000, 0LL, frames);
-  };
+  const auto frameAt = [&](long long ms) { return std::clamp(ms * wave.sampleRate / 1000, 0LL, frames); };
   if (wave.sampleRate <= 0 || startMs < 0 || endMs <= startMs) return {};
   const long long first = frameAt(startMs);
   const long long last = frameAt(endMs);

@@ -22,8 +22,7 @@ class StencilBoxFactory final : public ClassFactory {
 QString recordPath(const char* folder) {
   QString dir = folder ? QString::fromLocal8Bit(folder) : QString();
   if (dir.isEmpty()) {
-    dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-          "/Brindle Software/components";
+    dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Brindle Software/components";
   }
   return dir + "/" + StencilBox::kProgId + kRecordSuffix;
 }
@@ -44,8 +43,7 @@ int DllRegisterServer(const char* recordFolder) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) return kCannotWrite;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return kCannotWrite;
-  const QByteArray record = QByteArray("progid=") + StencilBox::kProgId + "\nlibrary=" +
-                            libraryPath().toUtf8() + "\n";
+  const QByteArray record = QByteArray("progid=") + StencilBox::kProgId + "\nlibrary=" + libraryPath().toUtf8() + "\n";
   return file.write(record) == record.size() ? kOk : kCannotWrite;
 }
 

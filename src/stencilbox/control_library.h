@@ -20,8 +20,7 @@ class ControlLibrary {
   static QString registeredLibrary(const QString& progId, const QString& recordFolder = {}) {
     QString dir = recordFolder;
     if (dir.isEmpty()) {
-      dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-            "/Brindle Software/components";
+      dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Brindle Software/components";
     }
     QFile file(dir + "/" + progId + kRecordSuffix);
     if (!file.open(QIODevice::ReadOnly)) return {};

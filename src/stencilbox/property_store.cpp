@@ -4,13 +4,11 @@ namespace stencilbox {
 
 PropertyStore::~PropertyStore() = default;
 
-QVariant MemoryPropertyStore::readProperty(const QString& name,
-                                           const QVariant& defaultValue) const {
+QVariant MemoryPropertyStore::readProperty(const QString& name, const QVariant& defaultValue) const {
   return values_.value(name, defaultValue);
 }
 
-void MemoryPropertyStore::writeProperty(const QString& name, const QVariant& value,
-                                        const QVariant& defaultValue) {
+void MemoryPropertyStore::writeProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) {
   if (value == defaultValue) {
     values_.remove(name);
   } else {

@@ -17,16 +17,14 @@ class STENCILBOX_EXPORT PropertyStore {
   virtual QVariant readProperty(const QString& name, const QVariant& defaultValue) const = 0;
   // Stores the value; a value equal to `defaultValue` is not written (and
   // one stored before under that name is dropped).
-  virtual void writeProperty(const QString& name, const QVariant& value,
-                             const QVariant& defaultValue) = 0;
+  virtual void writeProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) = 0;
 };
 
 // A store in memory, e.g. for a window's layout kept as one record.
 class STENCILBOX_EXPORT MemoryPropertyStore : public PropertyStore {
  public:
   QVariant readProperty(const QString& name, const QVariant& defaultValue) const override;
-  void writeProperty(const QString& name, const QVariant& value,
-                     const QVariant& defaultValue) override;
+  void writeProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) override;
 
   bool contains(const QString& name) const { return values_.contains(name); }
   const QVariantMap& values() const { return values_; }

@@ -29,8 +29,7 @@ int vbButtons(Qt::MouseButtons buttons) {
 }
 
 int vbShift(Qt::KeyboardModifiers mods) {
-  return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
-         (mods & Qt::AltModifier ? 4 : 0);
+  return (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
 }
 
 bool compositionFor(std::uint32_t opcode, QPainter::CompositionMode& mode) {
@@ -53,7 +52,8 @@ Qt::CursorShape cursorFor(int pointer) {
     case 1: return Qt::ArrowCursor;
     case 2: return Qt::CrossCursor;
     case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
     case 6: return Qt::SizeBDiagCursor;
     case 7: return Qt::SizeVerCursor;
     case 8: return Qt::SizeFDiagCursor;
@@ -129,8 +129,7 @@ void StencilBox::setPicture(const QImage& picture) {
   // this screen's pixels.
   if (!picture.isNull()) {
     const QSizeF twips = pictureTwips(picture, twipsPerPixelX(), twipsPerPixelY());
-    resize(int(std::lround(twips.width() / twipsPerPixelX())),
-           int(std::lround(twips.height() / twipsPerPixelY())));
+    resize(int(std::lround(twips.width() / twipsPerPixelX())), int(std::lround(twips.height() / twipsPerPixelY())));
   }
   rebuildCanvas(false);
   update();
@@ -140,15 +139,12 @@ void StencilBox::setPicture(const QImage& picture) {
 double StencilBox::twipsPerPixelX() const { return 1440.0 / std::max(1, logicalDpiX()); }
 double StencilBox::twipsPerPixelY() const { return 1440.0 / std::max(1, logicalDpiY()); }
 
-QSizeF StencilBox::pictureTwips(const QImage& picture, double twipsPerPixelX,
-                                double twipsPerPixelY) {
+QSizeF StencilBox::pictureTwips(const QImage& picture, double twipsPerPixelX, double twipsPerPixelY) {
   constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
-  const double w = picture.dotsPerMeterX() > 0
-                       ? picture.width() * kTwipsPerMetre / picture.dotsPerMeterX()
-                       : picture.width() * twipsPerPixelX;
-  const double h = picture.dotsPerMeterY() > 0
-                       ? picture.height() * kTwipsPerMetre / picture.dotsPerMeterY()
-                       : picture.height() * twipsPerPixelY;
+  const double w = picture.dotsPerMeterX() > 0 ? picture.width() * kTwipsPerMetre / picture.dotsPerMeterX()
+                                               : picture.width() * twipsPerPixelX;
+  const double h = picture.dotsPerMeterY() > 0 ? picture.height() * kTwipsPerMetre / picture.dotsPerMeterY()
+                                               : picture.height() * twipsPerPixelY;
   return {std::round(w), std::round(h)};
 }
 
@@ -156,12 +152,8 @@ QSizeF StencilBox::sizeInTwips() const {
   return {std::round(width() * twipsPerPixelX()), std::round(height() * twipsPerPixelY())};
 }
 
-double StencilBox::ScaleWidth() const {
-  return scaleWidth_ > 0 ? scaleWidth_ : width() * twipsPerPixelX();
-}
-double StencilBox::ScaleHeight() const {
-  return scaleHeight_ > 0 ? scaleHeight_ : height() * twipsPerPixelY();
-}
+double StencilBox::ScaleWidth() const { return scaleWidth_ > 0 ? scaleWidth_ : width() * twipsPerPixelX(); }
+double StencilBox::ScaleHeight() const { return scaleHeight_ > 0 ? scaleHeight_ : height() * twipsPerPixelY(); }
 void StencilBox::setScaleWidth(double value) { scaleWidth_ = value > 0 ? value : 0; }
 void StencilBox::setScaleHeight(double value) { scaleHeight_ = value > 0 ? value : 0; }
 
@@ -185,18 +177,15 @@ void StencilBox::Cls() {
   update();
 }
 
-bool StencilBox::PaintPicture(const QImage& picture, double x1, double y1,
-                              std::optional<double> width1, std::optional<double> height1,
-                              std::optional<double> x2, std::optional<double> y2,
-                              std::optional<double> width2, std::optional<double> height2,
-                              std::uint32_t opcode) {
+bool StencilBox::PaintPicture(const QImage& picture, double x1, double y1, std::optional<double> width1,
+                              std::optional<double> height1, std::optional<double> x2, std::optional<double> y2,
+                              std::optional<double> width2, std::optional<double> height2, std::uint32_t opcode) {
   QPainter::CompositionMode mode;
   if (picture.isNull() || !compositionFor(opcode, mode)) return false;
   const QRectF source(x2 ? scaleToPixelsX(*x2) : 0, y2 ? scaleToPixelsY(*y2) : 0,
                       width2 ? scaleToPixelsX(*width2) : picture.width(),
                       height2 ? scaleToPixelsY(*height2) : picture.height());
-  const QRectF target(scaleToPixelsX(x1), scaleToPixelsY(y1),
-                      width1 ? scaleToPixelsX(*width1) : source.width(),
+  const QRectF target(scaleToPixelsX(x1), scaleToPixelsY(y1), width1 ? scaleToPixelsX(*width1) : source.width(),
                       height1 ? scaleToPixelsY(*height1) : source.height());
   QPainter p(&canvas_);
   p.setCompositionMode(mode);

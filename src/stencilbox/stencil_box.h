@@ -96,9 +96,8 @@ class STENCILBOX_EXPORT StencilBox : public QWidget {
   // Draws (part of) a picture onto the control, coordinates in the control's
   // scale; missing sizes take the whole picture. False (and nothing drawn)
   // for an empty picture or an unknown raster operation.
-  bool PaintPicture(const QImage& picture, double x1, double y1,
-                    std::optional<double> width1 = {}, std::optional<double> height1 = {},
-                    std::optional<double> x2 = {}, std::optional<double> y2 = {},
+  bool PaintPicture(const QImage& picture, double x1, double y1, std::optional<double> width1 = {},
+                    std::optional<double> height1 = {}, std::optional<double> x2 = {}, std::optional<double> y2 = {},
                     std::optional<double> width2 = {}, std::optional<double> height2 = {},
                     std::uint32_t opcode = kSrcCopy);
   double TextHeight(const QString& text) const;
@@ -159,7 +158,7 @@ class STENCILBOX_EXPORT StencilBox : public QWidget {
   int mousePointer_ = 0;
   QImage picture_;
   QImage canvas_;
-  double scaleWidth_ = 0;   // 0: the scale follows the size in twips
+  double scaleWidth_ = 0;  // 0: the scale follows the size in twips
   double scaleHeight_ = 0;
   bool pressedInside_ = false;
   bool loading_ = false;

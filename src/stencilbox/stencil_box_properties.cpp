@@ -26,9 +26,7 @@ QImage pictureFrom(const QVariant& value) {
 
 }  // namespace
 
-QFont StencilBox::ambientFont() const {
-  return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
+QFont StencilBox::ambientFont() const { return parentWidget() ? parentWidget()->font() : QApplication::font(); }
 
 void StencilBox::initProperties() { setFont(ambientFont()); }
 

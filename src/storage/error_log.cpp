@@ -40,8 +40,8 @@ std::string errorLogTrickLine(const GameState& state, int trick) {
 void writeErrorLog(const GameState& state, const std::string& path, int errorNumber, int line) {
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "error " << errorNumber << " at line " << line << " of main module, ver " << kVersionText << kCrLf
-        << kStars << kCrLf;
+    out << "error " << errorNumber << " at line " << line << " of main module, ver " << kVersionText << kCrLf << kStars
+        << kCrLf;
   }
   saveFile(path, state, true);
   append(path, std::string(kStars) + kCrLf);

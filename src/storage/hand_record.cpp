@@ -152,7 +152,15 @@ bool isValidSavedGameName(const std::string& name) {
   for (char c : trimmed) {
     if (static_cast<unsigned char>(c) < 0x20) return false;
     switch (c) {
-      case '/': case '\\': case ':': case '*': case '?': case '"': case '<': case '>': case '.': return false;
+      case '/':
+      case '\\':
+      case ':':
+      case '*':
+      case '?':
+      case '"':
+      case '<':
+      case '>':
+      case '.': return false;
       default: break;
     }
   }

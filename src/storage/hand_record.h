@@ -30,7 +30,7 @@ using HandRecordBytes = std::array<std::uint8_t, kHandRecordSize>;
 // The contents of a record.
 struct HandRecord {
   int middlehandSeat = 0;
-  std::array<DealtHand, kHolders + 1> hands{};  // [player 0..5]
+  std::array<DealtHand, kHolders + 1> hands{};              // [player 0..5]
   std::array<int, kRecordScoreEntries + 1> scoreHistory{};  // [1..40]
   int sitOutSeat = 0;
   int dealCount = 0;  // as stored (the reader's value plus one)

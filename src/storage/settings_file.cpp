@@ -172,11 +172,14 @@ std::optional<WriteFailure> writeLine(const std::string& path, const std::string
 
 std::string formatSettingsLine(const Settings& s) {
   const long delay = static_cast<long>(std::floor(s.displayDelay * 100.0 + 1e-6));
-  const long fields[] = {s.seriesWon[1], s.seriesWon[2], s.seriesWon[3], s.seriesWon[4], s.reservedSetting,
-                         s.cardSpeed,    s.soundOption,  s.tableColour,  delay,          s.playerCount,
-                         s.neverSitOut,  s.bidStyle,     s.seriesEnd,    s.nullEnthusiasm, s.language,
-                         s.cardFaces,    s.kontraOption & 1, s.ouvertDisplay, s.losingRule, s.ruleBits,
-                         s.talkBubblesOff, s.sizeBits,   s.handOrder,    s.textureIndex};
+  const long fields[] = {s.seriesWon[1], s.seriesWon[2],     s.seriesWon[3],
+                         s.seriesWon[4], s.reservedSetting,  s.cardSpeed,
+                         s.soundOption,  s.tableColour,      delay,
+                         s.playerCount,  s.neverSitOut,      s.bidStyle,
+                         s.seriesEnd,    s.nullEnthusiasm,   s.language,
+                         s.cardFaces,    s.kontraOption & 1, s.ouvertDisplay,
+                         s.losingRule,   s.ruleBits,         s.talkBubblesOff,
+                         s.sizeBits,     s.handOrder,        s.textureIndex};
   std::string line;
   for (long field : fields) line += std::to_string(field) + " ";
   line += s.playerNames[1] + "," + s.playerNames[2] + "," + s.playerNames[3];
@@ -195,9 +198,9 @@ bool parseSettingsLine(const std::string& line, Settings& s) {
   int delay = 0;
   if (!readInt(reader, delay)) return false;
   s.displayDelay = delay / 100.0;
-  int* const rest[] = {&s.playerCount,   &s.neverSitOut, &s.bidStyle,       &s.seriesEnd, &s.nullEnthusiasm,
-                       &s.language,      &s.cardFaces,   &s.kontraOption,   &s.ouvertDisplay, &s.losingRule,
-                       &s.ruleBits,      &s.talkBubblesOff, &s.sizeBits,    &s.handOrder, &s.textureIndex};
+  int* const rest[] = {&s.playerCount, &s.neverSitOut,    &s.bidStyle,     &s.seriesEnd,     &s.nullEnthusiasm,
+                       &s.language,    &s.cardFaces,      &s.kontraOption, &s.ouvertDisplay, &s.losingRule,
+                       &s.ruleBits,    &s.talkBubblesOff, &s.sizeBits,     &s.handOrder,     &s.textureIndex};
   for (int* field : rest)
     if (!readInt(reader, *field)) return false;
   for (int seat = 1; seat <= 3; ++seat) {

@@ -26,8 +26,8 @@ bool parseSettingsLine(const std::string& line, Settings& into);
 bool settingsInRange(const Settings& settings);
 
 struct SettingsRead {
-  bool wasReset = false;         // the file was damaged and has been rewritten
-  std::vector<Notice> notices;   // messages for the player, in order
+  bool wasReset = false;        // the file was damaged and has been rewritten
+  std::vector<Notice> notices;  // messages for the player, in order
 };
 
 // Reads the settings file. On any failure (missing, unreadable, truncated,

@@ -16,7 +16,7 @@ namespace skat {
 inline constexpr const char* kStrengthFile = "strength.txt";
 
 struct StrengthRead {
-  SeatStrengths strengths{};  // all Standard unless the file says otherwise
+  SeatStrengths strengths{};           // all Standard unless the file says otherwise
   std::optional<std::string> problem;  // why the file could not be used
 };
 

@@ -27,7 +27,8 @@ std::vector<QPoint> movementPath(QPoint from, QPoint to, int steps, int stride) 
   stride = std::max(1, stride);
   for (int i = 0; i + 1 < steps; i += stride) {
     const double f = (i + 1.0) / steps;
-    path.push_back({from.x() + static_cast<int>((to.x() - from.x()) * f), from.y() + static_cast<int>((to.y() - from.y()) * f)});
+    path.push_back(
+        {from.x() + static_cast<int>((to.x() - from.x()) * f), from.y() + static_cast<int>((to.y() - from.y()) * f)});
   }
   path.push_back(to);
   return path;

@@ -22,9 +22,9 @@ namespace skat::table {
 // The step counts and step times of the movements, from the card speed
 // (0 slow .. 20 fast).
 struct MoveTiming {
-  int steps = 0;       // positions along the way
-  int stepMs = 0;      // time per shown position
-  int stride = 1;      // every stride-th position is shown
+  int steps = 0;   // positions along the way
+  int stepMs = 0;  // time per shown position
+  int stride = 1;  // every stride-th position is shown
 };
 MoveTiming humanCardTiming(int cardSpeed);
 MoveTiming openHandCardTiming(int cardSpeed);
@@ -43,10 +43,10 @@ class CardMover : public QObject {
   ~CardMover() override;
 
   struct Movement {
-    QImage picture;                 // the moving card
-    std::vector<QPoint> path;       // the shown positions, the last the end
+    QImage picture;            // the moving card
+    std::vector<QPoint> path;  // the shown positions, the last the end
     int stepMs = 20;
-    std::function<void()> onDone;   // shows the card at its end, or hides it
+    std::function<void()> onDone;  // shows the card at its end, or hides it
   };
   // Queues a movement; it starts when the ones before it have ended.
   void move(Movement movement);

@@ -13,7 +13,7 @@ inline constexpr double kReplayPaused = 10000.0;  // added by Stop, taken off by
 inline constexpr int kReplaySpeedMin = -20;       // the speed scroll bar: 12.1 s ...
 inline constexpr int kReplaySpeedMax = 100;       // ... to 0.1 s between tricks
 inline constexpr int kReplaySpeedPage = 10;
-inline constexpr double kReplayCardPause = 0.2;   // seconds after each card
+inline constexpr double kReplayCardPause = 0.2;  // seconds after each card
 
 struct ReplayControl {
   double delay = kReplayStartDelay;

@@ -7,9 +7,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <QColor>  // qt_text.h uses QColor before it includes it
 #include "table/replay_control.h"
 #include "ui/program_fonts.h"
-#include <QColor>  // qt_text.h uses QColor before it includes it
 
 #include "ui/qt_text.h"
 

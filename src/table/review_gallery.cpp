@@ -4,12 +4,12 @@
 #include <QWidget>
 #include <iterator>
 
+#include <QColor>  // qt_text.h uses QColor before it includes it
 #include "table/bid_review.h"
 #include "table/replay_panel.h"
 #include "table/score_card_panel.h"
 #include "ui/card_pictures.h"
 #include "ui/program_fonts.h"
-#include <QColor>  // qt_text.h uses QColor before it includes it
 
 #include "ui/qt_text.h"
 
@@ -42,9 +42,9 @@ GameState madeUpState(const ui::GallerySetup& setup) {
   s.firstPassRound = 3;
   s.bidRound = 5;
   s.sayerSeat = 4;
-  const int history[][4] = {{0, 0, 0, 0},    {0, 0, 24, 0},     {0, 0, 24, -46},  {60, 0, 24, -46},
-                            {60, 0, 24, 2},  {999, 0, 0, 0},    {0, 0, 0, 0},     {0, -36, 0, 0},
-                            {0, -36, 0, 48}, {0, -36, 35, 48},  {-72, -36, 35, 48}};
+  const int history[][4] = {{0, 0, 0, 0},    {0, 0, 24, 0},    {0, 0, 24, -46},   {60, 0, 24, -46},
+                            {60, 0, 24, 2},  {999, 0, 0, 0},   {0, 0, 0, 0},      {0, -36, 0, 0},
+                            {0, -36, 0, 48}, {0, -36, 35, 48}, {-72, -36, 35, 48}};
   // Oldest first in the list; the newest group is entries 5..8.
   const int groups = static_cast<int>(std::size(history));
   for (int g = 0; g < groups; ++g) {

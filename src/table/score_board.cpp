@@ -22,7 +22,8 @@ inline constexpr int kColumnWidth = 5;
 int tricksFinished(const GameState& s) {
   int tricks = 0;
   for (int t = 1; t <= kTricks && t <= s.trickNumber; ++t)
-    if (s.trickLeader[static_cast<std::size_t>(t + 1)] != 0 && s.playedRank[static_cast<std::size_t>(t)][s.trickLeader[static_cast<std::size_t>(t + 1)]] != 0)
+    if (s.trickLeader[static_cast<std::size_t>(t + 1)] != 0 &&
+        s.playedRank[static_cast<std::size_t>(t)][s.trickLeader[static_cast<std::size_t>(t + 1)]] != 0)
       tricks = t;
   return tricks;
 }
@@ -34,9 +35,12 @@ std::string firstLetters(const std::string& name) {
   for (std::size_t i = 0; i < name.size() && letters < 3; ++letters) {
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(name[i]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+      length = 4;
+    else if (lead >= 0xE0)
+      length = 3;
+    else if (lead >= 0xC0)
+      length = 2;
     out += name.substr(i, length);
     i += length;
   }
@@ -88,8 +92,7 @@ ScoreBoardText scoreBoardText(const GameState& s) {
     }
     ++k;
   }
-  for (int row = 0; row < kScoreRows; ++row)
-    board.groups[0][static_cast<std::size_t>(row)].insert(0, kRowHeader[row]);
+  for (int row = 0; row < kScoreRows; ++row) board.groups[0][static_cast<std::size_t>(row)].insert(0, kRowHeader[row]);
   return board;
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/program_fonts.h"
 #include <QColor>  // qt_text.h uses QColor before it includes it
+#include "ui/program_fonts.h"
 
 #include "ui/qt_text.h"
 #include "ui/sheet_layout.h"
@@ -113,7 +113,7 @@ void ScoreCardPanel::showCard(const Scores& scores, int playerCount, const std::
   QImage table = behind;
   if (table.size() != size()) {
     table = parentWidget() != nullptr && parentWidget()->isVisible() ? parentWidget()->grab(geometry()).toImage()
-                                                                      : QImage();
+                                                                     : QImage();
     if (table.size() != size()) {
       table = QImage(size(), QImage::Format_RGB32);
       table.fill(parentWidget() != nullptr ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::darkGreen));
@@ -139,8 +139,8 @@ void ScoreCardPanel::showCard(const Scores& scores, int playerCount, const std::
 void ScoreCardPanel::writeText(const ScoreCardText& text) {
   const double f = double(card_.width()) / sheets::kScoreCardW;
   const double fy = double(card_.height()) / sheets::kScoreCardH;
-  QFont font = ui::programFont(ui::FontFace::CourierNew, std::max(1, static_cast<int>(std::lround(13 * f))),
-                               {.bold = true});
+  QFont font =
+      ui::programFont(ui::FontFace::CourierNew, std::max(1, static_cast<int>(std::lround(13 * f))), {.bold = true});
   // The font's characters fit the card's columns.
   while (font.pixelSize() > 4 && QFontMetricsF(font).horizontalAdvance('0') > kCellW * f) {
     font.setPixelSize(font.pixelSize() - 1);

@@ -26,8 +26,8 @@ QPixmap paintBackground(QSize size, QColor colour, const QImage& tile, int textu
 
 // The label colours that go with a texture.
 struct LabelScheme {
-  QColor text;      // message labels, key letters, score board
-  QColor names;     // seat names
+  QColor text;   // message labels, key letters, score board
+  QColor names;  // seat names
   QColor bidLine;
 };
 LabelScheme labelScheme(int textureIndex);

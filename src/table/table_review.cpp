@@ -36,9 +36,7 @@ class Running {
 TableReview::TableReview(GameState& state, TableWindow& table, Hooks hooks)
     : state_(state), table_(table), hooks_(std::move(hooks)) {}
 
-bool TableReview::mustEnd() const {
-  return (hooks_.programEnding && hooks_.programEnding()) || state_.anyRequest();
-}
+bool TableReview::mustEnd() const { return (hooks_.programEnding && hooks_.programEnding()) || state_.anyRequest(); }
 
 bool TableReview::wait(int milliseconds) {
   QElapsedTimer clock;
@@ -89,7 +87,8 @@ void TableReview::peekAtSkat() {
   if (panelWasOpen && hooks_.closeBiddingPanel) hooks_.closeBiddingPanel();
   int cards[3] = {0, 0, 0};
   for (int slot = 1; slot <= 2; ++slot) {
-    cards[slot] = naturalCardNumber(skat[static_cast<std::size_t>(2 * slot)], skat[static_cast<std::size_t>(2 * slot + 1)]);
+    cards[slot] =
+        naturalCardNumber(skat[static_cast<std::size_t>(2 * slot)], skat[static_cast<std::size_t>(2 * slot + 1)]);
   }
   struct Kept {
     QPoint place;
@@ -153,7 +152,8 @@ void TableReview::replayTricks(bool lastOnly) {
       const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
       const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
       if (rank == 0) continue;
-      const int card = cardNumber(state_, rank, state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)]);
+      const int card =
+          cardNumber(state_, rank, state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)]);
       if (auto* picture = table_.cardPicture(card)) {
         picture->move(trickPlace(table_.layout(), seat));
         picture->show();

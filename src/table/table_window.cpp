@@ -361,8 +361,8 @@ void TableWindow::placeControls() {
 
 void TableWindow::reloadCardPictures() {
   finishAnimations();
-  pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, ui::cardSizeOption(state_.sizeBits),
-                                   state_.cardFaces);
+  pictures_ =
+      ui::loadCardPictures(programFolder_, layout_.standardSize, ui::cardSizeOption(state_.sizeBits), state_.cardFaces);
   const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = cards_[static_cast<std::size_t>(card)];
@@ -609,7 +609,7 @@ void TableWindow::thinFan(int seat, int shown) {
   const int first = firstFanPlace(shown);
   for (int place = 0; place < 10; ++place)
     fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)]->setVisible(place >= first &&
-                                                                                      place < first + shown);
+                                                                                       place < first + shown);
 }
 
 void TableWindow::showFans(bool show) {
@@ -732,11 +732,11 @@ void TableWindow::moveHumanCardToTrick(int card) {
   const MoveTiming timing = humanCardTiming(state_.cardSpeed);
   const QPoint to = trickPlace(layout_, kHumanSeat);
   box->hide();
-  mover_->move({faceOf(card), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs,
-                [this, card, to] {
-                  trickMarks_[kHumanSeat]->hide();
-                  placeCard(card, to);
-                }});
+  mover_->move(
+      {faceOf(card), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs, [this, card, to] {
+         trickMarks_[kHumanSeat]->hide();
+         placeCard(card, to);
+       }});
 }
 
 void TableWindow::showOpenHand(int seat, OpenHandRequest request) {

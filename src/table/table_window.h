@@ -36,10 +36,7 @@ class CardMover;
 class TableSurface;
 class TrickMark;
 
-class TableWindow : public QMainWindow,
-                    public TableDisplay,
-                    public SkatExchangeWindows,
-                    public KontraButton {
+class TableWindow : public QMainWindow, public TableDisplay, public SkatExchangeWindows, public KontraButton {
   Q_OBJECT
 
  public:
@@ -158,14 +155,14 @@ class TableWindow : public QMainWindow,
   TableSurface* surface_ = nullptr;
   std::array<stencilbox::StencilBox*, 33> cards_{};
   std::array<std::array<stencilbox::StencilBox*, 10>, 4> fans_{};  // [seat 1..3][place]
-  std::array<QLabel*, 5> messageLabels_{};  // [seat 1..4]
-  std::array<QLabel*, 4> nameLabels_{};     // [seat 1..3]
-  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};  // [row][group]
+  std::array<QLabel*, 5> messageLabels_{};                         // [seat 1..4]
+  std::array<QLabel*, 4> nameLabels_{};                            // [seat 1..3]
+  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};            // [row][group]
   QLabel* bidLabel_ = nullptr;
   std::array<QLabel*, 10> fKeyLabels_{};
-  std::array<QLabel*, 3> skatKeyLabels_{};  // [1] Y, [2] Z
-  std::array<TrickMark*, 5> trickMarks_{};  // [seat 1..4]
-  std::array<QLabel*, 5> bidPanels_{};      // [seat 1..4]
+  std::array<QLabel*, 3> skatKeyLabels_{};            // [1] Y, [2] Z
+  std::array<TrickMark*, 5> trickMarks_{};            // [seat 1..4]
+  std::array<QLabel*, 5> bidPanels_{};                // [seat 1..4]
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
   QWidget* pocketSlot_ = nullptr;
   QLabel* pocketCover_ = nullptr;

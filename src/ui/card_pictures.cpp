@@ -75,7 +75,8 @@ CardPictures loadCardPictures(const std::string& programFolder, StandardSize siz
   pictures.junior = cut(markers, set.marker[1]);
 
   const QImage sheet = loadSheet(programFolder + cardSheetFile(set, cardFaces));
-  pictures.cardSheetLoaded = !sheet.isNull() && sheet.width() >= set.sheetWidth() && sheet.height() >= set.sheetHeight();
+  pictures.cardSheetLoaded =
+      !sheet.isNull() && sheet.width() >= set.sheetWidth() && sheet.height() >= set.sheetHeight();
   if (!pictures.cardSheetLoaded) return pictures;
   pictures.back = cut(sheet, set.back);
   pictures.leftBack = cut(sheet, set.leftBack);

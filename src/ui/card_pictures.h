@@ -26,14 +26,14 @@ std::string cardSheetFile(const sheets::CardSetLayout& set, int cardFaces);
 struct CardPictures {
   const sheets::CardSetLayout* set = nullptr;
   std::array<QImage, 33> faces;  // [card number 1..32]
-  QImage back;       // the top seat's back
-  QImage leftBack;   // edge-on backs of the left and right seats
+  QImage back;                   // the top seat's back
+  QImage leftBack;               // edge-on backs of the left and right seats
   QImage rightBack;
   QImage forwardIcon;
   QImage backIcon;
   QImage stopIcon;
-  QImage senior;  // the listener's marker (an ear)
-  QImage junior;  // the speaker's marker (a speech bubble)
+  QImage senior;                        // the listener's marker (an ear)
+  QImage junior;                        // the speaker's marker (a speech bubble)
   std::array<QImage, 5> handsSymbols;   // [suit 1..4]: the hands-played list's suit symbols
   std::array<QImage, 5> dialogSymbols;  // [suit 1..4]: the declaration dialog's suit symbols
   bool cardSheetLoaded = false;

@@ -15,10 +15,10 @@ class QWidget;
 namespace skat::ui {
 
 struct GallerySetup {
-  QString folder;              // where the PNG files go
-  std::string programFolder;   // ends in "/": pictures and texts
-  int language = 0;            // 0 English, 1 German
-  int cardFaces = 0;           // 0 English/French, 1 Modern German, 2 Traditional German
+  QString folder;             // where the PNG files go
+  std::string programFolder;  // ends in "/": pictures and texts
+  int language = 0;           // 0 English, 1 German
+  int cardFaces = 0;          // 0 English/French, 1 Modern German, 2 Traditional German
   PixelSize screen{1024, 768};
   const TextTable* texts = nullptr;
   LayoutScale layout() const { return layoutForScreen(screen.width, screen.height); }

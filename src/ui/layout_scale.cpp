@@ -65,8 +65,7 @@ SizeClass classify(int w, int h) {
   if (w > 999 && h == 600) return {StandardSize::S1024x768, 34};
   if (within(h, 700, 1034) && w > 1033 && ratio > 1.4) return {StandardSize::S1280x1024, 32};
   if (w > 1500 && h > 1013 && ratio > 1.4) return {StandardSize::S1600x1200, 38};
-  if (within(w, 700, 800) && w > 0 && within(static_cast<double>(h) / w, 1.2, 2.0))
-    return {StandardSize::S1024x768, 0};
+  if (within(w, 700, 800) && w > 0 && within(static_cast<double>(h) / w, 1.2, 2.0)) return {StandardSize::S1024x768, 0};
   if (w < 791 || h < 591) return {StandardSize::S640x480, 0};
   if (w > 1014 && h > 758) {
     if (w > 1594 && h > 1194) return {StandardSize::S1600x1200, 0};
@@ -132,7 +131,8 @@ ResolutionSwitch parseResolutionSwitch(const std::string& word, const std::strin
   long width = 0;
   long height = 0;
   if (!readSize(sizeText, width, height)) {
-    result.error = "The screen resolution \"" + sizeText + "\" is not of the form WIDTHxHEIGHT; the screen's own size is used.";
+    result.error =
+        "The screen resolution \"" + sizeText + "\" is not of the form WIDTHxHEIGHT; the screen's own size is used.";
     return result;
   }
   if (width < kMinResolution || width > kMaxResolution || height < kMinResolution || height > kMaxResolution) {

@@ -17,47 +17,111 @@ struct Rect {
 
 // One card set (one size of cards) of the card sheets "<set><style>.crd".
 struct CardSetLayout {
-  const char* name;   // "64", "8", "1", "12", "16"
+  const char* name;  // "64", "8", "1", "12", "16"
   int cardW;
   int cardH;
-  Rect back;          // the top seat's card back
-  Rect leftBack;      // narrow edge-on back of the left seat
-  Rect rightBack;     // narrow edge-on back of the right seat
-  Rect forwardIcon;   // replay buttons
+  Rect back;         // the top seat's card back
+  Rect leftBack;     // narrow edge-on back of the left seat
+  Rect rightBack;    // narrow edge-on back of the right seat
+  Rect forwardIcon;  // replay buttons
   Rect backIcon;
   Rect stopIcon;
-  int handsSymbol;    // side of the small suit symbols of the hands-played list
+  int handsSymbol;  // side of the small suit symbols of the hands-played list
   int handsX, handsY;
-  int dialogSymbol;   // side of the suit symbols of the declaration dialog
+  int dialogSymbol;  // side of the suit symbols of the declaration dialog
   int dialogX, dialogY;
-  Rect marker[2];     // sbSenior, sbJunior in the marker sheet "4.crd"
+  Rect marker[2];  // sbSenior, sbJunior in the marker sheet "4.crd"
 
   int sheetWidth() const { return 12 * cardW; }
   int sheetHeight() const { return 3 * cardH; }
 };
 
 inline constexpr std::array<CardSetLayout, 5> kCardSets{{
-    {"64", 53, 73, {435, 155, 31, 36}, {472, 155, 11, 46}, {485, 155, 11, 46},
-     {530, 146, 24, 22}, {556, 146, 24, 22}, {530, 168, 24, 22},
-     9, 530, 191, 11, 530, 201, {{0, 0, 87, 44}, {87, 0, 87, 44}}},
-    {"8", 67, 91, {549, 197, 42, 48}, {599, 197, 14, 58}, {619, 197, 14, 58},
-     {670, 182, 32, 29}, {704, 182, 32, 29}, {670, 211, 32, 29},
-     11, 670, 240, 13, 670, 252, {{174, 0, 109, 56}, {283, 0, 109, 56}}},
-    {"1", 85, 116, {689, 246, 53, 61}, {748, 246, 17, 74}, {769, 246, 17, 74},
-     {893, 232, 41, 38}, {850, 232, 41, 38}, {850, 270, 41, 38},
-     13, 850, 308, 15, 850, 322, {{392, 0, 139, 70}, {531, 0, 139, 70}}},
-    {"12", 106, 146, {858, 312, 62, 72}, {932, 312, 22, 92}, {960, 312, 22, 92},
-     {1060, 292, 48, 44}, {1112, 292, 48, 44}, {1060, 336, 48, 44},
-     15, 1060, 381, 17, 1060, 397, {{670, 0, 174, 90}, {844, 0, 174, 90}}},
-    {"16", 134, 182, {1098, 394, 84, 96}, {1198, 394, 28, 116}, {1238, 394, 28, 116},
-     {1340, 364, 64, 58}, {1408, 364, 64, 58}, {1340, 422, 64, 58},
-     22, 1340, 480, 26, 1340, 504, {{1018, 0, 217, 110}, {1235, 0, 217, 110}}},
+    {"64",
+     53,
+     73,
+     {435, 155, 31, 36},
+     {472, 155, 11, 46},
+     {485, 155, 11, 46},
+     {530, 146, 24, 22},
+     {556, 146, 24, 22},
+     {530, 168, 24, 22},
+     9,
+     530,
+     191,
+     11,
+     530,
+     201,
+     {{0, 0, 87, 44}, {87, 0, 87, 44}}},
+    {"8",
+     67,
+     91,
+     {549, 197, 42, 48},
+     {599, 197, 14, 58},
+     {619, 197, 14, 58},
+     {670, 182, 32, 29},
+     {704, 182, 32, 29},
+     {670, 211, 32, 29},
+     11,
+     670,
+     240,
+     13,
+     670,
+     252,
+     {{174, 0, 109, 56}, {283, 0, 109, 56}}},
+    {"1",
+     85,
+     116,
+     {689, 246, 53, 61},
+     {748, 246, 17, 74},
+     {769, 246, 17, 74},
+     {893, 232, 41, 38},
+     {850, 232, 41, 38},
+     {850, 270, 41, 38},
+     13,
+     850,
+     308,
+     15,
+     850,
+     322,
+     {{392, 0, 139, 70}, {531, 0, 139, 70}}},
+    {"12",
+     106,
+     146,
+     {858, 312, 62, 72},
+     {932, 312, 22, 92},
+     {960, 312, 22, 92},
+     {1060, 292, 48, 44},
+     {1112, 292, 48, 44},
+     {1060, 336, 48, 44},
+     15,
+     1060,
+     381,
+     17,
+     1060,
+     397,
+     {{670, 0, 174, 90}, {844, 0, 174, 90}}},
+    {"16",
+     134,
+     182,
+     {1098, 394, 84, 96},
+     {1198, 394, 28, 116},
+     {1238, 394, 28, 116},
+     {1340, 364, 64, 58},
+     {1408, 364, 64, 58},
+     {1340, 422, 64, 58},
+     22,
+     1340,
+     480,
+     26,
+     1340,
+     504,
+     {{1018, 0, 217, 110}, {1235, 0, 217, 110}}},
 }};
 
 // Card face designs and the letter they add to the sheet name.
 enum class Design { French, ModernGerman, TraditionalGerman };
-inline constexpr std::array<Design, 3> kDesigns{Design::French, Design::ModernGerman,
-                                                Design::TraditionalGerman};
+inline constexpr std::array<Design, 3> kDesigns{Design::French, Design::ModernGerman, Design::TraditionalGerman};
 inline const char* styleLetter(Design d) {
   switch (d) {
     case Design::French: return "";
@@ -99,9 +163,8 @@ inline constexpr int kTextureW = 120;
 inline constexpr int kTextureH = 100;
 // Textures on which the table writes black labels (the others get yellow).
 inline bool textureHasDarkText(int index) {
-  static constexpr int light[] = {1,  2,  3,  4,  5,  6,  7,  11, 12, 13, 14, 15, 16,
-                                  27, 30, 37, 38, 40, 41, 42, 43, 44, 46, 49, 50, 51,
-                                  52, 53, 55, 57};
+  static constexpr int light[] = {1,  2,  3,  4,  5,  6,  7,  11, 12, 13, 14, 15, 16, 27, 30,
+                                  37, 38, 40, 41, 42, 43, 44, 46, 49, 50, 51, 52, 53, 55, 57};
   for (int i : light) {
     if (i == index) return true;
   }
@@ -129,11 +192,11 @@ struct ScoreGrid {
 inline constexpr int kArtworkFileCount = 38;
 
 // Pictures whose names the program chooses itself.
-inline constexpr int kMenuPictureW = 746;   // 11190 x 10500 twips at 15 twips a pixel
+inline constexpr int kMenuPictureW = 746;  // 11190 x 10500 twips at 15 twips a pixel
 inline constexpr int kMenuPictureH = 700;
 inline constexpr int kSplashW = 480;
 inline constexpr int kSplashH = 320;
-inline constexpr int kScrollW = 320;        // design width of the three scroll pictures
+inline constexpr int kScrollW = 320;  // design width of the three scroll pictures
 inline constexpr int kScrollTopH = 44;
 inline constexpr int kScrollPaperH = 100;
 inline constexpr int kScrollBottomH = 44;
@@ -141,7 +204,7 @@ inline constexpr int kScoreCardW = 237;
 inline constexpr int kScoreCardH = 416;
 inline constexpr int kEndOfHandW = 330;
 inline constexpr int kEndOfHandH = 180;
-inline constexpr int kPocketH = 7;          // pocket strip: 3 + card width + 3 pixels wide
+inline constexpr int kPocketH = 7;  // pocket strip: 3 + card width + 3 pixels wide
 inline constexpr int kIconSize = 64;
 inline constexpr int kAcceptUpToW = 288;
 inline constexpr int kAcceptUpToH = 80;

@@ -155,8 +155,8 @@ TEST(Artwork, TexturesAreSeamlessDistinctAndSuitTheirLabelColours) {
       // Across the edge the picture changes no more than it does somewhere inside.
       const double inner = largestInnerStep(sheet, tile, columns);
       const double wrap = wrapStep(sheet, tile, columns);
-      EXPECT_LE(wrap, 1.2 * inner + 3) << "texture " << i << (columns ? " left/right" : " top/bottom")
-                                       << " edge step " << wrap << ", inside at most " << inner;
+      EXPECT_LE(wrap, 1.2 * inner + 3) << "texture " << i << (columns ? " left/right" : " top/bottom") << " edge step "
+                                       << wrap << ", inside at most " << inner;
     }
     const double light = meanLuminance(sheet, tile);
     if (textureHasDarkText(i)) {

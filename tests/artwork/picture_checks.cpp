@@ -8,8 +8,7 @@ namespace artcheck {
 namespace {
 
 double diff(QRgb a, QRgb b) {
-  return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-          std::abs(qBlue(a) - qBlue(b))) / 3.0;
+  return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))) / 3.0;
 }
 
 }  // namespace
@@ -31,13 +30,10 @@ int countNot(const QImage& image, const QRect& area, QRgb colour) {
   return n;
 }
 
-bool onlyColour(const QImage& image, const QRect& area, QRgb colour) {
-  return countNot(image, area, colour) == 0;
-}
+bool onlyColour(const QImage& image, const QRect& area, QRgb colour) { return countNot(image, area, colour) == 0; }
 
 QByteArray pixels(const QImage& image, const QRect& area) {
-  return QByteArray(reinterpret_cast<const char*>(image.copy(area).constBits()),
-                    image.copy(area).sizeInBytes());
+  return QByteArray(reinterpret_cast<const char*>(image.copy(area).constBits()), image.copy(area).sizeInBytes());
 }
 
 double meanLuminance(const QImage& image, const QRect& area) {

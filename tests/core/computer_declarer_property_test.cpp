@@ -105,7 +105,8 @@ std::string fault(const GameState& state, int declarer, const HandTables& dealt)
   }
   if (hand) {
     // The bidding valued a Hand game without the skat.
-    if (calcGameValue(state, declarer, false, type, false, false, false, 0).value < bid) return "a Hand game below the bid";
+    if (calcGameValue(state, declarer, false, type, false, false, false, 0).value < bid)
+      return "a Hand game below the bid";
     return "";
   }
   const GameValue v = calcGameValue(state, declarer, true, type, true, false, false, 0);

@@ -49,10 +49,9 @@ GameState table(const char* declarerHand, const char* skat) {
       seat = 4;
     }
   }
-  const char* texts[][2] = {{"16", " game"},         {"17", "Grand"},     {"18", " after pickup"},
-                            {"19", " Schneider"},    {"20", " Schwarz"},  {"21", "Null"},
-                            {"22", "Null Ouvert"},   {"23", " Hand"},     {"24", "Schneider!"},
-                            {"80", "Schwarz!"},      {"90", "Spitze!"}};
+  const char* texts[][2] = {{"16", " game"},      {"17", "Grand"},    {"18", " after pickup"}, {"19", " Schneider"},
+                            {"20", " Schwarz"},   {"21", "Null"},     {"22", "Null Ouvert"},   {"23", " Hand"},
+                            {"24", "Schneider!"}, {"80", "Schwarz!"}, {"90", "Spitze!"}};
   for (const auto& text : texts) state.textTable.set(0, std::stoi(text[0]), text[1]);
   return state;
 }

@@ -24,17 +24,16 @@ TEST(SayerOffer, NextBidOneStepOnAndJumps) {
     int offer;
   };
   const Case cases[] = {
-      {16, 19, 0, 18},    // a limit of 19 bids 18 ...
-      {18, 19, 0, 0},     // ... but never 20
-      {22, 23, 0, 23},    // one step on: 23, not 24
-      {22, 22, 0, 0},
-      {18, 40, 40, 22},   // both limits 8 or more above 20: jump to 22
-      {18, 40, 27, 20},   // the hearer's limit is too close: no jump
-      {18, 27, 40, 20},   // the sayer's own limit is too close
-      {16, 30, 30, 20},   // from the start: 18 becomes 20
-      {18, 28, 28, 22},   // both limits exactly 8 above 20: jump
-      {18, 27, 28, 20},   // own limit 7 above: no jump
-      {18, 28, 27, 20},   // the hearer's limit 7 above: no jump
+      {16, 19, 0, 18},                     // a limit of 19 bids 18 ...
+      {18, 19, 0, 0},                      // ... but never 20
+      {22, 23, 0, 23},                     // one step on: 23, not 24
+      {22, 22, 0, 0},   {18, 40, 40, 22},  // both limits 8 or more above 20: jump to 22
+      {18, 40, 27, 20},                    // the hearer's limit is too close: no jump
+      {18, 27, 40, 20},                    // the sayer's own limit is too close
+      {16, 30, 30, 20},                    // from the start: 18 becomes 20
+      {18, 28, 28, 22},                    // both limits exactly 8 above 20: jump
+      {18, 27, 28, 20},                    // own limit 7 above: no jump
+      {18, 28, 27, 20},                    // the hearer's limit 7 above: no jump
   };
   for (const Case& c : cases) {
     GameState state;

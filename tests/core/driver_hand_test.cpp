@@ -41,7 +41,7 @@ TEST(HumanDeclarer, LaysAwayTwoCardsAndDeclares) {
   EXPECT_TRUE(h.logged("skat pocket"));
   EXPECT_TRUE(h.loggedPrefix("into pocket"));
   EXPECT_EQ(s.gameFlags & kFlagHand, 0);
-  EXPECT_EQ(s.tricksWon[4], 10);  // four jacks and the aces: every trick
+  EXPECT_EQ(s.tricksWon[4], 10);                       // four jacks and the aces: every trick
   EXPECT_EQ(s.scoreHistory[5 + 3], 24 * (4 + 1 + 2));  // Grand with 4, Schneider and Schwarz made
 }
 
@@ -149,8 +149,8 @@ TEST(NullGame, EndsAtTheDeclarersFirstTrick) {
 // The human plays clubs Hand with Spitze: the trump seven must take the last
 // trick. Opponents: seat 3 holds four small trumps, seat 1 none.
 void spitzeGame(DriverHarness& h) {
-  h.setDeal(1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 CK",
-            "CJ SJ HJ DJ C7 CA CT HA SA DA", "D7 S7");
+  h.setDeal(1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 CK", "CJ SJ HJ DJ C7 CA CT HA SA DA",
+            "D7 S7");
   h.bids.push_back(test::offer(18));
   h.table.onMessageBox = [](const std::string&, const std::string&, GameDialogs::Buttons) {
     return GameDialogs::Answer::No;
@@ -164,7 +164,8 @@ void spitzeGame(DriverHarness& h) {
 TEST(Spitze, WonWhenTheTrumpSevenTakesTheLastTrick) {
   DriverHarness h;
   spitzeGame(h);
-  for (const char* card : {"DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT", "C7"}) h.cards.push_back(test::click(card));
+  for (const char* card : {"DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT", "C7"})
+    h.cards.push_back(test::click(card));
   ASSERT_TRUE(h.playDealInPlace());
   EXPECT_TRUE(h.state.spitzeWon);
   EXPECT_GT(h.state.scoreHistory[4], 0);
@@ -174,7 +175,8 @@ TEST(Spitze, WonWhenTheTrumpSevenTakesTheLastTrick) {
 TEST(Spitze, LostWhenTheSevenGoesEarly) {
   DriverHarness h;
   spitzeGame(h);
-  for (const char* card : {"C7", "DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT"}) h.cards.push_back(test::click(card));
+  for (const char* card : {"C7", "DA", "SA", "HA", "CJ", "SJ", "HJ", "DJ", "CA", "CT"})
+    h.cards.push_back(test::click(card));
   ASSERT_TRUE(h.playDealInPlace());
   EXPECT_FALSE(h.state.spitzeWon);
   EXPECT_LT(h.state.scoreHistory[4], 0);
@@ -194,7 +196,7 @@ TEST(SoundCues, PlayedByTheSoundOption) {
     ASSERT_TRUE(h.playDealInPlace());
     const bool passHeard = h.logged("sound 13 3") || h.logged("sound 13 1");
     EXPECT_EQ(passHeard, option >= 1) << option;
-    EXPECT_EQ(h.logged("sound 7260 7970"), option >= 2) << option;  // a trick gathered
+    EXPECT_EQ(h.logged("sound 7260 7970"), option >= 2) << option;    // a trick gathered
     EXPECT_EQ(h.loggedPrefix("sound 11340"), option >= 2) << option;  // a card into the skat pocket
   }
 }

@@ -30,8 +30,8 @@ TEST(ErrorLog, LinesOfTheLog) {
   EXPECT_EQ(static_cast<unsigned char>(record[1 + 22 + 3]), 10);
   const std::string tail = log.substr(head.size() + kHandRecordSize);
   const std::string trick1 = std::string(" 4") + std::string(12, ' ') + " 0" + std::string(12, ' ') + " 2" +
-                             std::string(12, ' ') + " 0" + std::string(12, ' ') + " 17" + std::string(11, ' ') +
-                             " 0" + std::string(12, ' ') + "-3" + std::string(12, ' ') + " 0";
+                             std::string(12, ' ') + " 0" + std::string(12, ' ') + " 17" + std::string(11, ' ') + " 0" +
+                             std::string(12, ' ') + "-3" + std::string(12, ' ') + " 0";
   EXPECT_EQ(tail, "\r\n\r\n*************\r\nround% = 2\r\nlastcard% = 0\r\n" + trick1 + "\r\n" +
                       errorLogTrickLine(state, 2) + "\r\n");
 }

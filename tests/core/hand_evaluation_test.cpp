@@ -30,11 +30,10 @@ TEST(JackBonus, ByJacksTrumpsAndStyle) {
     int style, bonus;
   };
   const Case cases[] = {
-      {4, 4, true, true, 1, 51},   {4, 5, false, true, 1, 42},  {4, 4, false, true, 1, 35},
-      {4, 4, false, true, 0, 0},   {3, 6, false, true, 1, 46},  {3, 5, true, true, 1, 24},
-      {3, 6, true, false, 1, 24},  {3, 5, false, true, 2, 16},  {3, 5, false, true, 0, 0},
-      {3, 4, false, false, 2, 0},  {2, 5, false, false, 1, 22}, {2, 4, true, true, 2, 0},
-      {1, 8, true, false, 2, 0},   {0, 9, true, false, 2, 0},
+      {4, 4, true, true, 1, 51},  {4, 5, false, true, 1, 42}, {4, 4, false, true, 1, 35},  {4, 4, false, true, 0, 0},
+      {3, 6, false, true, 1, 46}, {3, 5, true, true, 1, 24},  {3, 6, true, false, 1, 24},  {3, 5, false, true, 2, 16},
+      {3, 5, false, true, 0, 0},  {3, 4, false, false, 2, 0}, {2, 5, false, false, 1, 22}, {2, 4, true, true, 2, 0},
+      {1, 8, true, false, 2, 0},  {0, 9, true, false, 2, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(jackBonus(c.jacks, c.trumps, c.aceOrTen, c.diamondJack, c.style), c.bonus)
@@ -42,11 +41,11 @@ TEST(JackBonus, ByJacksTrumpsAndStyle) {
 }
 
 TEST(TrumpTotal, LongTrumpsAndTheClubJackOnTop) {
-  EXPECT_EQ(trumpTotal(46, 6, true), 66);   // six trumps under the club jack: 20 once
+  EXPECT_EQ(trumpTotal(46, 6, true), 66);  // six trumps under the club jack: 20 once
   EXPECT_EQ(trumpTotal(46, 6, false), 46);
   EXPECT_EQ(trumpTotal(46, 7, true), 126);  // seven: 40, twice
   EXPECT_EQ(trumpTotal(22, 7, false), 62);
-  EXPECT_EQ(trumpTotal(0, 6, false), 0);    // no jacks, six trumps: no game
+  EXPECT_EQ(trumpTotal(0, 6, false), 0);  // no jacks, six trumps: no game
   EXPECT_EQ(trumpTotal(0, 7, false), 40);
 }
 

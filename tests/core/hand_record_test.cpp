@@ -99,8 +99,8 @@ TEST(HandRecord, FourPlayerHandLoadsIntoThreePlayerGame) {
 TEST(HandRecord, SavedInTheEndOfHandReviewKeepsTheScoresBeforeTheHand) {
   GameState state = dealtState(3, 5);
   state.scoreHistory = {};
-  state.scoreHistory[4] = 72;   // after the hand
-  state.scoreHistory[8] = 36;   // before it
+  state.scoreHistory[4] = 72;  // after the hand
+  state.scoreHistory[8] = 36;  // before it
   state.tableMode = kModeReviewMenuOpen;
   const HandRecord record = recordOfCurrentHand(state);
   EXPECT_EQ(record.scoreHistory[4], 36);
@@ -158,7 +158,8 @@ TEST(HandRecord, LongAndMissingFiles) {
 }
 
 TEST(HandRecord, SavedGameNames) {
-  for (const char* good : {"my game", " Friday night ", "Skat-Abend 2"}) EXPECT_TRUE(isValidSavedGameName(good)) << good;
+  for (const char* good : {"my game", " Friday night ", "Skat-Abend 2"})
+    EXPECT_TRUE(isValidSavedGameName(good)) << good;
   for (const char* bad : {"", "   ", "../x", "a/b", "a\\b", "c:d", "x*", "what?", "\"q\"", "<a>", "v1.2"})
     EXPECT_FALSE(isValidSavedGameName(bad)) << bad;
   EXPECT_EQ(trimmedName("  my game \t"), "my game");

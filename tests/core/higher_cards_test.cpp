@@ -60,9 +60,9 @@ TEST_F(HigherCards, AllCardsOfASuitIncludingTheJacksOfGrand) {
 TEST_F(HigherCards, PlayedCardsAreNoLongerOut) {
   test::declare(state, 1, kSpades, kKindSuit);
   state.trickNumber = 1;
-  play(1, 4, 4);  // CA, coded 13
+  play(1, 4, 4);                                               // CA, coded 13
   EXPECT_EQ(higherCardsOut(state, 1, kCodedKing, kClubs), 1);  // only the ten is left above the king
-  play(1, 3, 1);  // nothing changes for clubs when a trump is played
+  play(1, 3, 1);                                               // nothing changes for clubs when a trump is played
   EXPECT_EQ(higherCardsOut(state, 1, kCodedKing, kClubs), 1);
 }
 

@@ -132,10 +132,9 @@ TEST(SettingsFile, DamagedFilesAreReset) {
     defaults.handOrder = s.handOrder;
     EXPECT_EQ(formatSettingsLine(s), formatSettingsLine(defaults)) << name;
     EXPECT_EQ(readFile(path), formatSettingsLine(defaults) + "\r\n") << name;
-    const bool handOrderWasRead = std::string(name) != "truncated" && std::string(name) != "empty" &&
-                                  std::string(name) != "binary garbage" &&
-                                  std::string(name) != "a field too large for its kind" &&
-                                  std::string(name) != "a non-number";
+    const bool handOrderWasRead =
+        std::string(name) != "truncated" && std::string(name) != "empty" && std::string(name) != "binary garbage" &&
+        std::string(name) != "a field too large for its kind" && std::string(name) != "a non-number";
     EXPECT_EQ(s.handOrder, handOrderWasRead ? 6 : 2) << name;
   }
 }

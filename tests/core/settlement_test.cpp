@@ -22,7 +22,8 @@ bool fillTricks(GameState& s, int declarer, int points, int tricks) {
   best[0] = 0;
   for (int p = 1; p <= points; ++p)
     for (int i = 0; i < 5; ++i)
-      if (kCodes[i].second <= p && best[static_cast<std::size_t>(p - kCodes[i].second)] + 1 < best[static_cast<std::size_t>(p)]) {
+      if (kCodes[i].second <= p &&
+          best[static_cast<std::size_t>(p - kCodes[i].second)] + 1 < best[static_cast<std::size_t>(p)]) {
         best[static_cast<std::size_t>(p)] = best[static_cast<std::size_t>(p - kCodes[i].second)] + 1;
         pick[static_cast<std::size_t>(p)] = i;
       }

@@ -19,16 +19,21 @@ TEST(SoundPolicy, HeardByOptionMomentAndSeat) {
     bool heard;
   };
   const Case cases[] = {
-      {0, M::shuffle, 0, false},       {0, M::seatPass, 2, false},     {0, M::seriesWon, 0, false},
-      {0, M::greeting, 0, false},      {0, M::won, 0, false},          {1, M::shuffle, 0, true},
-      {1, M::greeting, 0, true},       {1, M::seriesWon, 0, true},     {1, M::seatPass, 2, true},
-      {1, M::seatPass, 4, true},       {1, M::humanPass, 4, false},    {1, M::prompt, 0, false},
-      {1, M::cardToSkat, 0, false},    {1, M::announce, 0, false},     {1, M::rebuke, 0, false},
-      {1, M::trickGathered, 0, false}, {1, M::won, 0, false},          {1, M::lost, 0, false},
-      {1, M::returnToMenu, 0, false},  {1, M::farewell, 0, false},     {2, M::humanPass, 4, true},
-      {2, M::won, 0, true},            {2, M::lost, 0, true},          {2, M::trickGathered, 0, true},
-      {2, M::seatPass, 4, true},       {4, M::seatPass, 4, true},      {5, M::seatPass, 1, true},
-      {5, M::seatPass, 3, true},       {5, M::seatPass, 4, false},     {5, M::humanPass, 4, true},
+      {0, M::shuffle, 0, false},      {0, M::seatPass, 2, false},
+      {0, M::seriesWon, 0, false},    {0, M::greeting, 0, false},
+      {0, M::won, 0, false},          {1, M::shuffle, 0, true},
+      {1, M::greeting, 0, true},      {1, M::seriesWon, 0, true},
+      {1, M::seatPass, 2, true},      {1, M::seatPass, 4, true},
+      {1, M::humanPass, 4, false},    {1, M::prompt, 0, false},
+      {1, M::cardToSkat, 0, false},   {1, M::announce, 0, false},
+      {1, M::rebuke, 0, false},       {1, M::trickGathered, 0, false},
+      {1, M::won, 0, false},          {1, M::lost, 0, false},
+      {1, M::returnToMenu, 0, false}, {1, M::farewell, 0, false},
+      {2, M::humanPass, 4, true},     {2, M::won, 0, true},
+      {2, M::lost, 0, true},          {2, M::trickGathered, 0, true},
+      {2, M::seatPass, 4, true},      {4, M::seatPass, 4, true},
+      {5, M::seatPass, 1, true},      {5, M::seatPass, 3, true},
+      {5, M::seatPass, 4, false},     {5, M::humanPass, 4, true},
       {5, M::rebuke, 0, true},
   };
   for (const Case& c : cases)

@@ -27,12 +27,12 @@ struct Join {
   bool trailingBlank;
 };
 constexpr Join kJoins[] = {
-    {18, true, false}, {19, true, false}, {20, true, false}, {23, true, false}, {26, true, true},
-    {29, true, false}, {30, true, false}, {31, true, false}, {33, true, true},  {34, true, false},
-    {37, true, false}, {38, true, false}, {40, true, false}, {42, true, true},  {48, false, true},
-    {49, false, true}, {50, false, true}, {52, false, true}, {53, false, true}, {54, false, true},
-    {56, false, true}, {57, false, true}, {63, true, false}, {66, true, false}, {73, true, false},
-    {74, false, true}, {87, true, false}, {94, true, true},  {98, true, false}, {99, true, false},
+    {18, true, false},  {19, true, false},  {20, true, false}, {23, true, false},  {26, true, true},
+    {29, true, false},  {30, true, false},  {31, true, false}, {33, true, true},   {34, true, false},
+    {37, true, false},  {38, true, false},  {40, true, false}, {42, true, true},   {48, false, true},
+    {49, false, true},  {50, false, true},  {52, false, true}, {53, false, true},  {54, false, true},
+    {56, false, true},  {57, false, true},  {63, true, false}, {66, true, false},  {73, true, false},
+    {74, false, true},  {87, true, false},  {94, true, true},  {98, true, false},  {99, true, false},
     {104, false, true}, {117, false, true}, {118, true, true}, {119, true, false}, {120, false, true},
 };
 

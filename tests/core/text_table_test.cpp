@@ -17,7 +17,8 @@ TextTable parse(const std::string& content) {
 
 TEST(TextTable, ReadsBothLanguagesAndLineBreakMarkers) {
   const TextTable table = parse(
-      "\xEF\xBB\xBF" "5,First vbcrlf second,Erste VBCRLF zweite\r\n"
+      "\xEF\xBB\xBF"
+      "5,First vbcrlf second,Erste VBCRLF zweite\r\n"
       "6,Mixed VbCrLf case,German, with, commas\n"
       "7,No German\n");
   EXPECT_EQ(table.get(0, 5), "First \n second");
@@ -31,7 +32,7 @@ TEST(TextTable, ReadsBothLanguagesAndLineBreakMarkers) {
 TEST(TextTable, StopsAtNumberZeroOrALineWithoutComma) {
   EXPECT_EQ(parse("1,a,b\n0,c,d\n2,e,f\n").get(0, 2), "");
   EXPECT_EQ(parse("1,a,b\nno comma here\n2,e,f\n").get(0, 2), "");
-  EXPECT_EQ(parse("1,a,b\nx,c,d\n2,e,f\n").get(0, 2), "");  // a number that reads as 0
+  EXPECT_EQ(parse("1,a,b\nx,c,d\n2,e,f\n").get(0, 2), "");              // a number that reads as 0
   EXPECT_EQ(parse("1,a,b\n5000,c,d\n-3,g,h\n2,e,f\n").get(0, 2), "e");  // out of range: skipped
 }
 

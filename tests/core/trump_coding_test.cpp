@@ -18,8 +18,8 @@ TEST(TrumpCoding, CodesFollowTheTrumpOrderTable) {
     CardCode coded;
   };
   const Case cases[] = {
-      {"CJ", kHearts, {17, kHearts}}, {"DJ", kHearts, {14, kHearts}}, {"SJ", kGrandTrumps, {16, kGrandTrumps}},
-      {"HQ", kHearts, {10, kHearts}}, {"HK", kClubs, {11, kHearts}},  {"ST", kClubs, {12, kSpades}},
+      {"CJ", kHearts, {17, kHearts}},  {"DJ", kHearts, {14, kHearts}}, {"SJ", kGrandTrumps, {16, kGrandTrumps}},
+      {"HQ", kHearts, {10, kHearts}},  {"HK", kClubs, {11, kHearts}},  {"ST", kClubs, {12, kSpades}},
       {"DA", kClubs, {13, kDiamonds}}, {"S9", kClubs, {9, kSpades}},
   };
   for (const Case& c : cases) {

@@ -13,7 +13,8 @@ TEST(StrengthFile, MissingFileMeansStandardWithoutComplaint) {
   test::TempDir dir;
   const StrengthRead read = readStrengthFile(dir.file(kStrengthFile));
   EXPECT_FALSE(read.problem);
-  for (int seat = 1; seat <= kSeats; ++seat) EXPECT_EQ(read.strengths[static_cast<std::size_t>(seat)], Strength::Standard);
+  for (int seat = 1; seat <= kSeats; ++seat)
+    EXPECT_EQ(read.strengths[static_cast<std::size_t>(seat)], Strength::Standard);
 }
 
 TEST(StrengthFile, WrittenAndReadBack) {

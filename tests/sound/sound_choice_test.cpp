@@ -12,11 +12,11 @@ TEST(VoiceSet, FollowsTheSoundOptionAndTheSpeaker) {
     int voice;
   };
   const Case cases[] = {
-      {0, 2, 1}, {1, 2, 1}, {1, 3, 1},                        // no sound, "Part Sound": Ilse
-      {2, 0, 1}, {2, 3, 1}, {3, 1, 2}, {3, 4, 2}, {4, 0, 3},  // one voice for everyone
-      {5, 1, 1}, {5, 2, 2}, {5, 3, 3},                        // "All 3 Players": each seat its own
-      {5, 4, 1}, {5, 0, 1}, {5, -1, 1},                       // the human and no one speak as Ilse
-      {999, 2, 1},                                            // the Preferences loading marker
+      {0, 2, 1},   {1, 2, 1}, {1, 3, 1},                         // no sound, "Part Sound": Ilse
+      {2, 0, 1},   {2, 3, 1}, {3, 1, 2},  {3, 4, 2}, {4, 0, 3},  // one voice for everyone
+      {5, 1, 1},   {5, 2, 2}, {5, 3, 3},                         // "All 3 Players": each seat its own
+      {5, 4, 1},   {5, 0, 1}, {5, -1, 1},                        // the human and no one speak as Ilse
+      {999, 2, 1},                                               // the Preferences loading marker
   };
   for (const auto& c : cases) {
     EXPECT_EQ(voiceSet(c.soundOption, c.speaker), c.voice) << "option " << c.soundOption << " speaker " << c.speaker;

@@ -17,9 +17,17 @@ TEST(EffectPlaces, FillTheEffectsFileWithoutGaps) {
 
 TEST(RandomCues, ReproachFollowsTheChances) {
   const std::pair<double, SoundCue> cases[] = {
-      {0.0, kRebukeLongSound},  {0.19, kRebukeLongSound}, {0.2, {16, 0}},  {0.4, {16, 0}},
-      {0.41, {17, 0}},          {0.5, {17, 0}},           {0.55, {18, 0}}, {0.6, {18, 0}},
-      {0.7, {20, 0}},           {0.8, {20, 0}},           {0.81, kRebukeShortSound},
+      {0.0, kRebukeLongSound},
+      {0.19, kRebukeLongSound},
+      {0.2, {16, 0}},
+      {0.4, {16, 0}},
+      {0.41, {17, 0}},
+      {0.5, {17, 0}},
+      {0.55, {18, 0}},
+      {0.6, {18, 0}},
+      {0.7, {20, 0}},
+      {0.8, {20, 0}},
+      {0.81, kRebukeShortSound},
       {0.999, kRebukeShortSound},
   };
   for (const auto& [u, cue] : cases) EXPECT_EQ(reproachSound(u), cue) << u;

@@ -43,7 +43,8 @@ double rms(const std::vector<double>& part) {
 
 double peak(const std::vector<double>& part, std::size_t from, std::size_t count) {
   double largest = 0;
-  for (std::size_t i = from; i < std::min(part.size(), from + count); ++i) largest = std::max(largest, std::fabs(part[i]));
+  for (std::size_t i = from; i < std::min(part.size(), from + count); ++i)
+    largest = std::max(largest, std::fabs(part[i]));
   return largest;
 }
 
@@ -109,7 +110,8 @@ double typicalPitch(const std::vector<std::int16_t>& samples) {
     double best = -1e300;
     for (int lag = shortestLag; lag <= longestLag; ++lag) {
       double sum = 0;
-      for (std::size_t i = 0; i + static_cast<std::size_t>(lag) < part.size(); ++i) sum += part[i] * part[i + static_cast<std::size_t>(lag)];
+      for (std::size_t i = 0; i + static_cast<std::size_t>(lag) < part.size(); ++i)
+        sum += part[i] * part[i + static_cast<std::size_t>(lag)];
       if (sum > best) {
         best = sum;
         bestLag = lag;

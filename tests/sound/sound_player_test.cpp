@@ -75,8 +75,8 @@ TEST_F(SoundPlayerTest, PlaysEffectsAndClipsInTheChosenVoice) {
   sound.playSound(13, 2);  // seat 2 passes: Otto
   sound.wait();
   EXPECT_FALSE(sound.soundBusy());
-  EXPECT_EQ(log_.events, (std::vector<std::string>{played(2, 22910, 23710), "finished", played(22, 6845, 7482),
-                                                   "finished"}));
+  EXPECT_EQ(log_.events,
+            (std::vector<std::string>{played(2, 22910, 23710), "finished", played(22, 6845, 7482), "finished"}));
 }
 
 TEST_F(SoundPlayerTest, ALostNotificationEndsTheWaitAtItsLimit) {

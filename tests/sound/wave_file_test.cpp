@@ -50,7 +50,11 @@ TEST(WaveFile, DamagedFilesAreRefused) {
       {"24-bit samples", [](auto& b) { b[34] = 24; }},
       {"sample rate 0", [](auto& b) { set32(b, 24, 0); }},
       {"format chunk past the end", [](auto& b) { set32(b, 16, 0xFFFFFF00u); }},
-      {"no data chunk", [](auto& b) { b[36] = 'x'; b.resize(44); }},
+      {"no data chunk",
+       [](auto& b) {
+         b[36] = 'x';
+         b.resize(44);
+       }},
       {"data before the format", [](auto& b) { b[12] = 'x'; }},
       {"empty", [](auto& b) { b.clear(); }},
   };
@@ -100,13 +104,13 @@ TEST(ClipBytes, CutsWholeFramesInsideTheData) {
     std::size_t offset, length;
   };
   const Case cases[] = {
-      {0, 1000, 0, 44100},        // all of it
-      {500, 600, 22050, 4410},    // a tenth of a second
-      {900, 5000, 39690, 4410},   // cut at the end of the data
-      {1000, 2000, 44100, 0},     // past the end
-      {600, 600, 0, 0},           // empty
-      {700, 600, 0, 0},           // backward
-      {-10, 100, 0, 0},           // before the start
+      {0, 1000, 0, 44100},       // all of it
+      {500, 600, 22050, 4410},   // a tenth of a second
+      {900, 5000, 39690, 4410},  // cut at the end of the data
+      {1000, 2000, 44100, 0},    // past the end
+      {600, 600, 0, 0},          // empty
+      {700, 600, 0, 0},          // backward
+      {-10, 100, 0, 0},          // before the start
   };
   for (const auto& c : cases) {
     const ByteRange range = clipBytes(wave, c.start, c.end);

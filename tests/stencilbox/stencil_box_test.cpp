@@ -41,8 +41,7 @@ TEST(StencilBox, PictureOfOneInchMakesTheControl1440TwipsSquare) {
   inch.setDotsPerMeterX(3937);  // 100 dots per inch
   inch.setDotsPerMeterY(3937);
   box.setPicture(inch);
-  EXPECT_EQ(StencilBox::pictureTwips(inch, box.twipsPerPixelX(), box.twipsPerPixelY()),
-            QSizeF(1440, 1440));
+  EXPECT_EQ(StencilBox::pictureTwips(inch, box.twipsPerPixelX(), box.twipsPerPixelY()), QSizeF(1440, 1440));
   // The widget shows the inch in the screen's pixels.
   EXPECT_EQ(box.sizeInTwips(), QSizeF(1440, 1440));
 }

@@ -26,7 +26,8 @@ inline std::string name(CardCode natural) {
   static const std::string kSuits = " DHSC";
   static const std::string kRanks = "789TJQKA";
   if (natural.rank < 7 || natural.rank > 14 || natural.suit < 1 || natural.suit > 4) return "--";
-  return std::string{kSuits[static_cast<std::size_t>(natural.suit)], kRanks[static_cast<std::size_t>(natural.rank - 7)]};
+  return std::string{kSuits[static_cast<std::size_t>(natural.suit)],
+                     kRanks[static_cast<std::size_t>(natural.rank - 7)]};
 }
 
 // Puts the named cards (natural coding) into the holder's slots from 1 on

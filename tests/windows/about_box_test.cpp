@@ -22,8 +22,7 @@ TEST(AboutBoxTest, VersionLineHasThreeParts) {
   const struct {
     const char* version;
     const char* line;
-  } cases[] = {
-      {"2.14", "Version 2.14.0"}, {"2.14.3", "Version 2.14.3"}, {"3", "Version 3.0.0"}, {"", "Version 0.0.0"}};
+  } cases[] = {{"2.14", "Version 2.14.0"}, {"2.14.3", "Version 2.14.3"}, {"3", "Version 3.0.0"}, {"", "Version 0.0.0"}};
   for (const auto& c : cases) EXPECT_EQ(skat::dialogs::versionLine(c.version), c.line) << c.version;
 }
 

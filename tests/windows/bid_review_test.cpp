@@ -46,7 +46,7 @@ TEST(BidReview, LongBiddingLeavesOutTheMiddle) {
   GameState s = withTexts();
   s.playerCount = 4;
   s.sitOutSeat = 1;
-  s.middlehandSeat = 3;  // forehand 2, rearhand 4
+  s.middlehandSeat = 3;             // forehand 2, rearhand 4
   s.bidHistory[1][3] = kBidPassed;  // middlehand passes at once
   s.firstPassRound = 1;
   const int bids[] = {18, 20, 22, 23, 24, 27, 30};

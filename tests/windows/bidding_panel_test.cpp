@@ -113,11 +113,11 @@ TEST(BiddingPanel, ScrollBarSnapsUpToLegalBidsAndTypedValuesAreChecked) {
   };
   const Step steps[] = {
       {[&] { bar->setValue(23); }, 23, true},
-      {[&] { bar->setValue(25); }, 27, true},  // up: snaps to the next bid
-      {[&] { bar->setValue(25); }, 25, true},  // down: stays
+      {[&] { bar->setValue(25); }, 27, true},                                       // up: snaps to the next bid
+      {[&] { bar->setValue(25); }, 25, true},                                       // down: stays
       {[&] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }, 33, true},  // 31 snaps to 33
-      {[&] { p.type(p.panel.bidText(), "5"); }, 33, false},    // below 18: no bid yet
-      {[&] { p.type(p.panel.bidText(), "abc"); }, 33, false},  // no number: nothing typed
+      {[&] { p.type(p.panel.bidText(), "5"); }, 33, false},                         // below 18: no bid yet
+      {[&] { p.type(p.panel.bidText(), "abc"); }, 33, false},                       // no number: nothing typed
       {[&] { p.type(p.panel.bidText(), "44"); }, 44, true},
       {[&] { p.type(p.panel.bidText(), "300"); }, 30, false},  // 30 on the way; 300 is no bid
       {[&] { bar->setValue(192); }, 192, true},
@@ -141,10 +141,18 @@ TEST(BiddingPanel, KeysPressTheVisibleButtonsInTheirLanguage) {
     int action;  // 0: the key does nothing
   };
   const Case cases[] = {
-      {0, true, Qt::Key_O, kBidOffer},  {0, true, Qt::Key_P, kBidPass},   {0, true, Qt::Key_Y, 0},
-      {0, false, Qt::Key_Y, kBidYes},   {0, false, Qt::Key_O, 0},         {0, true, Qt::Key_A, 0},
-      {1, true, Qt::Key_A, kBidOffer},  {1, false, Qt::Key_J, kBidYes},   {1, false, Qt::Key_P, kBidPass},
-      {1, true, Qt::Key_O, 0},          {0, true, Qt::Key_Escape, kBidPass}, {0, false, Qt::Key_Return, kBidYes},
+      {0, true, Qt::Key_O, kBidOffer},
+      {0, true, Qt::Key_P, kBidPass},
+      {0, true, Qt::Key_Y, 0},
+      {0, false, Qt::Key_Y, kBidYes},
+      {0, false, Qt::Key_O, 0},
+      {0, true, Qt::Key_A, 0},
+      {1, true, Qt::Key_A, kBidOffer},
+      {1, false, Qt::Key_J, kBidYes},
+      {1, false, Qt::Key_P, kBidPass},
+      {1, true, Qt::Key_O, 0},
+      {0, true, Qt::Key_Escape, kBidPass},
+      {0, false, Qt::Key_Return, kBidYes},
       {0, true, Qt::Key_Return, kBidOffer},
   };
   for (const Case& c : cases) {
@@ -170,8 +178,8 @@ TEST(BiddingPanel, AcceptUpToButtonKeepsTheLimitAboveTheBid) {
     bool taken;
   };
   const Case cases[] = {
-      {false, 24, 24, true},   // the listener may hold the bid it is asked
-      {true, 24, 24, false},   // the speaker must go above it
+      {false, 24, 24, true},  // the listener may hold the bid it is asked
+      {true, 24, 24, false},  // the speaker must go above it
       {true, 24, 27, true},
       {false, 24, 23, false},  // below the bid: nothing happens
   };

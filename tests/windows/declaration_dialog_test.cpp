@@ -64,20 +64,18 @@ TEST(DeclarationDialog, BoxesAreEnabledByGameAndAnnouncement) {
     const char* boxes;
   };
   const Case cases[] = {
-      {false, "", "ddde"},
-      {false, "o1", "ddde"},            // hearts with the skat: no announcements but Spitze
-      {false, "o5", "eddd"},            // Null: Ouvert only
-      {false, "o5 b0", "xddd"},         // Null Ouvert
-      {false, "o5 b0 o1", "ddde"},      // back to hearts: Ouvert gone, Spitze open again
-      {true, "", "deee"},
-      {true, "o3", "eeee"},
-      {true, "o3 b2", "exxe"},          // Schwarz brings Schneider and opens Ouvert
-      {true, "o3 b0", "xxxe"},          // Ouvert brings Schneider and Schwarz
-      {true, "o3 b0 b1", "eeee"},       // unticking Schneider unticks all three
-      {true, "o5 b0", "xddd"},          // Null Ouvert Hand
-      {true, "o5 b0 o4", "xxxe"},       // then Grand: Ouvert Grand, Schneider and Schwarz with it
-      {true, "b2", "exxe"},             // an announcement before the game
-      {true, "o3 b1 o5", "eddd"},       // Null takes the announcements back (Ouvert needs its own tick)
+      {false, "", "ddde"},         {false, "o1", "ddde"},  // hearts with the skat: no announcements but Spitze
+      {false, "o5", "eddd"},                               // Null: Ouvert only
+      {false, "o5 b0", "xddd"},                            // Null Ouvert
+      {false, "o5 b0 o1", "ddde"},                         // back to hearts: Ouvert gone, Spitze open again
+      {true, "", "deee"},          {true, "o3", "eeee"},
+      {true, "o3 b2", "exxe"},     // Schwarz brings Schneider and opens Ouvert
+      {true, "o3 b0", "xxxe"},     // Ouvert brings Schneider and Schwarz
+      {true, "o3 b0 b1", "eeee"},  // unticking Schneider unticks all three
+      {true, "o5 b0", "xddd"},     // Null Ouvert Hand
+      {true, "o5 b0 o4", "xxxe"},  // then Grand: Ouvert Grand, Schneider and Schwarz with it
+      {true, "b2", "exxe"},        // an announcement before the game
+      {true, "o3 b1 o5", "eddd"},  // Null takes the announcements back (Ouvert needs its own tick)
   };
   for (const Case& c : cases) {
     GameState state = declarerState(c.hand);

@@ -13,8 +13,8 @@ namespace skat::dialogs::testing {
 
 class ScriptedBoxes final : public MessageBoxes {
  public:
-  std::vector<Notice> shown;   // every box, told or asked, in order
-  std::deque<bool> answers;    // answers to ask(); "no" when the script runs out
+  std::vector<Notice> shown;  // every box, told or asked, in order
+  std::deque<bool> answers;   // answers to ask(); "no" when the script runs out
 
   void tell(QWidget*, const Notice& notice) override { shown.push_back(notice); }
   bool ask(QWidget*, const Notice& notice, AskButtons) override {

@@ -18,13 +18,20 @@ TEST(EndOfHandCodes, StyleOpeningAndEffect) {
     EndOfHandEffect effect;
   };
   const Case cases[] = {
-      {0, false, false, EndOfHandEffect::None},          {700, false, false, EndOfHandEffect::None},
-      {701, true, true, EndOfHandEffect::None},          {770, true, true, EndOfHandEffect::None},
-      {771, true, false, EndOfHandEffect::ShrinkingSpacing}, {779, true, false, EndOfHandEffect::ShrinkingSpacing},
-      {780, true, false, EndOfHandEffect::GrowingSpacing},   {783, true, false, EndOfHandEffect::GrowingSpacing},
-      {784, true, false, EndOfHandEffect::CircleWithTrail},  {786, true, false, EndOfHandEffect::CircleWithTrail},
-      {787, true, false, EndOfHandEffect::RandomCircle},     {889, true, false, EndOfHandEffect::RandomCircle},
-      {990, true, false, EndOfHandEffect::Circle},           {799, true, false, EndOfHandEffect::Circle},
+      {0, false, false, EndOfHandEffect::None},
+      {700, false, false, EndOfHandEffect::None},
+      {701, true, true, EndOfHandEffect::None},
+      {770, true, true, EndOfHandEffect::None},
+      {771, true, false, EndOfHandEffect::ShrinkingSpacing},
+      {779, true, false, EndOfHandEffect::ShrinkingSpacing},
+      {780, true, false, EndOfHandEffect::GrowingSpacing},
+      {783, true, false, EndOfHandEffect::GrowingSpacing},
+      {784, true, false, EndOfHandEffect::CircleWithTrail},
+      {786, true, false, EndOfHandEffect::CircleWithTrail},
+      {787, true, false, EndOfHandEffect::RandomCircle},
+      {889, true, false, EndOfHandEffect::RandomCircle},
+      {990, true, false, EndOfHandEffect::Circle},
+      {799, true, false, EndOfHandEffect::Circle},
       {1000, true, true, EndOfHandEffect::None},
   };
   for (const Case& c : cases) {

@@ -45,7 +45,7 @@ TEST(HandsPlayedGrid, RankTexts) {
     int rank;
     const char* natural;
     const char* coded;
-  } cases[] = {{7, " 7", " 7"}, {9, " 9", " 9"}, {10, "10", " Q"}, {11, " J", " K"},
+  } cases[] = {{7, " 7", " 7"},  {9, " 9", " 9"},  {10, "10", " Q"}, {11, " J", " K"},
                {12, " Q", "10"}, {13, " K", " A"}, {14, " A", " J"}, {16, " J", " J"}};
   for (const auto& c : cases) {
     EXPECT_EQ(handsPlayedRank(c.rank, false), c.natural) << c.rank;

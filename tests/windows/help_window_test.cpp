@@ -66,7 +66,8 @@ TEST(HelpFilesTest, EveryLinkAndAnchorResolvesAndEveryPageIsReachable) {
       EXPECT_TRUE(page.text.contains(R"(<meta charset="utf-8">)")) << name.toStdString();
       EXPECT_TRUE(page.text.contains(QString(R"(<html lang="%1">)").arg(language))) << name.toStdString();
       // Qt reads a linked stylesheet only when its type is given.
-      EXPECT_TRUE(page.text.contains(R"(<link rel="stylesheet" type="text/css" href="../help.css">)")) << name.toStdString();
+      EXPECT_TRUE(page.text.contains(R"(<link rel="stylesheet" type="text/css" href="../help.css">)"))
+          << name.toStdString();
       for (const QString& href : page.links) {
         if (href.startsWith("mailto:") || href.startsWith("http://") || href.startsWith("https://")) continue;
         const QString target = href.section('#', 0, 0);
@@ -116,7 +117,8 @@ TEST(HelpFilesTest, EveryTopicExistsInBothLanguagesAndInTheProgramFolder) {
       const auto found = pages.find(page.section('#', 0, 0));
       ASSERT_NE(found, pages.end()) << language.toStdString() << ": " << topic.page;
       if (page.contains('#')) {
-        EXPECT_TRUE(found->second.anchors.contains(page.section('#', 1))) << language.toStdString() << ": " << topic.page;
+        EXPECT_TRUE(found->second.anchors.contains(page.section('#', 1)))
+            << language.toStdString() << ": " << topic.page;
       }
       // The build copies the help beside the program.
       EXPECT_TRUE(QFile::exists(QStringLiteral(SKAT_PROGRAM_FOLDER "help/") + language + "/" + page.section('#', 0, 0)))
@@ -184,7 +186,8 @@ TEST(HelpWindowTest, MissingHelpGivesAMessageAndNoWindow) {
   EXPECT_EQ(openHelpWindow(), nullptr);
   QMessageBox* message = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->objectName() == "helpMissingMessage" && widget->isVisible()) message = qobject_cast<QMessageBox*>(widget);
+    if (widget->objectName() == "helpMissingMessage" && widget->isVisible())
+      message = qobject_cast<QMessageBox*>(widget);
   }
   ASSERT_NE(message, nullptr);
   EXPECT_FALSE(message->isModal());

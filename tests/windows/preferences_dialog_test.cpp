@@ -60,8 +60,8 @@ TEST(PreferencesDialog, EachControlIsStoredInItsSettingsField) {
          d.leftToRightBox().setChecked(true);
        },
        [](auto& s) { return long(s.handOrder); }, 16 + 4 + 1},
-      {"extra small", [](auto& d) { d.cardSizeButtons().button(2)->click(); },
-       [](auto& s) { return long(s.sizeBits); }, 1 + 8},
+      {"extra small", [](auto& d) { d.cardSizeButtons().button(2)->click(); }, [](auto& s) { return long(s.sizeBits); },
+       1 + 8},
       {"colour",
        [](auto& d) {
          d.textureList().setCurrentIndex(0);

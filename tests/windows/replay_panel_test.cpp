@@ -36,7 +36,7 @@ TEST(ReplayControl, BackSteps) {
   ReplayControl c;
   c.back();
   c.back();
-  EXPECT_TRUE(c.waitOver(0));  // Back ends the trick's wait at once
+  EXPECT_TRUE(c.waitOver(0));    // Back ends the trick's wait at once
   EXPECT_EQ(c.nextTrick(6), 4);  // twice back during trick 6: trick 4 next
   EXPECT_EQ(c.nextTrick(4), 5);
   c.back();

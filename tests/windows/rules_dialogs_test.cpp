@@ -37,7 +37,11 @@ TEST(PlayingRulesDialog, EachOptionIsStoredInItsSettingsField) {
       {"card faces", [](auto& d) { click(d.faceButtons(), 2); }, [](auto& s) { return s.cardFaces; }, 2},
       {"kontra", [](auto& d) { d.kontraBox().setChecked(true); }, [](auto& s) { return s.kontraOption; }, 1},
       {"deals", [](auto& d) { d.lengthSlider().setValue(0); }, [](auto& s) { return s.seriesEnd; }, 0},
-      {"score", [](auto& d) { click(d.seriesEndButtons(), 1); d.lengthSlider().setValue(1000); },
+      {"score",
+       [](auto& d) {
+         click(d.seriesEndButtons(), 1);
+         d.lengthSlider().setValue(1000);
+       },
        [](auto& s) { return s.seriesEnd; }, 2001},
       {"three players", [](auto& d) { click(d.playerButtons(), 0); }, [](auto& s) { return s.playerCount; }, 3},
       {"never sit out", [](auto& d) { click(d.playerButtons(), 2); }, [](auto& s) { return s.neverSitOut; }, -1},
@@ -124,7 +128,7 @@ TEST(PlayingRulesDialog, MidHandTheKontraOfTheHandAndItsSeatsAreLeftAlone) {
   GameState state;
   state.kontraState = 3;  // Kontra and Re said in the hand in play
   state.playerCount = 4;
-  state.sitOutSeat = 1;   // seat 2 holds cards
+  state.sitOutSeat = 1;  // seat 2 holds cards
   const TextTable texts = numberedTexts();
   QTemporaryDir folder;
   const std::string path = folder.filePath("scores.skt").toStdString();

@@ -77,8 +77,8 @@ TEST_F(SaveLoadTest, LoadingFromAnEmptyFolderTellsTheNothingToLoadTextAndReturns
 TEST_F(SaveLoadTest, BadNamesAreRefusedByOkAndByDeleteAndNothingOutsideTheFolderIsDeleted) {
   touch(games() + "my game");
   for (const SaveLoadMode mode : {SaveLoadMode::Save, SaveLoadMode::Load}) {
-    for (const char* bad : {"../scores.skt", "..", "a/b", "a\\b", "x*", "what?", "say \"hi\"", "c:", "<a>",
-                            "game.txt"}) {
+    for (const char* bad :
+         {"../scores.skt", "..", "a/b", "a\\b", "x*", "what?", "say \"hi\"", "c:", "<a>", "game.txt"}) {
       for (const bool viaDelete : {false, true}) {
         auto dialog = open(mode);
         boxes_.shown.clear();

@@ -28,9 +28,9 @@ TEST(ScoreTableGrid, CellsAndValuesAtTheEdges) {
       {{kGrid.columnLeft(4) + eps, kGrid.rowTop(3) + 1}, std::nullopt},
       {{kGrid.columnLeft(1) + 1, kGrid.rowTop(4) + 1}, ScoreCell{4, 1}},
       {{kGrid.columnLeft(2) + 1, kGrid.rowTop(5) + 1}, ScoreCell{5, 2}},
-      {{kGrid.columnLeft(2) + 1, sheets::kScoreTableH - 1.0}, ScoreCell{5, 2}},  // below the grid: the Null row
+      {{kGrid.columnLeft(2) + 1, sheets::kScoreTableH - 1.0}, ScoreCell{5, 2}},         // below the grid: the Null row
       {{kGrid.columnLeft(0) + 1, kGrid.rowTop(4) + kGrid.cellH + 2}, ScoreCell{4, 0}},  // just under Grand
-      {{kGrid.columnLeft(0) + 1, kGrid.rowTop(5) - 2}, ScoreCell{5, 0}},  // just above Null
+      {{kGrid.columnLeft(0) + 1, kGrid.rowTop(5) - 2}, ScoreCell{5, 0}},                // just above Null
   };
   for (const Case& c : cases) EXPECT_EQ(scoreCellAt(c.point), c.cell) << c.point.x() << "," << c.point.y();
   EXPECT_TRUE(inVariantCorner({kGrid.originX - 1, kGrid.originY - 1}));

@@ -158,9 +158,9 @@ TEST(TableWindow, EveryControlStaysInsideTheWindowAtEverySize) {
     for (QWidget* child : f.table->surface()->findChildren<QWidget*>()) {
       if (!child->isVisible()) continue;
       const QRect place(child->mapTo(f.table.get(), QPoint(0, 0)), child->size());
-      EXPECT_TRUE(inside.contains(place)) << size.width << "x" << size.height << " "
-                                          << child->metaObject()->className() << " at " << place.x() << ","
-                                          << place.y() << " " << place.width() << "x" << place.height();
+      EXPECT_TRUE(inside.contains(place))
+          << size.width << "x" << size.height << " " << child->metaObject()->className() << " at " << place.x() << ","
+          << place.y() << " " << place.width() << "x" << place.height();
     }
   }
 }

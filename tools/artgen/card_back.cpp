@@ -20,10 +20,8 @@ void drawLattice(QPainter& p, const QRectF& area, double spacing) {
   p.setPen(QPen(kBackLine, std::max(0.7, spacing * 0.16)));
   const double span = area.width() + area.height();
   for (double d = -span; d <= span; d += spacing) {
-    p.drawLine(QPointF(area.left() + d, area.top()),
-               QPointF(area.left() + d + area.height(), area.bottom()));
-    p.drawLine(QPointF(area.left() + d, area.bottom()),
-               QPointF(area.left() + d + area.height(), area.top()));
+    p.drawLine(QPointF(area.left() + d, area.top()), QPointF(area.left() + d + area.height(), area.bottom()));
+    p.drawLine(QPointF(area.left() + d, area.bottom()), QPointF(area.left() + d + area.height(), area.top()));
   }
 }
 
@@ -93,8 +91,7 @@ QImage renderReplayIcon(ReplayIcon icon, int w, int h) {
   p.setPen(QPen(ink, std::max(1.0, s / 22), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   auto triangle = [&](double cx, double dir, double size) {
     QPolygonF t;
-    t << QPointF(cx - dir * size * 0.45, c.y() - size * 0.55)
-      << QPointF(cx + dir * size * 0.55, c.y())
+    t << QPointF(cx - dir * size * 0.45, c.y() - size * 0.55) << QPointF(cx + dir * size * 0.55, c.y())
       << QPointF(cx - dir * size * 0.45, c.y() + size * 0.55);
     return t;
   };
@@ -122,8 +119,7 @@ QImage renderReplayIcon(ReplayIcon icon, int w, int h) {
       g.setColorAt(1, QColor(170, 20, 20));
       p.setBrush(g);
       const double side = s * 0.58;
-      p.drawRoundedRect(QRectF(c.x() - side / 2, c.y() - side / 2, side, side), side * 0.12,
-                        side * 0.12);
+      p.drawRoundedRect(QRectF(c.x() - side / 2, c.y() - side / 2, side, side), side * 0.12, side * 0.12);
       break;
     }
   }

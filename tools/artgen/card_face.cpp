@@ -58,8 +58,8 @@ void drawIndex(QPainter& p, Design design, int rank, int suit, double unitsPerPi
   const double symbol = std::max(10.5, 6.0 * unitsPerPixel);
   const double cx = 9.8;
   const double top = 4.6;
-  const QPainterPath text = centredText(Face::SansCondensedBold, rankIndex(design, rank), cx,
-                                        top + inkH / 2, inkH, 15.5);
+  const QPainterPath text =
+      centredText(Face::SansCondensedBold, rankIndex(design, rank), cx, top + inkH / 2, inkH, 15.5);
   p.setPen(Qt::NoPen);
   p.setBrush(suitColour(design, suit));
   p.drawPath(text);

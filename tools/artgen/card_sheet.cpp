@@ -29,8 +29,7 @@ QImage renderCardSheet(const CardSetLayout& set, Design design) {
   place(p, renderCardBack(BackKind::Top, set.back.w, set.back.h), set.back);
   place(p, renderCardBack(BackKind::Left, set.leftBack.w, set.leftBack.h), set.leftBack);
   place(p, renderCardBack(BackKind::Right, set.rightBack.w, set.rightBack.h), set.rightBack);
-  place(p, renderReplayIcon(ReplayIcon::Forward, set.forwardIcon.w, set.forwardIcon.h),
-        set.forwardIcon);
+  place(p, renderReplayIcon(ReplayIcon::Forward, set.forwardIcon.w, set.forwardIcon.h), set.forwardIcon);
   place(p, renderReplayIcon(ReplayIcon::Back, set.backIcon.w, set.backIcon.h), set.backIcon);
   place(p, renderReplayIcon(ReplayIcon::Stop, set.stopIcon.w, set.stopIcon.h), set.stopIcon);
   for (int i = 0; i < 4; ++i) {

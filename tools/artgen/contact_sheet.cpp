@@ -48,8 +48,8 @@ QImage renderContactSheet() {
     p.fillRect(x, yy + kTextureH, 2 * kTextureW, 18, QColor(40, 40, 40));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(textPath(Face::Sans, QString::number(i) + " " + textureName(i), 12)
-                   .translated(x + 4, yy + kTextureH + 14));
+    p.drawPath(
+        textPath(Face::Sans, QString::number(i) + " " + textureName(i), 12).translated(x + 4, yy + kTextureH + 14));
     p.setBrush(textureHasDarkText(i) ? Qt::black : Qt::yellow);
     p.drawPath(textPath(Face::SansBold, "Label", 14).translated(x + 8, yy + 20));
   }

@@ -22,8 +22,8 @@ const QColor kInk(28, 26, 40);
 const QColor kGold(240, 192, 48);
 
 Palette paletteFor(Design design, int rank, int suit) {
-  const QColor red(200, 32, 42), blue(34, 72, 168), yellow(244, 196, 52), green(40, 128, 64),
-      black(34, 34, 40), brown(120, 70, 30);
+  const QColor red(200, 32, 42), blue(34, 72, 168), yellow(244, 196, 52), green(40, 128, 64), black(34, 34, 40),
+      brown(120, 70, 30);
   static const int order[4] = {0, 1, 2, 3};
   const int k = order[(suit * 3 + rank) % 4];
   if (design == Design::TraditionalGerman) {
@@ -92,8 +92,7 @@ void drawRobe(QPainter& p, const Palette& pal, int rank, double halfH) {
     for (int col = -1; col <= 1; ++col) {
       const double x = col * 5 + (row % 2 ? 2.5 : 0);
       QPolygonF diamond;
-      diamond << QPointF(x, y - 1.8) << QPointF(x + 1.5, y) << QPointF(x, y + 1.8)
-              << QPointF(x - 1.5, y);
+      diamond << QPointF(x, y - 1.8) << QPointF(x + 1.5, y) << QPointF(x, y + 1.8) << QPointF(x - 1.5, y);
       p.drawPolygon(diamond);
     }
   }
@@ -358,8 +357,7 @@ void drawHalf(QPainter& p, Design design, int rank, int suit, double halfH) {
 void drawCourt(QPainter& p, Design design, int rank, int suit, double cardH) {
   const QRectF frame(18.5, 11.5, 63, cardH - 23);
   const double halfH = frame.height() / 2;
-  const QColor paper = design == Design::TraditionalGerman ? QColor(253, 246, 226)
-                                                           : QColor(255, 252, 240);
+  const QColor paper = design == Design::TraditionalGerman ? QColor(253, 246, 226) : QColor(255, 252, 240);
   QPainterPath framePath;
   framePath.addRect(frame);
   p.save();

@@ -25,21 +25,19 @@ QImage baize(int w, int h, std::uint32_t seed) {
       const double light = 1.15 - 0.9 * (dx * dx + dy * dy);
       const double fuzz = 0.93 + 0.1 * latticeValue(x, y, seed);
       const double v = light * fuzz;
-      line[x] = qRgb(std::clamp(int(14 * v), 0, 255), std::clamp(int(96 * v), 0, 255),
-                     std::clamp(int(52 * v), 0, 255));
+      line[x] = qRgb(std::clamp(int(14 * v), 0, 255), std::clamp(int(96 * v), 0, 255), std::clamp(int(52 * v), 0, 255));
     }
   }
   return image;
 }
 
 // A fan of cards held at `pivot`, spread over `spread` degrees.
-void drawFan(QPainter& p, QPointF pivot, const std::vector<std::pair<int, int>>& cards,
-             Design design, int w, int h, double spread) {
+void drawFan(QPainter& p, QPointF pivot, const std::vector<std::pair<int, int>>& cards, Design design, int w, int h,
+             double spread) {
   const int n = int(cards.size());
   for (int i = 0; i < n; ++i) {
     const double angle = n > 1 ? -spread / 2 + spread * i / (n - 1) : 0;
-    const QImage face = maskToAlpha(
-        renderCardFace(design, cards[i].first, cards[i].second, w, h), kCardMaskRgb);
+    const QImage face = maskToAlpha(renderCardFace(design, cards[i].first, cards[i].second, w, h), kCardMaskRgb);
     p.save();
     p.translate(pivot);
     p.rotate(angle);

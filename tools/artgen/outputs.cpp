@@ -7,9 +7,9 @@
 
 #include "card_sheet.h"
 #include "layout.h"
-#include "paint_kit.h"
 #include "markers.h"
 #include "menu_pictures.h"
+#include "paint_kit.h"
 #include "score_tables.h"
 #include "scroll.h"
 #include "table_pictures.h"
@@ -40,8 +40,7 @@ std::vector<Output> outputs() {
   for (int i = 0; i < 4; ++i) {
     const bool german = i % 2 == 1;
     const int variant = i / 2;
-    all.push_back({QString("5%1.crd").arg(i),
-                   png([german, variant] { return renderScoreTable(german, variant); })});
+    all.push_back({QString("5%1.crd").arg(i), png([german, variant] { return renderScoreTable(german, variant); })});
   }
   all.push_back({"7.crd", [](const QString& path) {
                    QFile file(path);
@@ -51,9 +50,7 @@ std::vector<Output> outputs() {
                    }
                    return true;
                  }});
-  all.push_back({"BACKGRND.BMP", [](const QString& path) {
-                   return savePicture(renderMenuBackground(), path, "BMP");
-                 }});
+  all.push_back({"BACKGRND.BMP", [](const QString& path) { return savePicture(renderMenuBackground(), path, "BMP"); }});
   all.push_back({"splash.png", png(renderSplash)});
   all.push_back({"skat.png", png(renderIcon)});
   all.push_back({"scroll-top.png", png([] { return renderScrollRoller(true); })});
@@ -81,8 +78,7 @@ QStringList outputNames() {
 bool writeAllOutputs(const QString& folder) {
   const std::vector<Output> all = outputs();
   if (int(all.size()) != kArtworkFileCount) {
-    std::fprintf(stderr, "artgen: %d files listed but kArtworkFileCount says %d\n", int(all.size()),
-                 kArtworkFileCount);
+    std::fprintf(stderr, "artgen: %d files listed but kArtworkFileCount says %d\n", int(all.size()), kArtworkFileCount);
     return false;
   }
   bool ok = true;

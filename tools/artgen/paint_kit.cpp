@@ -35,8 +35,7 @@ bool loadFonts(const QString& folder) {
     const QString path = folder + "/" + fileOf(Face(i));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-      std::fprintf(stderr, "artgen: cannot read the font %s (install fonts-dejavu-core)\n",
-                   qPrintable(path));
+      std::fprintf(stderr, "artgen: cannot read the font %s (install fonts-dejavu-core)\n", qPrintable(path));
       return false;
     }
     QRawFont raw(file.readAll(), kFontLoadSize, QFont::PreferNoHinting);
@@ -66,8 +65,7 @@ QPainterPath textPath(Face face, const QString& text, double pixelSize) {
   return scale.map(path);
 }
 
-QPainterPath centredText(Face face, const QString& text, double cx, double cy, double inkHeight,
-                         double maxWidth) {
+QPainterPath centredText(Face face, const QString& text, double cx, double cy, double inkHeight, double maxWidth) {
   QPainterPath path = textPath(face, text, 100.0);
   const QRectF box = path.boundingRect();
   if (box.isEmpty()) return path;
@@ -81,8 +79,7 @@ QPainterPath centredText(Face face, const QString& text, double cx, double cy, d
   return t.map(path);
 }
 
-QPainterPath emText(Face face, const QString& text, double cx, double cy, double em,
-                    double maxWidth) {
+QPainterPath emText(Face face, const QString& text, double cx, double cy, double em, double maxWidth) {
   QPainterPath path = textPath(face, text, em);
   const QRectF box = path.boundingRect();
   double sx = 1;
@@ -137,8 +134,7 @@ bool savePicture(const QImage& image, const QString& path, const char* format) {
   QImageWriter writer(path, format);
   if (QByteArray(format) == "PNG") writer.setQuality(0);  // the smallest file
   if (!writer.write(image)) {
-    std::fprintf(stderr, "artgen: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
+    std::fprintf(stderr, "artgen: cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
   }
   return true;

@@ -23,13 +23,11 @@ QPainterPath textPath(Face face, const QString& text, double pixelSize);
 
 // The outline of a text centred on (cx, cy), scaled so that the height of
 // its ink is `inkHeight`; `maxWidth` (when above 0) narrows it to fit.
-QPainterPath centredText(Face face, const QString& text, double cx, double cy, double inkHeight,
-                         double maxWidth = 0);
+QPainterPath centredText(Face face, const QString& text, double cx, double cy, double inkHeight, double maxWidth = 0);
 
 // A line of text of em size `em`, centred on cx, its capitals centred on
 // cy; narrowed to `maxWidth` when given and needed.
-QPainterPath emText(Face face, const QString& text, double cx, double cy, double em,
-                    double maxWidth = 0);
+QPainterPath emText(Face face, const QString& text, double cx, double cy, double em, double maxWidth = 0);
 
 // A new picture with every pixel transparent, ready for antialiased drawing.
 QImage blankArgb(int w, int h);

@@ -27,8 +27,7 @@ class Rng {
 
 // A hash of lattice coordinates in [0, 1), used by the noise functions.
 inline double latticeValue(int x, int y, std::uint32_t seed) {
-  std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x8DA6B343u ^
-                    std::uint64_t(std::uint32_t(y)) * 0xD8163841u ^
+  std::uint64_t h = std::uint64_t(std::uint32_t(x)) * 0x8DA6B343u ^ std::uint64_t(std::uint32_t(y)) * 0xD8163841u ^
                     std::uint64_t(seed) * 0xCB1AB31Fu;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;

@@ -14,16 +14,15 @@ namespace {
 const QColor kInk(40, 30, 20);
 const QColor kRule(150, 120, 80);
 
-void text(QPainter& p, Face face, const QString& s, double cx, double cy, double h,
-          const QColor& colour, double maxWidth = 0) {
+void text(QPainter& p, Face face, const QString& s, double cx, double cy, double h, const QColor& colour,
+          double maxWidth = 0) {
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawPath(emText(face, s, cx, cy, h, maxWidth));
 }
 
 // Text whose baseline starts at (x, y), letters `size` pixels high (em).
-void leftText(QPainter& p, Face face, const QString& s, double x, double y, double size,
-              const QColor& colour) {
+void leftText(QPainter& p, Face face, const QString& s, double x, double y, double size, const QColor& colour) {
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawPath(textPath(face, s, size).translated(x, y));
@@ -52,31 +51,29 @@ QImage renderScoreTable(bool german, int variant) {
   p.drawRect(card.adjusted(4, 4, -4, -4));
 
   // Title, in the strip by which the window is dragged.
-  text(p, Face::SerifBold, german ? "Skat-Spielwerte" : "Skat game values", W / 2.0, 0.07 * H,
-       22, QColor(120, 30, 30));
+  text(p, Face::SerifBold, german ? "Skat-Spielwerte" : "Skat game values", W / 2.0, 0.07 * H, 22, QColor(120, 30, 30));
 
   // The corner that switches to the other columns.
-  const QRectF corner(card.left() + 6, 0.15 * H, grid.originX - card.left() - 12,
-                      grid.originY - 0.15 * H - 4);
+  const QRectF corner(card.left() + 6, 0.15 * H, grid.originX - card.left() - 12, grid.originY - 0.15 * H - 4);
   p.setPen(QPen(kRule, 1));
   p.setBrush(QColor(255, 250, 235));
   p.drawRoundedRect(corner, 4, 4);
   const int other = variant == 0 ? 3 : 2;
-  text(p, Face::Sans, german ? "Klick hier:" : "click here:", corner.center().x(),
-       corner.top() + corner.height() * 0.3, 11, kInk);
+  text(p, Face::Sans, german ? "Klick hier:" : "click here:", corner.center().x(), corner.top() + corner.height() * 0.3,
+       11, kInk);
   text(p, Face::SansBold,
-       QString::fromUtf16(u"\u00D7") + QString::number(other) + " .. " +
-           QString::fromUtf16(u"\u00D7") + QString::number(other + 3),
+       QString::fromUtf16(u"\u00D7") + QString::number(other) + " .. " + QString::fromUtf16(u"\u00D7") +
+           QString::number(other + 3),
        corner.center().x(), corner.top() + corner.height() * 0.7, 13, QColor(30, 60, 150));
 
   // Column heads: the multiplier and the matadors it stands for.
   for (int c = 0; c < 4; ++c) {
     const int m = c + variant + 2;
     const double cx = grid.columnLeft(c) + grid.cellW / 2;
-    text(p, Face::SerifBold, QString::fromUtf16(u"\u00D7") + QString::number(m), cx,
-         0.165 * H, 18, QColor(120, 30, 30));
-    const QString matadors = german ? QString("mit/ohne %1").arg(m - 1)
-                                    : QString(m == 2 ? "%1 matador" : "%1 matadors").arg(m - 1);
+    text(p, Face::SerifBold, QString::fromUtf16(u"\u00D7") + QString::number(m), cx, 0.165 * H, 18,
+         QColor(120, 30, 30));
+    const QString matadors =
+        german ? QString("mit/ohne %1").arg(m - 1) : QString(m == 2 ? "%1 matador" : "%1 matadors").arg(m - 1);
     text(p, Face::Sans, matadors, cx, grid.originY - 9, 11, kInk, grid.cellW - 6);
   }
 
@@ -91,13 +88,11 @@ QImage renderScoreTable(bool german, int variant) {
     const double cy = top + grid.cellH / 2;
     if (row < 4) {
       drawSuit(p, Design::French, row + 1, QPointF(card.left() + 16, cy), 13);
-      leftText(p, Face::Sans, german ? deutsch[row] : english[row], card.left() + 26, cy + 4.5, 13,
-               kInk);
+      leftText(p, Face::Sans, german ? deutsch[row] : english[row], card.left() + 26, cy + 4.5, 13, kInk);
     } else {
       leftText(p, Face::SansBold, "Grand", card.left() + 12, cy + 4.5, 13, kInk);
     }
-    text(p, Face::Sans, QString::number(base[row]), grid.originX - 12, cy, 10,
-         QColor(110, 90, 70));
+    text(p, Face::Sans, QString::number(base[row]), grid.originX - 12, cy, 10, QColor(110, 90, 70));
     for (int c = 0; c < 4; ++c) {
       const int value = (c + variant + 2) * base[row];
       text(p, Face::SansBold, QString::number(value), grid.columnLeft(c) + grid.cellW / 2, cy, 15,
@@ -125,8 +120,8 @@ QImage renderScoreTable(bool german, int variant) {
   // The Null games, with their own heads.
   static const char* nullHeads[] = {"Null", "Hand", "Ouvert", "Ouvert Hand"};
   for (int c = 0; c < 4; ++c) {
-    text(p, Face::SansBold, nullHeads[c], grid.columnLeft(c) + grid.cellW / 2,
-         grid.rowTop(5) - 10, 11, QColor(120, 30, 30), grid.cellW - 6);
+    text(p, Face::SansBold, nullHeads[c], grid.columnLeft(c) + grid.cellW / 2, grid.rowTop(5) - 10, 11,
+         QColor(120, 30, 30), grid.cellW - 6);
   }
   const double nullY = grid.rowTop(5) + grid.cellH / 2;
   p.fillRect(QRectF(card.left() + 6, grid.rowTop(5), grid.columnLeft(4) - card.left() - 6, grid.cellH),
@@ -134,12 +129,10 @@ QImage renderScoreTable(bool german, int variant) {
   leftText(p, Face::SansBold, "Null", card.left() + 12, nullY + 4.5, 13, kInk);
   const int nullValues[3] = {23, 35, 46};
   for (int c = 0; c < 3; ++c) {
-    text(p, Face::SansBold, QString::number(nullValues[c]), grid.columnLeft(c) + grid.cellW / 2,
-         nullY, 15, kInk);
+    text(p, Face::SansBold, QString::number(nullValues[c]), grid.columnLeft(c) + grid.cellW / 2, nullY, 15, kInk);
   }
   text(p, Face::SansBold, "59", grid.columnLeft(3) + grid.cellW / 2 - 8, nullY, 15, kInk);
-  text(p, Face::Sans, "(69)", grid.columnLeft(3) + grid.cellW / 2 + 18, nullY + 1, 10,
-       QColor(110, 90, 70));
+  text(p, Face::Sans, "(69)", grid.columnLeft(3) + grid.cellW / 2 + 18, nullY + 1, 10, QColor(110, 90, 70));
 
   // How the multiplier grows.
   const QString note1 = german ? QString::fromUtf16(u"Multiplikator = Spitzen + 1, dazu je +1 f\u00FCr")

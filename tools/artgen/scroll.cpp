@@ -13,9 +13,9 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr double kKnobW = 18;      // width of a knob at each end of a roller
-constexpr double kRollInset = 14;  // where the rolled paper begins
-constexpr double kPaperInset = 22; // the flat paper's edges
+constexpr double kKnobW = 18;       // width of a knob at each end of a roller
+constexpr double kRollInset = 14;   // where the rolled paper begins
+constexpr double kPaperInset = 22;  // the flat paper's edges
 const QColor kWindowGrey(128, 128, 128);
 
 QColor parchment(double across) {
@@ -110,9 +110,9 @@ void simplify(const QPolygonF& in, int from, int to, double tolerance, std::vect
   for (int i = from + 1; i < to; ++i) {
     const QPointF d = base.p2() - base.p1();
     const double len = std::hypot(d.x(), d.y());
-    const double dist = len < 1e-9 ? QLineF(in[from], in[i]).length()
-                                   : std::abs(d.x() * (base.p1().y() - in[i].y()) -
-                                              d.y() * (base.p1().x() - in[i].x())) / len;
+    const double dist = len < 1e-9
+                            ? QLineF(in[from], in[i]).length()
+                            : std::abs(d.x() * (base.p1().y() - in[i].y()) - d.y() * (base.p1().x() - in[i].x())) / len;
     if (dist > worst) {
       worst = dist;
       index = i;

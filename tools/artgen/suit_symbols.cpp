@@ -106,8 +106,7 @@ QPainterPath germanHeart() {
   return p;
 }
 
-void fillOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line,
-                  double lineWidth) {
+void fillOutlined(QPainter& p, const QPainterPath& path, const QColor& fill, const QColor& line, double lineWidth) {
   p.setBrush(fill);
   if (lineWidth > 0) {
     p.setPen(QPen(line, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -219,8 +218,7 @@ void drawTraditional(QPainter& p, int suit, double size) {
 
 QColor suitColour(Design design, int suit) {
   switch (design) {
-    case Design::French:
-      return (suit == 1 || suit == 2) ? QColor(206, 22, 36) : QColor(22, 22, 26);
+    case Design::French: return (suit == 1 || suit == 2) ? QColor(206, 22, 36) : QColor(22, 22, 26);
     case Design::ModernGerman:
       switch (suit) {
         case 1: return QColor(238, 152, 0);
@@ -239,8 +237,7 @@ QColor suitColour(Design design, int suit) {
   return Qt::black;
 }
 
-void drawSuit(QPainter& p, Design design, int suit, QPointF centre, double size,
-              bool upsideDown) {
+void drawSuit(QPainter& p, Design design, int suit, QPointF centre, double size, bool upsideDown) {
   // The symbol's height on the screen decides how fine its details are.
   const double pixels = size * std::sqrt(std::abs(p.transform().determinant()));
   p.save();
@@ -250,8 +247,7 @@ void drawSuit(QPainter& p, Design design, int suit, QPointF centre, double size,
   if (design == Design::TraditionalGerman) {
     drawTraditional(p, suit, pixels);
   } else {
-    static const QPainterPath shapes[5] = {QPainterPath(), frenchDiamond(), frenchHeart(),
-                                           frenchSpade(), frenchClub()};
+    static const QPainterPath shapes[5] = {QPainterPath(), frenchDiamond(), frenchHeart(), frenchSpade(), frenchClub()};
     const QColor colour = suitColour(design, suit);
     if (design == Design::ModernGerman && suit == 1) {
       fillOutlined(p, shapes[suit], colour, QColor(170, 90, 0), outlineUnits(pixels));

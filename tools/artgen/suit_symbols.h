@@ -14,8 +14,7 @@ namespace artgen {
 // Suit 1 diamonds (bells), 2 hearts, 3 spades (leaves), 4 clubs (acorns).
 // Draws the symbol centred on `centre`, `size` pixels (of the painter's
 // current units) high, upside down when asked.
-void drawSuit(QPainter& p, Design design, int suit, QPointF centre, double size,
-              bool upsideDown = false);
+void drawSuit(QPainter& p, Design design, int suit, QPointF centre, double size, bool upsideDown = false);
 
 // The colour of the suit's corner indices.
 QColor suitColour(Design design, int suit);

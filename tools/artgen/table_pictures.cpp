@@ -95,9 +95,8 @@ QImage renderPocket(const CardSetLayout& set) {
   QImage image(W, H, QImage::Format_RGB32);
   // A dark slit in the table, lit from above: the far lip is in shadow,
   // the near lip catches the light. The end pieces round it off.
-  static const QRgb rows[kPocketH] = {qRgb(40, 40, 40), qRgb(10, 10, 10), qRgb(0, 0, 0),
-                                      qRgb(0, 0, 0),    qRgb(14, 14, 14), qRgb(70, 70, 70),
-                                      qRgb(150, 150, 150)};
+  static const QRgb rows[kPocketH] = {qRgb(40, 40, 40), qRgb(10, 10, 10), qRgb(0, 0, 0),      qRgb(0, 0, 0),
+                                      qRgb(14, 14, 14), qRgb(70, 70, 70), qRgb(150, 150, 150)};
   for (int y = 0; y < H; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < W; ++x) line[x] = rows[y];

@@ -9,11 +9,11 @@
 
 namespace artgen {
 
-QImage renderScoreCard();                          // kScoreCardW x kScoreCardH
-QImage renderEndOfHand();                          // kEndOfHandW x kEndOfHandH
-QImage renderPocket(const CardSetLayout& set);     // (3 + card width + 3) x kPocketH
-QImage renderAcceptUpTo();                         // kAcceptUpToW x kAcceptUpToH
-QImage renderSaveLoad();                           // kSaveLoadW x kSaveLoadH
-QImage renderCloseCross();                         // kCrossSize square
+QImage renderScoreCard();                       // kScoreCardW x kScoreCardH
+QImage renderEndOfHand();                       // kEndOfHandW x kEndOfHandH
+QImage renderPocket(const CardSetLayout& set);  // (3 + card width + 3) x kPocketH
+QImage renderAcceptUpTo();                      // kAcceptUpToW x kAcceptUpToH
+QImage renderSaveLoad();                        // kSaveLoadW x kSaveLoadH
+QImage renderCloseCross();                      // kCrossSize square
 
 }  // namespace artgen

@@ -25,8 +25,7 @@ double tileNoise(double x, double y, int cellsX, int cellsY, std::uint32_t seed)
   return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
 }
 
-double tileFbm(double x, double y, int cellsX, int cellsY, int octaves, std::uint32_t seed,
-               double gain) {
+double tileFbm(double x, double y, int cellsX, int cellsY, int octaves, std::uint32_t seed, double gain) {
   double sum = 0, weight = 1, total = 0;
   for (int i = 0; i < octaves; ++i) {
     sum += weight * tileNoise(x, y, cellsX << i, cellsY << i, seed + 977u * std::uint32_t(i));
@@ -70,8 +69,7 @@ QColor ramp(std::initializer_list<std::pair<double, QColor>> stops, double t) {
       const double k = (t - s[i - 1].first) / (s[i].first - s[i - 1].first);
       const QColor& a = s[i - 1].second;
       const QColor& b = s[i].second;
-      return QColor(int(a.red() + (b.red() - a.red()) * k + 0.5),
-                    int(a.green() + (b.green() - a.green()) * k + 0.5),
+      return QColor(int(a.red() + (b.red() - a.red()) * k + 0.5), int(a.green() + (b.green() - a.green()) * k + 0.5),
                     int(a.blue() + (b.blue() - a.blue()) * k + 0.5));
     }
   }

@@ -21,8 +21,7 @@ namespace artgen {
 double tileNoise(double x, double y, int cellsX, int cellsY, std::uint32_t seed);
 
 // Several octaves of tileNoise, each with twice the cells and `gain` the weight.
-double tileFbm(double x, double y, int cellsX, int cellsY, int octaves, std::uint32_t seed,
-               double gain = 0.5);
+double tileFbm(double x, double y, int cellsX, int cellsY, int octaves, std::uint32_t seed, double gain = 0.5);
 
 // Distance to the nearest and second nearest of `points`, measured round the tile.
 std::pair<double, double> cellDistances(double x, double y, const std::vector<QPointF>& points);

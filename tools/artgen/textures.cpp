@@ -9,15 +9,13 @@ namespace artgen {
 
 QString textureName(int index) {
   static const char* names[kTextureCount] = {
-      "paper",  "storm",    "love",     "pond",      "grass",      "blizzard", "pebbles",
-      "night",  "bat",      "space",    "sky",       "wood",       "marble",   "mud",
-      "stream", "blue poles", "electric", "japan",   "jungle",     "lava",     "mars",
-      "hope",   "moon",     "psycho",   "vert",      "raindeer",   "page",     "link",
-      "cell",   "pad",      "worm",     "tart",      "shadow",     "USA",      "bench",
-      "serge",  "weave",    "skin",     "table",     "wheat",      "business", "snow",
-      "straw",  "matrix",   "curtain",  "mist",      "dust",       "sea",      "beige",
-      "ghost",  "blind",    "love",     "pole",      "christmas",  "eye",      "Oz",
-      "pinyin", "table",    "top",      "garden",    "panel",      "wall"};
+      "paper",  "storm", "love",   "pond",   "grass",    "blizzard", "pebbles",    "night",    "bat",
+      "space",  "sky",   "wood",   "marble", "mud",      "stream",   "blue poles", "electric", "japan",
+      "jungle", "lava",  "mars",   "hope",   "moon",     "psycho",   "vert",       "raindeer", "page",
+      "link",   "cell",  "pad",    "worm",   "tart",     "shadow",   "USA",        "bench",    "serge",
+      "weave",  "skin",  "table",  "wheat",  "business", "snow",     "straw",      "matrix",   "curtain",
+      "mist",   "dust",  "sea",    "beige",  "ghost",    "blind",    "love",       "pole",     "christmas",
+      "eye",    "Oz",    "pinyin", "table",  "top",      "garden",   "panel",      "wall"};
   if (index < 1 || index > kTextureCount) return {};
   return names[index - 1];
 }

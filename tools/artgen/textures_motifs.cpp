@@ -60,9 +60,8 @@ QImage love() {
 }
 
 QImage loveOutlines() {
-  QImage tile = pixelTile([](int x, int y) {
-    return shade(QColor(238, 224, 242), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 521));
-  });
+  QImage tile =
+      pixelTile([](int x, int y) { return shade(QColor(238, 224, 242), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 521)); });
   QPainter p(&tile);
   setupPainter(p);
   for (int row = 0; row < 5; ++row) {
@@ -158,17 +157,8 @@ QImage hope() {
 // A knitted reindeer jumper: 30 x 25 stitches of 4 x 4 pixels.
 QImage raindeer() {
   static const char* deer[] = {
-      "..X.X.........",
-      "...XX.........",
-      "X.XX..........",
-      ".XXX..........",
-      "..XX..........",
-      "..XXXXXXXXXX..",
-      "...XXXXXXXXXX.",
-      "...XXXXXXXXX..",
-      "...X.X...X.X..",
-      "...X.X...X.X..",
-      "...X.X...X.X..",
+      "..X.X.........", "...XX.........", "X.XX..........", ".XXX..........", "..XX..........", "..XXXXXXXXXX..",
+      "...XXXXXXXXXX.", "...XXXXXXXXX..", "...X.X...X.X..", "...X.X...X.X..", "...X.X...X.X..",
   };
   auto stitchOn = [&](int sx, int sy) {
     if (sy == 1 || sy == 23) return sx % 2 == 0;
@@ -385,9 +375,8 @@ QImage christmas() {
 }
 
 QImage eye() {
-  QImage tile = pixelTile([](int x, int y) {
-    return shade(QColor(236, 234, 228), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 551));
-  });
+  QImage tile =
+      pixelTile([](int x, int y) { return shade(QColor(236, 234, 228), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 551)); });
   QPainter p(&tile);
   setupPainter(p);
   for (int row = 0; row < 4; ++row) {
@@ -458,9 +447,8 @@ QImage pinyin() {
   });
   QPainter p(&tile);
   setupPainter(p);
-  static const char16_t* words[] = {u"m\u0101", u"n\u01D0 h\u01CEo", u"xi\u00E8", u"p\u00EDng",
-                                    u"zh\u014Dng", u"l\u01DC", u"sh\u016B", u"w\u01D2",
-                                    u"ch\u00E1", u"g\u0113"};
+  static const char16_t* words[] = {u"m\u0101", u"n\u01D0 h\u01CEo", u"xi\u00E8", u"p\u00EDng", u"zh\u014Dng",
+                                    u"l\u01DC", u"sh\u016B",         u"w\u01D2",  u"ch\u00E1",  u"g\u0113"};
   Rng rng(572);
   int k = 0;
   for (int row = 0; row < 5; ++row) {
@@ -485,8 +473,7 @@ QImage spinningTops() {
   });
   QPainter p(&tile);
   setupPainter(p);
-  const QColor rings[4] = {QColor(230, 60, 60), QColor(250, 200, 50), QColor(60, 160, 230),
-                           QColor(240, 240, 240)};
+  const QColor rings[4] = {QColor(230, 60, 60), QColor(250, 200, 50), QColor(60, 160, 230), QColor(240, 240, 240)};
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 3; ++col) {
       const QPointF at(col * 40 + (row % 2 ? 20 : 0) + 20, row * 50 + 25);

@@ -26,9 +26,7 @@ QImage paper() {
 QImage storm() {
   QImage tile = pixelTile([](int x, int y) {
     const double c = tileFbm(x, y, 3, 2, 5, 21, 0.55);
-    return ramp({{0.25, QColor(120, 130, 148)}, {0.5, QColor(185, 192, 204)},
-                 {0.75, QColor(232, 235, 241)}},
-                c).rgb();
+    return ramp({{0.25, QColor(120, 130, 148)}, {0.5, QColor(185, 192, 204)}, {0.75, QColor(232, 235, 241)}}, c).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -73,8 +71,7 @@ QImage pond() {
 
 QImage grass() {
   QImage tile = pixelTile([](int x, int y) {
-    return ramp({{0, QColor(150, 195, 95)}, {1, QColor(190, 225, 130)}}, tileFbm(x, y, 4, 3, 3, 51))
-        .rgb();
+    return ramp({{0, QColor(150, 195, 95)}, {1, QColor(190, 225, 130)}}, tileFbm(x, y, 4, 3, 3, 51)).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -82,9 +79,8 @@ QImage grass() {
   for (int i = 0; i < 260; ++i) {
     const double x = rng.range(0, W), y = rng.range(0, H), len = rng.range(7, 15);
     const double lean = rng.range(-4, 4);
-    const QColor c = ramp({{0, QColor(90, 150, 50)}, {0.5, QColor(150, 200, 80)},
-                           {1, QColor(210, 240, 150)}},
-                          rng.next());
+    const QColor c =
+        ramp({{0, QColor(90, 150, 50)}, {0.5, QColor(150, 200, 80)}, {1, QColor(210, 240, 150)}}, rng.next());
     QPainterPath blade;
     blade.moveTo(x - 1, y);
     blade.quadTo(x + lean * 0.3, y - len * 0.6, x + lean, y - len);
@@ -107,26 +103,23 @@ QImage blizzard() {
   Rng rng(62);
   for (int i = 0; i < 90; ++i) {
     const double x = rng.range(0, W), y = rng.range(0, H), len = rng.range(3, 12);
-    p.setPen(QPen(QColor(255, 255, 255, int(rng.range(120, 230))), rng.range(0.8, 2.0),
-                  Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 255, 255, int(rng.range(120, 230))), rng.range(0.8, 2.0), Qt::SolidLine, Qt::RoundCap));
     wrapDraw(p, [&](QPainter& q) { q.drawLine(QPointF(x, y), QPointF(x + len, y + len * 0.35)); });
   }
   return tile;
 }
 
 QImage pebbles() {
-  QImage tile = pixelTile([](int x, int y) {
-    return shade(QColor(226, 214, 192), 0.92 + 0.1 * tileFbm(x, y, 12, 10, 2, 71));
-  });
+  QImage tile =
+      pixelTile([](int x, int y) { return shade(QColor(226, 214, 192), 0.92 + 0.1 * tileFbm(x, y, 12, 10, 2, 71)); });
   QPainter p(&tile);
   setupPainter(p);
   Rng rng(72);
   for (int i = 0; i < 46; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
     const double rx = rng.range(4, 9), ry = rx * rng.range(0.55, 0.85), a = rng.range(0, 180);
-    const QColor base = ramp({{0, QColor(170, 160, 150)}, {0.5, QColor(205, 195, 180)},
-                              {1, QColor(235, 228, 215)}},
-                             rng.next());
+    const QColor base =
+        ramp({{0, QColor(170, 160, 150)}, {0.5, QColor(205, 195, 180)}, {1, QColor(235, 228, 215)}}, rng.next());
     wrapDraw(p, [&](QPainter& q) {
       q.save();
       q.translate(c);
@@ -217,7 +210,6 @@ QImage marble() {
   });
 }
 
-
 std::vector<QPointF> scatter(int count, std::uint64_t seed) {
   Rng rng(seed);
   std::vector<QPointF> pts;
@@ -228,8 +220,8 @@ std::vector<QPointF> scatter(int count, std::uint64_t seed) {
 QImage mud() {
   const auto pts = scatter(14, 141);
   return pixelTile([&](int x, int y) {
-    const auto [d1, d2] = cellDistances(x + 2.5 * tileNoise(x, y, 12, 10, 142),
-                                         y + 2.5 * tileNoise(x, y, 12, 10, 143), pts);
+    const auto [d1, d2] =
+        cellDistances(x + 2.5 * tileNoise(x, y, 12, 10, 142), y + 2.5 * tileNoise(x, y, 12, 10, 143), pts);
     const double crack = std::clamp(1.0 - (d2 - d1) / 2.2, 0.0, 1.0);
     const double n = tileFbm(x, y, 6, 5, 3, 144);
     const QColor base = ramp({{0, QColor(196, 168, 128)}, {1, QColor(222, 198, 160)}}, n);
@@ -241,16 +233,14 @@ QImage stream() {
   return pixelTile([](int x, int y) {
     const double flow = std::sin(2 * kPi * (y / H * 6 + x / W) + tileFbm(x, y, 3, 2, 3, 151) * 6);
     const double glint = std::pow(std::max(0.0, flow), 8.0);
-    const QColor base = ramp({{0, QColor(160, 200, 222)}, {1, QColor(196, 226, 240)}},
-                             0.5 + 0.5 * flow);
+    const QColor base = ramp({{0, QColor(160, 200, 222)}, {1, QColor(196, 226, 240)}}, 0.5 + 0.5 * flow);
     return ramp({{0, base}, {1, QColor(250, 252, 255)}}, glint * 0.8).rgb();
   });
 }
 
 QImage jungle() {
   QImage tile = pixelTile([](int x, int y) {
-    return ramp({{0, QColor(8, 30, 14)}, {1, QColor(24, 58, 28)}}, tileFbm(x, y, 4, 3, 3, 191))
-        .rgb();
+    return ramp({{0, QColor(8, 30, 14)}, {1, QColor(24, 58, 28)}}, tileFbm(x, y, 4, 3, 3, 191)).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -258,9 +248,8 @@ QImage jungle() {
   for (int i = 0; i < 70; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
     const double len = rng.range(12, 26), a = rng.range(0, 360);
-    const QColor col = ramp({{0, QColor(18, 60, 22)}, {0.6, QColor(40, 100, 40)},
-                             {1, QColor(70, 130, 50)}},
-                            rng.next());
+    const QColor col =
+        ramp({{0, QColor(18, 60, 22)}, {0.6, QColor(40, 100, 40)}, {1, QColor(70, 130, 50)}}, rng.next());
     QPainterPath leaf;
     leaf.moveTo(0, 0);
     leaf.cubicTo(len * 0.3, -len * 0.28, len * 0.75, -len * 0.2, len, 0);
@@ -283,22 +272,18 @@ QImage jungle() {
 QImage lava() {
   const auto pts = scatter(12, 201);
   return pixelTile([&](int x, int y) {
-    const auto [d1, d2] = cellDistances(x + 3 * tileNoise(x, y, 10, 8, 202),
-                                         y + 3 * tileNoise(x, y, 10, 8, 203), pts);
+    const auto [d1, d2] = cellDistances(x + 3 * tileNoise(x, y, 10, 8, 202), y + 3 * tileNoise(x, y, 10, 8, 203), pts);
     const double crack = std::clamp(1.0 - (d2 - d1) / 3.5, 0.0, 1.0);
     const double crust = tileFbm(x, y, 6, 5, 3, 204);
     const QColor rock = ramp({{0, QColor(22, 12, 10)}, {1, QColor(60, 30, 22)}}, crust);
-    return ramp({{0, rock}, {0.5, QColor(200, 40, 10)}, {1, QColor(255, 190, 60)}},
-                std::pow(crack, 1.5))
-        .rgb();
+    return ramp({{0, rock}, {0.5, QColor(200, 40, 10)}, {1, QColor(255, 190, 60)}}, std::pow(crack, 1.5)).rgb();
   });
 }
 
 QImage mars() {
   QImage tile = pixelTile([](int x, int y) {
     const double n = tileFbm(x, y, 4, 3, 5, 211, 0.55);
-    return ramp({{0, QColor(60, 22, 12)}, {0.5, QColor(112, 46, 24)}, {1, QColor(150, 72, 38)}}, n)
-        .rgb();
+    return ramp({{0, QColor(60, 22, 12)}, {0.5, QColor(112, 46, 24)}, {1, QColor(150, 72, 38)}}, n).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -339,8 +324,7 @@ QImage moon() {
 
 QImage wheat() {
   QImage tile = pixelTile([](int x, int y) {
-    return ramp({{0, QColor(236, 220, 168)}, {1, QColor(248, 238, 200)}}, tileFbm(x, y, 4, 3, 3, 401))
-        .rgb();
+    return ramp({{0, QColor(236, 220, 168)}, {1, QColor(248, 238, 200)}}, tileFbm(x, y, 4, 3, 3, 401)).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -386,8 +370,7 @@ void snowflake(QPainter& p, QPointF c, double r) {
 
 QImage snow() {
   QImage tile = pixelTile([](int x, int y) {
-    return ramp({{0, QColor(226, 234, 246)}, {1, QColor(246, 249, 254)}}, tileFbm(x, y, 3, 3, 3, 421))
-        .rgb();
+    return ramp({{0, QColor(226, 234, 246)}, {1, QColor(246, 249, 254)}}, tileFbm(x, y, 3, 3, 3, 421)).rgb();
   });
   QPainter p(&tile);
   setupPainter(p);
@@ -409,13 +392,10 @@ QImage straw() {
   for (int i = 0; i < 170; ++i) {
     const QPointF a(rng.range(0, W), rng.range(0, H));
     const double len = rng.range(20, 50), ang = rng.range(-0.35, 0.35);
-    const QColor c = ramp({{0, QColor(190, 150, 70)}, {0.5, QColor(230, 205, 120)},
-                           {1, QColor(250, 238, 180)}},
-                          rng.next());
+    const QColor c =
+        ramp({{0, QColor(190, 150, 70)}, {0.5, QColor(230, 205, 120)}, {1, QColor(250, 238, 180)}}, rng.next());
     p.setPen(QPen(c, rng.range(1.2, 2.6), Qt::SolidLine, Qt::RoundCap));
-    wrapDraw(p, [&](QPainter& q) {
-      q.drawLine(a, a + QPointF(std::cos(ang) * len, std::sin(ang) * len));
-    });
+    wrapDraw(p, [&](QPainter& q) { q.drawLine(a, a + QPointF(std::cos(ang) * len, std::sin(ang) * len)); });
   }
   return tile;
 }
@@ -463,8 +443,7 @@ QImage garden() {
   QPainter p(&tile);
   setupPainter(p);
   Rng rng(602);
-  const QColor petals[4] = {QColor(220, 40, 60), QColor(245, 210, 60), QColor(240, 240, 245),
-                            QColor(180, 90, 200)};
+  const QColor petals[4] = {QColor(220, 40, 60), QColor(245, 210, 60), QColor(240, 240, 245), QColor(180, 90, 200)};
   for (int i = 0; i < 22; ++i) {
     const QPointF c(rng.range(0, W), rng.range(0, H));
     const QColor col = petals[rng.below(4)];

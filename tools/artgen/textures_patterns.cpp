@@ -18,14 +18,12 @@ constexpr double H = kTextureH;
 double frac(double v) { return v - std::floor(v); }
 
 QImage bluePoles() {
-  QImage tile = pixelTile([](int x, int y) {
-    return shade(QColor(236, 228, 208), 0.95 + 0.06 * tileFbm(x, y, 6, 5, 3, 161));
-  });
+  QImage tile =
+      pixelTile([](int x, int y) { return shade(QColor(236, 228, 208), 0.95 + 0.06 * tileFbm(x, y, 6, 5, 3, 161)); });
   QPainter p(&tile);
   setupPainter(p);
   Rng rng(162);
-  const QColor drips[4] = {QColor(30, 30, 30), QColor(250, 250, 250), QColor(235, 180, 40),
-                           QColor(220, 110, 40)};
+  const QColor drips[4] = {QColor(30, 30, 30), QColor(250, 250, 250), QColor(235, 180, 40), QColor(220, 110, 40)};
   for (int i = 0; i < 26; ++i) {
     QPainterPath line;
     QPointF pt(rng.range(0, W), rng.range(0, H));
@@ -97,8 +95,7 @@ QImage japan() {
 QImage psycho() {
   return pixelTile([](int x, int y) {
     const double u = 2 * kPi * x / W, v = 2 * kPi * y / H;
-    const double s = std::sin(2 * u + std::sin(v)) + std::sin(3 * v + 2 * std::cos(u)) +
-                     std::sin(u + v);
+    const double s = std::sin(2 * u + std::sin(v)) + std::sin(3 * v + 2 * std::cos(u)) + std::sin(u + v);
     const double hue = frac(s * 0.22 + 10);
     const double band = 0.5 + 0.5 * std::sin(s * 5);
     return QColor::fromHsvF(float(hue), 0.95f, float(0.25 + 0.35 * band)).rgb();
@@ -115,11 +112,10 @@ QImage vert() {
   });
 }
 
-QImage ruled(const QColor& paperColour, const QColor& lineColour, const QColor& marginColour,
-             bool doubleMargin, std::uint32_t seed) {
-  QImage tile = pixelTile([&](int x, int y) {
-    return shade(paperColour, 0.97 + 0.04 * tileFbm(x, y, 12, 10, 2, seed));
-  });
+QImage ruled(const QColor& paperColour, const QColor& lineColour, const QColor& marginColour, bool doubleMargin,
+             std::uint32_t seed) {
+  QImage tile =
+      pixelTile([&](int x, int y) { return shade(paperColour, 0.97 + 0.04 * tileFbm(x, y, 12, 10, 2, seed)); });
   QPainter p(&tile);
   for (int y = 5; y < kTextureH; y += 10) {
     p.setPen(QPen(lineColour, 1));
@@ -224,9 +220,8 @@ QImage business() {
 }
 
 QImage matrix() {
-  QImage tile = pixelTile([](int x, int y) {
-    return shade(QColor(222, 240, 226), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 441));
-  });
+  QImage tile =
+      pixelTile([](int x, int y) { return shade(QColor(222, 240, 226), 0.97 + 0.04 * tileFbm(x, y, 6, 5, 2, 441)); });
   QPainter p(&tile);
   setupPainter(p);
   Rng rng(442);
@@ -333,8 +328,7 @@ QImage bench() {
 QImage mahogany() {
   return pixelTile([](int x, int y) {
     const double fine = tileNoise(x, y, 60, 4, 581);
-    return shade(QColor(grainAt(x, y, QColor(110, 42, 24), QColor(64, 20, 12), 582, false)),
-                 0.95 + 0.08 * fine);
+    return shade(QColor(grainAt(x, y, QColor(110, 42, 24), QColor(64, 20, 12), 582, false)), 0.95 + 0.08 * fine);
   });
 }
 

@@ -11,7 +11,7 @@ namespace skat {
 
 namespace {
 
-const std::string kSuits = "DHSC";    // suit 1..4
+const std::string kSuits = "DHSC";  // suit 1..4
 const std::string kRanks = "789TJQKA";
 
 struct Card {
@@ -181,7 +181,8 @@ void DealChecker::check() {
     if (found == declarerCards.end()) return problem("a laid-away card was not the declarer's");
     declarerCards.erase(found);
   }
-  if (!deal_["skatTaken"].boolean && !(std::set<Card>(discard.begin(), discard.end()) == std::set<Card>(skat.begin(), skat.end())))
+  if (!deal_["skatTaken"].boolean &&
+      !(std::set<Card>(discard.begin(), discard.end()) == std::set<Card>(skat.begin(), skat.end())))
     problem("a Hand game changed the skat");
   hands[declarer] = declarerCards;
 
@@ -211,8 +212,8 @@ void DealChecker::check() {
         problem("seat " + std::to_string(seat) + " played " + entry.items[1].text + ", not in its hand");
       } else {
         if (i > 0 && game.followSuit(card) != game.followSuit(led)) {
-          const bool couldFollow = std::any_of(hand.begin(), hand.end(),
-                                               [&](const Card& c) { return game.followSuit(c) == game.followSuit(led); });
+          const bool couldFollow = std::any_of(
+              hand.begin(), hand.end(), [&](const Card& c) { return game.followSuit(c) == game.followSuit(led); });
           if (couldFollow) problem("seat " + std::to_string(seat) + " did not follow suit with " + entry.items[1].text);
         }
         hand.erase(found);
@@ -233,7 +234,8 @@ void DealChecker::check() {
       ++declarerTricks;
     }
     leader = winner;
-    if (game.null && winner == declarer && t + 1 < tricks.items.size()) problem("a Null game went on after the declarer's trick");
+    if (game.null && winner == declarer && t + 1 < tricks.items.size())
+      problem("a Null game went on after the declarer's trick");
   }
 
   const int skatPoints = points(discard[0]) + points(discard[1]);
@@ -259,8 +261,7 @@ void DealChecker::check() {
   if (computed != after) problem("the running scores do not follow from the score change");
 }
 
-void DealChecker::checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks,
-                             bool complete) {
+void DealChecker::checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks, bool complete) {
   const JsonValue& declared = deal_["game"];
   const JsonValue& result = deal_["result"];
   const int kontra = deal_.has("kontra") ? deal_["kontra"].asInt() : 1;
@@ -282,17 +283,22 @@ void DealChecker::checkValue(const Game& game, const std::vector<Card>& twelve, 
     const int base = game.grand ? 24 : 8 + game.trumpSuit;
     wonOnCards = points >= 61;
     int levels = matadors(game, twelve) + 1 + (hand ? 1 : 0);
-    if (wonOnCards) levels += (points >= 90 ? 1 : 0) + (tricks == 10 ? 1 : 0);
-    else levels += (points <= 30 ? 1 : 0) + (tricks == 0 ? 1 : 0);
+    if (wonOnCards)
+      levels += (points >= 90 ? 1 : 0) + (tricks == 10 ? 1 : 0);
+    else
+      levels += (points <= 30 ? 1 : 0) + (tricks == 0 ? 1 : 0);
     expected = levels * base * kontra;
   }
   if (expected < bid) {
-    if (!overbid || won) problem("a game worth " + std::to_string(expected) + " below the bid " + std::to_string(bid) +
-                                 " was not settled as overbid");
+    if (!overbid || won)
+      problem("a game worth " + std::to_string(expected) + " below the bid " + std::to_string(bid) +
+              " was not settled as overbid");
     return;
   }
-  if (overbid) problem("a game worth " + std::to_string(expected) + " was settled as overbid at " + std::to_string(bid));
-  if (won != wonOnCards) problem(wonOnCards ? "a game won on the cards was settled as lost" : "a lost game was settled as won");
+  if (overbid)
+    problem("a game worth " + std::to_string(expected) + " was settled as overbid at " + std::to_string(bid));
+  if (won != wonOnCards)
+    problem(wonOnCards ? "a game won on the cards was settled as lost" : "a lost game was settled as won");
   if (value != expected)
     problem("game value " + std::to_string(value) + " recorded, the cards make " + std::to_string(expected));
 }

@@ -34,8 +34,10 @@ class OutcomeListener : public GameEvents {
     outcome.won = r.won;
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (seat == state_.sitOutSeat) continue;
-      if (seat == state_.declarerSeat) outcome.score[static_cast<std::size_t>(seat)] = r.won ? r.value + kWonBonus : -2 * r.value - kWonBonus;
-      else outcome.score[static_cast<std::size_t>(seat)] = r.won ? 0 : kDefenderBonus;
+      if (seat == state_.declarerSeat)
+        outcome.score[static_cast<std::size_t>(seat)] = r.won ? r.value + kWonBonus : -2 * r.value - kWonBonus;
+      else
+        outcome.score[static_cast<std::size_t>(seat)] = r.won ? 0 : kDefenderBonus;
     }
   }
   int deals = 0;

@@ -21,7 +21,7 @@ struct DuplicateResult {
   double halfWidth95 = 0.0;  // of the 95 % confidence interval of the mean
   int expertGames = 0;       // games the Expert seat declared
   int expertWon = 0;
-  int standardGames = 0;     // games the same seat declared at Standard strength
+  int standardGames = 0;  // games the same seat declared at Standard strength
   int standardWon = 0;
 };
 

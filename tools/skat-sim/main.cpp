@@ -45,9 +45,9 @@ std::string headerLine(const skat::SimOptions& options, const skat::GameState& s
   return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(options.seed) +
          ",\"players\":" + std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
          ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & skat::kRuleNullOuvertHand69) +
-         ",\"spitze\":" + flag(s.ruleBits & skat::kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
-         ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +
-         "}}";
+         ",\"spitze\":" + flag(s.ruleBits & skat::kRuleSpitzeAllowed) +
+         ",\"seriesEnd\":" + std::to_string(s.seriesEnd) + ",\"bidStyle\":" + std::to_string(s.bidStyle) +
+         ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) + "}}";
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   if (options.duplicateDeals != 0) {
     const auto start = std::chrono::steady_clock::now();
     try {
-      const skat::DuplicateResult result = skat::playDuplicateMatch(state, options.duplicateDeals, options.seed,
-                                                                    options.search, skat::currentProgramFolder(), std::cerr);
+      const skat::DuplicateResult result = skat::playDuplicateMatch(
+          state, options.duplicateDeals, options.seed, options.search, skat::currentProgramFolder(), std::cerr);
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       skat::printDuplicateResult(std::cout, result, seconds);
     } catch (const std::exception& e) {

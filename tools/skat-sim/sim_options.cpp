@@ -32,9 +32,12 @@ bool readStrengths(const std::string& text, SeatStrengths& strengths) {
   if (words.size() != 1 && words.size() != kSeats) return false;
   for (std::size_t i = 0; i < kSeats; ++i) {
     const std::string& w = words[words.size() == 1 ? 0 : i];
-    if (w == "expert") strengths[i + 1] = Strength::Expert;
-    else if (w == "standard") strengths[i + 1] = Strength::Standard;
-    else return false;
+    if (w == "expert")
+      strengths[i + 1] = Strength::Expert;
+    else if (w == "standard")
+      strengths[i + 1] = Strength::Standard;
+    else
+      return false;
   }
   return true;
 }

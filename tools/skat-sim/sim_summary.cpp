@@ -8,8 +8,8 @@ namespace skat {
 
 namespace {
 
-const char* const kTypeNames[] = {"",     "diamonds",  "hearts",      "spades",          "clubs",
-                                  "grand", "null",     "null hand",   "null ouvert",     "null ouvert hand"};
+const char* const kTypeNames[] = {"",      "diamonds", "hearts",    "spades",      "clubs",
+                                  "grand", "null",     "null hand", "null ouvert", "null ouvert hand"};
 
 }  // namespace
 
@@ -39,7 +39,8 @@ void SimSummary::print(std::ostream& out, double seconds) const {
         << "%  average declarer points " << std::setw(5) << static_cast<double>(t.points) / t.games << "\n";
   }
   out << "series won:";
-  for (int seat = 1; seat <= kSeats; ++seat) out << " seat " << seat << ": " << state_.seriesWon[seat] - seriesAtStart_[seat];
+  for (int seat = 1; seat <= kSeats; ++seat)
+    out << " seat " << seat << ": " << state_.seriesWon[seat] - seriesAtStart_[seat];
   out << "\n";
   out << "deals per second " << std::fixed << std::setprecision(0) << (seconds > 0 ? deals_ / seconds : 0.0) << "\n";
 }

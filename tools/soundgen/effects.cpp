@@ -43,8 +43,8 @@ void tap(Track& track, double at, double amplitude, Noise& noise) {
   track.tone(at, 0.08, 140, amplitude * 0.6, Timbre::sine, 40);
 }
 
-void chord(Track& track, double at, double length, std::initializer_list<double> notes, double amplitude,
-           Timbre timbre, double decay = 0) {
+void chord(Track& track, double at, double length, std::initializer_list<double> notes, double amplitude, Timbre timbre,
+           double decay = 0) {
   for (const double note : notes) track.tone(at, length, note, amplitude, timbre, decay);
 }
 
@@ -204,39 +204,17 @@ Track returnToMenu(double seconds) {
 std::vector<float> renderEffect(EffectKind kind, int variant, double seconds) {
   Track track(seconds);
   switch (kind) {
-    case EffectKind::returnToMenu:
-      track = returnToMenu(seconds);
-      break;
-    case EffectKind::seriesWon:
-      track = fanfare(seconds, variant == 0);
-      break;
-    case EffectKind::trickGathered:
-      track = trickGathered(seconds);
-      break;
-    case EffectKind::lost:
-      track = lost(seconds, variant);
-      break;
-    case EffectKind::won:
-      track = variant == 0 ? fanfare(seconds, false) : winArpeggio(seconds);
-      break;
-    case EffectKind::cardToSkat:
-      track = cardToSkat(seconds);
-      break;
-    case EffectKind::farewell:
-      track = farewell(seconds, variant);
-      break;
-    case EffectKind::greeting:
-      track = greeting(seconds);
-      break;
-    case EffectKind::rebuke:
-      track = rebuke(seconds, variant);
-      break;
-    case EffectKind::announce:
-      track = announce(seconds);
-      break;
-    case EffectKind::shuffle:
-      track = shuffle(seconds);
-      break;
+    case EffectKind::returnToMenu: track = returnToMenu(seconds); break;
+    case EffectKind::seriesWon: track = fanfare(seconds, variant == 0); break;
+    case EffectKind::trickGathered: track = trickGathered(seconds); break;
+    case EffectKind::lost: track = lost(seconds, variant); break;
+    case EffectKind::won: track = variant == 0 ? fanfare(seconds, false) : winArpeggio(seconds); break;
+    case EffectKind::cardToSkat: track = cardToSkat(seconds); break;
+    case EffectKind::farewell: track = farewell(seconds, variant); break;
+    case EffectKind::greeting: track = greeting(seconds); break;
+    case EffectKind::rebuke: track = rebuke(seconds, variant); break;
+    case EffectKind::announce: track = announce(seconds); break;
+    case EffectKind::shuffle: track = shuffle(seconds); break;
   }
   std::vector<float> samples = std::move(track.samples());
   normalize(samples, 0.7f);

@@ -13,8 +13,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // One period of the timbre at phase p (radians).
 double wave(Timbre timbre, double p) {
   switch (timbre) {
-    case Timbre::sine:
-      return std::sin(p);
+    case Timbre::sine: return std::sin(p);
     case Timbre::bell:
       return std::sin(p) + 0.5 * std::sin(2.76 * p) + 0.25 * std::sin(5.4 * p) + 0.12 * std::sin(8.93 * p);
     case Timbre::brass: {
@@ -62,8 +61,7 @@ void Track::glide(double at, double length, double from, double to, double ampli
   note(at, length, from, to, amplitude, timbre, 0);
 }
 
-void Track::note(double at, double length, double from, double to, double amplitude, Timbre timbre,
-                 double decay) {
+void Track::note(double at, double length, double from, double to, double amplitude, Timbre timbre, double decay) {
   const int first = samplesFor(at);
   const int count = samplesFor(length);
   double phase = 0;

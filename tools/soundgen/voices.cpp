@@ -24,8 +24,8 @@ std::vector<float> trimSilence(const std::vector<float>& samples) {
   if (first == samples.end()) return {};
   const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
   const auto from = std::max<std::ptrdiff_t>(0, first - samples.begin() - kMarginSamples);
-  const auto to = std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(samples.size()),
-                                           last - samples.begin() + kMarginSamples);
+  const auto to =
+      std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(samples.size()), last - samples.begin() + kMarginSamples);
   return std::vector<float>(samples.begin() + from, samples.begin() + to);
 }
 
@@ -47,12 +47,9 @@ std::vector<float> squeeze(const std::vector<float>& samples, int count) {
 
 VoiceStyle voiceStyle(int voice) {
   switch (voice) {
-    case 2:
-      return VoiceStyle{"de+m3", 35, 165};  // Otto
-    case 3:
-      return VoiceStyle{"de+f4", 75, 165};  // Vera
-    default:
-      return VoiceStyle{"de+f1", 55, 160};  // Ilse
+    case 2: return VoiceStyle{"de+m3", 35, 165};   // Otto
+    case 3: return VoiceStyle{"de+f4", 75, 165};   // Vera
+    default: return VoiceStyle{"de+f1", 55, 160};  // Ilse
   }
 }
 
