@@ -29,6 +29,7 @@
 #include "driver/hand_saving.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
+#include "storage/error_log.h"
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
 #include "table/bid_review.h"
@@ -447,6 +448,11 @@ void QtWindows::runTableCommand(table::TableCommand command) {
     case table::TableCommand::PlayingRules: openPlayingRules(); break;
     case table::TableCommand::BiddingRules: openBiddingRules(); break;
     case table::TableCommand::SaveHand: saveHand(); break;
+    case table::TableCommand::SendErrorInfo: {
+      const Notice thanks = sendErrorInfo(state_, setup_.dataFolder + kErrorLogFile, setup_.supportEmail);
+      messageBox(thanks.icon, thanks.title, thanks.text, Buttons::Ok);
+      break;
+    }
     case table::TableCommand::PeekOrRecallSkat: review_->peekOrRecallSkat(); break;
     case table::TableCommand::ReviewBids: reviewBids(); break;
     case table::TableCommand::ReviewCardSummary: cardSummary(); break;

@@ -30,16 +30,8 @@ void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
 }
 
 void sendErrorInfo(Driver& driver) {
-  writeErrorLog(driver.state, logPath(driver), 0, 0);
-  driver.ui.dialogs.messageBox(
-      NoticeIcon::None, "Many thanks",
-      "An error log file has been created which contains data about the game that you are playing.   The file is "
-      "called  \n\n" +
-          logPath(driver) + "\n\nPlease copy this file name and attach the file to an email to the program author\n\n" +
-          driver.options.supportEmail +
-          "\n\nso that the problem can be fixed.   Please include in the email a description of what the problem "
-          "is.",
-      GameDialogs::Buttons::Ok);
+  const Notice thanks = sendErrorInfo(driver.state, logPath(driver), driver.options.supportEmail);
+  driver.ui.dialogs.messageBox(thanks.icon, thanks.title, thanks.text, GameDialogs::Buttons::Ok);
 }
 
 }  // namespace skat

@@ -54,4 +54,15 @@ void writeErrorLog(const GameState& state, const std::string& path, int errorNum
   append(path, rest);
 }
 
+Notice sendErrorInfo(const GameState& state, const std::string& path, const std::string& supportEmail) {
+  writeErrorLog(state, path, 0, 0);
+  return {NoticeIcon::None, "Many thanks",
+          "An error log file has been created which contains data about the game that you are playing.   The file is "
+          "called  \n\n" +
+              path + "\n\nPlease copy this file name and attach the file to an email to the program author\n\n" +
+              supportEmail +
+              "\n\nso that the problem can be fixed.   Please include in the email a description of what the problem "
+              "is."};
+}
+
 }  // namespace skat

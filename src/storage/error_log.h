@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "storage/notice.h"
 
 namespace skat {
 
@@ -21,5 +22,9 @@ void writeErrorLog(const GameState& state, const std::string& path, int errorNum
 
 // One trick line of the log.
 std::string errorLogTrickLine(const GameState& state, int trick);
+
+// "Send error info": writes the log at `path` and returns the thanks that
+// tell the player where it is and whom to send it to.
+Notice sendErrorInfo(const GameState& state, const std::string& path, const std::string& supportEmail);
 
 }  // namespace skat

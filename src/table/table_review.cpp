@@ -128,7 +128,6 @@ void TableReview::replayTricks(bool lastOnly) {
   Running running(running_);
   const int modeBefore = state_.tableMode;
   if (state_.tableMode == kModePlaying) state_.tableMode = kModeTableReview;
-  if (hooks_.showReplayPanel) hooks_.showReplayPanel(1);
   const std::string humanLabel = table_.messageLabel(kHumanSeat);
   table_.setMessageLabel(kHumanSeat, "");
   table_.finishAnimations();
@@ -141,6 +140,7 @@ void TableReview::replayTricks(bool lastOnly) {
 
   const int last = std::clamp(state_.trickNumber, 1, kTricks);
   int t = lastOnly && last > 1 ? last - 1 : 1;
+  if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
   std::vector<int> shown;
   while (t <= last && !mustEnd()) {
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);

@@ -1,0 +1,191 @@
+// The review on the table: the replay shows each trick's cards in turn,
+// Peek at SKAT shows the skat and puts everything back, Recall Skat Cards
+// restores the dealt hand, and a review neither runs twice nor outlives the
+// program.
+#include "table/table_review.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <set>
+
+#include "driver/deal.h"
+#include "rules/random_source.h"
+#include "rules/trump_coding.h"
+#include "stencil_box.h"
+#include "table/table_geometry.h"
+#include "table/table_window.h"
+
+namespace skat::table {
+namespace {
+
+struct ReviewFixture {
+  GameState state;
+  std::unique_ptr<TableWindow> table;
+  std::vector<std::set<int>> trickCards{{}};  // [trick 1..]: the cards played to it
+
+  ReviewFixture() {
+    state.textTable = loadTextTable(SKAT_PROGRAM_FOLDER "33.crd").table;
+    state.playerCount = 3;
+    state.sitOutSeat = 2;
+    state.middlehandSeat = 1;
+    DeterministicRandom random(9);
+    newDeal(state, random);
+    table = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    table->resize(1024, 768);
+    table->applyLayout(ui::layoutForScreen(1024, 768));
+    table->show();
+  }
+
+  // Plays `tricks` tricks, each seat its first card, led by seat 1.
+  void playTricks(int tricks) {
+    state.tableMode = kModePlaying;
+    for (int t = 1; t <= tricks; ++t) {
+      std::set<int> cards;
+      state.trickLeader[static_cast<std::size_t>(t)] = 1;
+      for (int seat : {1, 3, 4}) {
+        for (int slot = 1; slot <= kSlots; ++slot) {
+          const auto sl = static_cast<std::size_t>(slot);
+          const auto st = static_cast<std::size_t>(seat);
+          const int rank = state.handRank[sl][st];
+          if (rank == 0) continue;
+          cards.insert(cardNumberAt(state, seat, slot));
+          state.playedRank[static_cast<std::size_t>(t)][st] = rank;
+          state.playedSuit[static_cast<std::size_t>(t)][st] = state.handSuit[sl][st];
+          state.handSuit[sl][st] = rank * 10 + state.handSuit[sl][st];
+          state.handRank[sl][st] = 0;
+          break;
+        }
+      }
+      state.trickLeader[static_cast<std::size_t>(t + 1)] = 1;
+      trickCards.push_back(cards);
+    }
+    state.trickNumber = tricks + 1;
+    table->redrawTable(RedrawMode::Full, 1);
+  }
+
+  // The cards lying at the trick places.
+  std::set<int> cardsOnTrickPlaces() const {
+    std::set<int> cards;
+    for (int card = 1; card <= kCardsInDeck; ++card) {
+      auto* picture = table->cardPicture(card);
+      if (!picture->isVisible()) continue;
+      for (int seat = 1; seat <= 4; ++seat)
+        if (picture->pos() == trickPlace(table->layout(), seat)) cards.insert(card);
+    }
+    return cards;
+  }
+};
+
+TEST(TableReview, TheReplayShowsEachTricksCardsInTurn) {
+  ReviewFixture f;
+  f.playTricks(3);
+  int shownTrick = 0;
+  std::map<int, std::set<int>> seen;  // trick -> every card seen on the trick places
+  bool foreign = false;
+  TableReview::Hooks hooks;
+  hooks.showReplayPanel = [&](int trick) { shownTrick = trick; };
+  TableReview review(f.state, *f.table, hooks);
+  review.control().setSpeed(100);  // 0.1 s after each trick
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (int card : f.cardsOnTrickPlaces()) {
+      seen[shownTrick].insert(card);
+      if (shownTrick >= 1 && shownTrick <= 3 && !f.trickCards[static_cast<std::size_t>(shownTrick)].contains(card))
+        foreign = true;
+    }
+    // A second replay while one runs is refused at once.
+    review.replayTricks(false);
+  });
+  watch.start(20);
+  review.replayTricks(false);
+  watch.stop();
+  EXPECT_FALSE(foreign);
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(seen[t], f.trickCards[static_cast<std::size_t>(t)]) << "trick " << t;
+  EXPECT_FALSE(review.running());
+  EXPECT_EQ(f.state.tableMode, kModePlaying);
+}
+
+TEST(TableReview, TheLastTrickReviewStartsAtThePreviousTrick) {
+  ReviewFixture f;
+  f.playTricks(4);
+  std::vector<int> tricks;
+  TableReview::Hooks hooks;
+  hooks.showReplayPanel = [&](int trick) {
+    if (tricks.empty() || tricks.back() != trick) tricks.push_back(trick);
+  };
+  TableReview review(f.state, *f.table, hooks);
+  review.control().setSpeed(100);
+  review.replayTricks(true);
+  // Trick 4, then the trick in progress (5, no cards yet).
+  EXPECT_EQ(tricks, (std::vector<int>{4, 5}));
+}
+
+TEST(TableReview, AReplayEndsAtOnceWhenTheProgramEnds) {
+  ReviewFixture f;
+  f.playTricks(3);
+  bool ending = false;
+  TableReview::Hooks hooks;
+  hooks.programEnding = [&] { return ending; };
+  TableReview review(f.state, *f.table, hooks);
+  // Paused in the first trick: only the program's end can finish it.
+  QTimer::singleShot(50, [&] { review.control().stop(); });
+  QTimer::singleShot(1500, [&] { ending = true; });
+  QElapsedTimer clock;
+  clock.start();
+  review.replayTricks(false);
+  EXPECT_TRUE(ending);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_FALSE(review.running());
+}
+
+TEST(TableReview, PeekShowsTheSkatAndPutsEverythingBack) {
+  ReviewFixture f;
+  f.playTricks(1);
+  f.table->setMessageLabel(kHumanSeat, "Your turn");
+  const DealtHand& skat = f.state.dealtHands[kSkatHolder];
+  const int first = naturalCardNumber(skat[2], skat[3]);
+  const int second = naturalCardNumber(skat[4], skat[5]);
+  bool shownDuringPeek = false;
+  TableReview::Hooks hooks;
+  hooks.messageBox = [&](const std::string&, const std::string&) {
+    shownDuringPeek = f.table->cardPicture(first)->isVisible() && f.table->cardPicture(second)->isVisible() &&
+                      f.table->cardPicture(first)->pos() == skatCardPlace(f.table->layout(), 1);
+  };
+  TableReview review(f.state, *f.table, hooks);
+  review.peekOrRecallSkat();
+  EXPECT_TRUE(shownDuringPeek);
+  EXPECT_FALSE(f.table->cardPicture(first)->isVisible());
+  EXPECT_FALSE(f.table->cardPicture(second)->isVisible());
+  EXPECT_EQ(f.table->messageLabel(kHumanSeat), "Your turn");
+}
+
+TEST(TableReview, PeekBeforeAnyDealShowsItsText) {
+  ReviewFixture f;
+  f.state.dealtHands = {};
+  std::string scroll;
+  TableReview::Hooks hooks;
+  hooks.scrollMessage = [&](const std::string& text) { scroll = text; };
+  TableReview review(f.state, *f.table, hooks);
+  review.peekOrRecallSkat();
+  EXPECT_EQ(scroll, f.state.text(25));
+}
+
+TEST(TableReview, RecallPutsTheDealtHandAndSkatBack) {
+  ReviewFixture f;
+  f.state.tableMode = kModeSkatExchange;
+  const auto dealtHand = f.state.handRank;
+  // Two cards laid away: the hand and the skat have changed.
+  f.state.handRank[3][kHumanSeat] = 0;
+  f.state.handRank[1][kSkatHolder] = 0;
+  TableReview review(f.state, *f.table, {});
+  review.peekOrRecallSkat();
+  EXPECT_TRUE(f.state.recallSkat);
+  EXPECT_EQ(f.state.handRank, dealtHand);
+  EXPECT_TRUE(f.table->cardPicture(cardNumberAt(f.state, kHumanSeat, 3))->isVisible());
+}
+
+}  // namespace
+}  // namespace skat::table
