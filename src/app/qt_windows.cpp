@@ -1,12 +1,9 @@
 #include "app/qt_windows.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
 #include <cstdio>
 
 #include "app/command_line.h"

@@ -937,8 +937,6 @@ void TableWindow::cardClicked(int card) {
   state_.clickedCard = card;
 }
 
-void TableWindow::keyReleaseEvent(QKeyEvent* event) { QMainWindow::keyReleaseEvent(event); }
-
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyRelease || QApplication::activeWindow() != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);

@@ -123,7 +123,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void closeRequested();
 
  protected:
-  void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,42 +15,12 @@
 #include "driver/game_record.h"
 #include "driver/headless_table.h"
 #include "driver/load_hand.h"
+#include "driver/self_play.h"
 #include "duplicate_match.h"
 #include "search/expert_players.h"
 #include "sim_options.h"
 #include "sim_summary.h"
 #include "storage/data_folder.h"
-
-namespace {
-
-// A 64-bit FNV-1a hash over every record line: the simulator's signature.
-class Signature {
- public:
-  void add(const std::string& line) {
-    for (unsigned char c : line) hash_ = (hash_ ^ c) * 1099511628211ULL;
-    hash_ = (hash_ ^ '\n') * 1099511628211ULL;
-  }
-  std::string hex() const {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
-    return text;
-  }
-
- private:
-  unsigned long long hash_ = 14695981039346656037ULL;
-};
-
-std::string headerLine(const skat::SimOptions& options, const skat::GameState& s) {
-  auto flag = [](bool value) { return value ? "true" : "false"; };
-  return "{\"header\":{\"version\":1,\"seed\":" + std::to_string(options.seed) +
-         ",\"players\":" + std::to_string(s.playerCount) + ",\"losingRule\":" + std::to_string(s.losingRule) +
-         ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & skat::kRuleNullOuvertHand69) +
-         ",\"spitze\":" + flag(s.ruleBits & skat::kRuleSpitzeAllowed) +
-         ",\"seriesEnd\":" + std::to_string(s.seriesEnd) + ",\"bidStyle\":" + std::to_string(s.bidStyle) +
-         ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) + "}}";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   skat::SimOptions options;
@@ -103,12 +73,12 @@ int main(int argc, char** argv) {
     options.deals = 1;
   }
 
-  Signature signature;
+  skat::RecordSignature signature;
   auto writeLine = [&](const std::string& line) {
     signature.add(line);
     if (log.is_open()) log << line << '\n';
   };
-  writeLine(headerLine(options, state));
+  writeLine(skat::recordHeaderLine(options.seed, state));
 
   skat::SimSummary summary(state);
   skat::GameRecorder recorder(state, writeLine);

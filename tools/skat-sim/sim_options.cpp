@@ -1,9 +1,8 @@
 #include "sim_options.h"
 
-#include <fstream>
 #include <vector>
 
-#include "storage/settings_file.h"
+#include "driver/self_play.h"
 
 namespace skat {
 
@@ -89,24 +88,11 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
     return "--deals, --hand or --duplicate is required";
   if (options.deals != 0 && !options.handPath.empty()) return "--deals and --hand cannot be combined";
 
-  if (!options.settingsPath.empty()) {
-    std::ifstream in(options.settingsPath, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return "cannot read the settings file " + options.settingsPath;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Settings settings;
-    if (!parseSettingsLine(line, settings) || !settingsInRange(settings))
-      return "the settings file " + options.settingsPath + " is damaged";
-    settings.kontraOption &= 1;
-    static_cast<Settings&>(state) = settings;
-  }
-  if (players != 0) state.playerCount = players;
+  // The rules of the settings file, without pauses, sounds or bubbles.
+  if (const auto problem = applySelfPlaySettings(options.settingsPath, players, state)) return problem;
   for (int seat = 1; seat <= kSeats; ++seat)
     if (options.strengths[static_cast<std::size_t>(seat)] == Strength::Expert) options.anyExpert = true;
   options.search.seed = options.seed;
-  state.displayDelay = 0.0;
-  state.soundOption = 0;
-  state.talkBubblesOff = 1;
   return std::nullopt;
 }
 
