@@ -20,12 +20,7 @@ namespace skat::dialogs {
 namespace {
 
 // Places of the panel's controls in design twips (left, top, width, height).
-struct DesignRect {
-  int left;
-  int top;
-  int width;
-  int height;
-};
+using ui::DesignRect;
 constexpr int kPanelDesignHeight = 2400;
 constexpr DesignRect kPassButton{360, 360, 800, 350};
 constexpr DesignRect kBidScroll{1320, 360, 2292, 350};

@@ -18,12 +18,7 @@
 namespace skat::dialogs {
 namespace {
 
-struct DesignRect {
-  int left;
-  int top;
-  int width;
-  int height;
-};
+using ui::DesignRect;
 // The dialog's place on the table and its inside, in design twips: high
 // enough for the Spitze box at the bottom.
 constexpr DesignRect kDialog{1095, 1485, 5265, 4620};

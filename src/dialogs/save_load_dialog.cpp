@@ -23,9 +23,7 @@ namespace skat::dialogs {
 namespace {
 
 // The dialog's design in twips (640 x 480 screen, 15 twips per pixel).
-struct TwipsRect {
-  int left, top, width, height;
-};
+using TwipsRect = ui::DesignRect;
 struct SaveLoadGeometry {
   int width = 4275;
   int height = 5130;

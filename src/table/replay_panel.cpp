@@ -17,9 +17,7 @@ namespace skat::table {
 
 namespace {
 
-struct PanelBox {
-  int x, y, w, h;
-};
+using PanelBox = ui::DesignRect;
 
 // Design twips: the panel on the table, and its controls inside it.
 constexpr PanelBox kPanel{2640, 4440, 3975, 1215};
@@ -47,7 +45,7 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
                          int language, QWidget* table)
     : QFrame(table) {
   auto rect = [&layout](const PanelBox& b) {
-    return QRect(layout.x(b.x), layout.y(b.y), layout.x(b.w), layout.y(b.h));
+    return QRect(layout.x(b.left), layout.y(b.top), layout.x(b.width), layout.y(b.height));
   };
   setGeometry(rect(kPanel));
   setAutoFillBackground(true);
@@ -86,8 +84,9 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
     auto* l = new QLabel(text, this);
     l->setFont(font);
     l->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
-    l->move(layout.x(box.x), layout.y(box.y));
-    l->resize(std::max(l->sizeHint().width(), layout.x(box.w)), std::max(l->sizeHint().height(), layout.y(box.h)));
+    l->move(layout.x(box.left), layout.y(box.top));
+    l->resize(std::max(l->sizeHint().width(), layout.x(box.width)),
+              std::max(l->sizeHint().height(), layout.y(box.height)));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->installEventFilter(this);
     return l;

@@ -14,12 +14,7 @@ struct DesignPoint {
   int x;
   int y;
 };
-struct DesignRect {
-  int x;
-  int y;
-  int w;
-  int h;
-};
+using ui::DesignRect;
 
 // The table window's design size.
 inline constexpr int kDesignWidth = 12945;

@@ -354,8 +354,8 @@ void TableWindow::placeControls() {
   const QFont buttonFont = ui::programFont(FontFace::Arial, l.fontPixels(8.25, l.scaleX), {true});
   for (auto* button : {kontraButton_, optionsButton_}) {
     button->setFont(buttonFont);
-    button->setGeometry(l.x(kKontraButton.x), l.y(kKontraButton.y), std::max(40, l.x(kKontraButton.w)),
-                        std::max(18, l.y(kKontraButton.h)));
+    button->setGeometry(l.x(kKontraButton.left), l.y(kKontraButton.top), std::max(40, l.x(kKontraButton.width)),
+                        std::max(18, l.y(kKontraButton.height)));
   }
 }
 
@@ -490,7 +490,7 @@ void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
     }
     const DesignRect place = kBidPanelPlace[seat];
     panel->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(9.75, layout_.scaleX), {true}));
-    panel->setGeometry(layout_.x(place.x), layout_.y(place.y), layout_.x(place.w), layout_.y(place.h));
+    panel->setGeometry(layout_.x(place.left), layout_.y(place.top), layout_.x(place.width), layout_.y(place.height));
     panel->setText(qt(text));
     panel->show();
     panel->raise();

@@ -17,6 +17,15 @@ inline constexpr int kDesignHeightPixels = 480;
 // The five screen sizes with a card picture set of their own.
 enum class StandardSize { S640x480, S800x600, S1024x768, S1280x1024, S1600x1200 };
 
+// A place in design twips (a 640 x 480 screen at 15 twips per pixel): the
+// one form of the windows' geometry tables.
+struct DesignRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
 struct PixelSize {
   int width = 0;
   int height = 0;
