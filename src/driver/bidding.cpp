@@ -235,7 +235,7 @@ Bidding::Next Bidding::humanActs() {
         }
         break;
       }
-      driver_.ui.loop.yield();
+      yieldToWindows(driver_);
       driver_.ui.loop.sleepMs(10);
     }
 
@@ -302,7 +302,7 @@ void Bidding::offerKontraToHuman(double stepStart) {
     const double now = driver_.ui.loop.clock();
     if (now - from >= 1.7 * s_.displayDelay || now < stepStart || s_.anyRequest()) break;
     checkOrientation(driver_);
-    driver_.ui.loop.yield();
+    yieldToWindows(driver_);
     driver_.ui.loop.sleepMs(10);
   }
 }

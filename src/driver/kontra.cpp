@@ -2,6 +2,7 @@
 
 #include "driver/driver_texts.h"
 #include "driver/orientation.h"
+#include "driver/pauses.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
 
@@ -35,7 +36,7 @@ void keepOfferOpen(Driver& driver) {
     const double now = driver.ui.loop.clock();
     if (now - start >= length || now < start || driver.state.anyRequest()) break;
     checkOrientation(driver);
-    driver.ui.loop.yield();
+    yieldToWindows(driver);
     driver.ui.loop.sleepMs(10);
   }
 }

@@ -57,6 +57,7 @@ namespace {
 
 void loadHand(Driver& driver) {
   GameState& s = driver.state;
+  s.cardMirror.drop();
   driver.ui.table.redrawTable(RedrawMode::Clear, 1);
   s.loadRequested = false;
   s.abortRequested = false;

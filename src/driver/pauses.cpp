@@ -9,7 +9,7 @@ void pauseUntil(Driver& driver, double start, double seconds) {
     const double now = driver.ui.loop.clock();
     if (now - start >= seconds || now < start || driver.state.anyRequest()) break;
     checkOrientation(driver);
-    driver.ui.loop.yield();
+    yieldToWindows(driver);
     driver.ui.loop.sleepMs(10);
   }
 }
@@ -20,13 +20,23 @@ void timedPause(Driver& driver, double factor) {
   driver.d.pauseStart = driver.ui.loop.clock();
 }
 
-void humanWaitPass(Driver& driver) {
-  checkOrientation(driver);
+void yieldToWindows(Driver& driver) {
+  driver.state.cardMirror.drop();
+  driver.ui.loop.yield();
+}
+
+void waitForWindows(Driver& driver) {
+  driver.state.cardMirror.drop();
   driver.ui.loop.waitForEvent(kHumanWaitBoundMs);
 }
 
+void humanWaitPass(Driver& driver) {
+  checkOrientation(driver);
+  waitForWindows(driver);
+}
+
 void waitForTalkBubble(Driver& driver) {
-  while (driver.ui.bidding.talkBubbleOpen()) driver.ui.loop.waitForEvent(kHumanWaitBoundMs);
+  while (driver.ui.bidding.talkBubbleOpen()) waitForWindows(driver);
 }
 
 void waitForAnimation(Driver& driver) {
@@ -36,7 +46,7 @@ void waitForAnimation(Driver& driver) {
       return;
     }
     checkOrientation(driver);
-    driver.ui.loop.waitForEvent(kHumanWaitBoundMs);
+    waitForWindows(driver);
   }
 }
 

@@ -16,6 +16,15 @@ void timedPause(Driver& driver, double factor);
 // same early ends as timedPause.
 void pauseUntil(Driver& driver, double start, double seconds);
 
+// Lets the windows handle what is waiting (loop.yield). The windows may
+// change any table meanwhile (a review, a recalled skat), so the state's card
+// mirror is dropped first.
+void yieldToWindows(Driver& driver);
+
+// Sleeps until the windows have handled an event or kHumanWaitBoundMs have
+// passed (loop.waitForEvent), dropping the card mirror first.
+void waitForWindows(Driver& driver);
+
 // How long one pass of a wait on the human sleeps at most when nothing
 // happens in the windows.
 inline constexpr int kHumanWaitBoundMs = 100;

@@ -5,6 +5,7 @@
 #include "driver/driver_texts.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
+#include "driver/pauses.h"
 #include "rules/trump_coding.h"
 
 namespace skat {
@@ -34,6 +35,7 @@ void serveAbort(Driver& driver, WaitPoint point) {
 
 void abortHand(Driver& driver) {
   GameState& s = driver.state;
+  s.cardMirror.drop();
   s.trickNumber = 1;
   s.declarerTricks = 0;
   s.tableMode = kModeDealing;
@@ -56,7 +58,7 @@ void visitMainMenu(Driver& driver) {
   const bool scoreTableWasOpen = driver.ui.dialogs.closeScoreTable();
   playMomentSound(driver, SoundMoment::returnToMenu);
   driver.ui.dialogs.showMainMenuModal();
-  driver.ui.loop.yield();
+  yieldToWindows(driver);
 
   if (s.tableMode == kModeTableReview) {
     driver.ui.table.redrawTable(RedrawMode::FansAndHand, 1);

@@ -94,7 +94,7 @@ void humanDiscards(Driver& driver) {
   driver.ui.skat.hideSkatPocket();
   for (int slot = 1; slot <= 2; ++slot) driver.ui.skat.showSkatCard(slot, 0);
   driver.ui.skat.setSkatMenuRecall(false);
-  driver.ui.loop.yield();
+  yieldToWindows(driver);
   s.clickedCard = 0;
 
   // What is left of the skat joins the hand; the laid-away cards become the skat.

@@ -9,6 +9,7 @@
 #include "driver/settlement.h"
 #include "players/card_memory_update.h"
 #include "players/computer_card.h"
+#include "rules/played_cards.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "search/expert_players.h"
@@ -65,6 +66,7 @@ void TrickPlay::recordCard(int seat, int slot) {
   driver_.events.cardPlayed(seat, cardNumber(s_, rank, suit));
   s_.handSuit[slot][seat] = rank * 10 + suit;
   s_.handRank[slot][seat] = 0;
+  s_.cardMirror.cardPlayed(seat, rank, suit);
 }
 
 void TrickPlay::computerPlays(int seat) {
@@ -199,10 +201,16 @@ void TrickPlay::run() {
   s_.spitzeWon = false;
   if (s_.isNullGame())
     for (int slot = 7; slot <= kSlots; ++slot) s_.handSuit[slot][kSkatHolder] = 0;
+  // The card masks follow the play until the hand ends, however it ends.
+  struct MirrorGuard {
+    GameState& state;
+    ~MirrorGuard() { state.cardMirror.drop(); }
+  } mirrorGuard{s_};
   for (;;) {
     startTrick();
     for (;;) {
       d_.turnSeat = nextPlayingSeat(s_, d_.turnSeat);
+      if (!s_.cardMirror.valid()) startCardMirror(s_);
       if (d_.turnSeat != 1 && driver_.ui.table.messageLabel(kHumanSeat).rfind("Play J", 0) == 0)
         driver_.ui.table.setMessageLabel(kHumanSeat, "");
       if (driver_.humanAt(d_.turnSeat))

@@ -52,8 +52,9 @@ void markOpenHandVoids(GameState& state, Spared spared) {
 // An observer who can count no card of the suit outside its own hand knows
 // that every other seat is void in it.
 void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, Spared spared) {
+  const int unplayed = unplayedOfSuit(state, played, suit);
   for (int observer = 1; observer <= kSeats; ++observer) {
-    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit) != 0) continue;
+    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit, unplayed) != 0) continue;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (seat != observer && playing(state, seat) && !spared.covers(seat, suit))
         markVoid(state, suit, seat, observer, true, false);
@@ -107,7 +108,7 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, PlayedCards::of(state, 0), suit, spared);
+  markRunOutSuit(state, PlayedCards::of(state), suit, spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -118,7 +119,7 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = PlayedCards::of(state, 0);  // the played cards alone
+  const PlayedCards played = PlayedCards::of(state);
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);

@@ -9,6 +9,7 @@
 
 #include "rules/bidding_state.h"
 #include "rules/card_memory.h"
+#include "rules/card_mirror.h"
 #include "rules/declaration.h"
 #include "rules/hand_tables.h"
 #include "rules/null_memory.h"
@@ -34,6 +35,8 @@ struct GameState : HandTables,
                    PlayState,
                    Settings {
   TextTable textTable;
+  // The card masks while the tricks are played (see card_mirror.h).
+  CardMirror cardMirror;
 
   // [suit 1..6]: the suits' names, "no trumps" (Grand) and "pass".
   std::array<std::string, 7> suitNamesEnglish{"", "diamonds", "hearts", "spades", "clubs", "no trumps", "pass"};

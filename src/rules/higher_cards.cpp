@@ -51,6 +51,20 @@ class SuitOutlook {
     const int out = count - countBits(seen_ & codesAbove(rank));
     return out < 0 ? 0 : out;
   }
+  // How many of the cards (codes of the suit) some card still out beats:
+  // those below the highest code not seen, when every seen code is at most
+  // the top code (else card by card).
+  int beatable(std::uint32_t cards) const {
+    if (noneOut_) return 0;
+    if ((seen_ & codesAbove(top_)) != 0) {
+      int count = 0;
+      for (; cards != 0; cards &= cards - 1)
+        if (higherOut(lowestBit(cards)) != 0) ++count;
+      return count;
+    }
+    const std::uint32_t unseen = codesBelow(top_ + 1) & ~seen_ & ~1u;
+    return unseen == 0 ? 0 : countBits(cards & codesBelow(highestBit(unseen)));
+  }
 
  private:
   int top_ = 0;
@@ -58,6 +72,15 @@ class SuitOutlook {
   std::uint32_t seen_ = 0;  // bit c: a card of code c has been seen
   bool noneOut_ = false;
 };
+
+// The holder's cards of the suit: from the snapshot when it holds the
+// holder's hand, else counted in the tables.
+int heldOfSuit(const GameState& state, const PlayedCards& played, int holder, std::size_t suit) {
+  if (!played.has(holder)) return countSuit(state, holder, static_cast<int>(suit));
+  const int held = countBits(played.hand(holder)[suit]);
+  assert(held == countSuit(state, holder, static_cast<int>(suit)));
+  return held;
+}
 
 }  // namespace
 
@@ -69,8 +92,10 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
   const auto s = static_cast<std::size_t>(suit);
   const std::uint32_t above = codesAbove(rank);
-  count -= countBits(playedCodes(state)[s] & above) + countBits(heldCodes(state, observer)[s] & above);
-  if (seesSkat(state, observer)) count -= countBits(heldCodes(state, kSkatHolder)[s] & above);
+  const bool skat = seesSkat(state, observer);
+  const PlayedCards cards = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
+  count -= countBits(cards.codes[s] & above) + countBits(cards.hand(observer)[s] & above);
+  if (skat) count -= countBits(cards.hand(kSkatHolder)[s] & above);
   return count < 0 ? 0 : count;
 }
 
@@ -91,17 +116,26 @@ int higherCardsOut(const GameState& state, const PlayedCards& played, int observ
   return HigherCardsOut(state, played, observer, suit).above(rank);
 }
 
-int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {
-  assert(played.codes == playedCodes(state));
-  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) return kHigherCardsOnBadIndex;
+int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit) {
+  assert(inRange(suit, 1, kSuitsWithGrand));
   const int bottom = bottomCode(state, suit);
-  int count = topCode(state, suit) - bottom + 1;
-  if (observer != kSkatHolder && othersKnownVoid(state, observer, suit)) return 0;
-  count -= countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
-  if (count <= 0) return 0;
-  count -= countSuit(state, observer, suit);
-  if (seesSkat(state, observer)) count -= countSuit(state, kSkatHolder, suit);
-  return count < 0 ? 0 : count;
+  const int count = topCode(state, suit) - bottom + 1;
+  return count - countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
+}
+
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed) {
+  assert(played.agreesWith(state) && unplayed == unplayedOfSuit(state, played, suit));
+  if (unplayed <= 0) return 0;
+  const auto s = static_cast<std::size_t>(suit);
+  int count = unplayed - heldOfSuit(state, played, observer, s);
+  if (seesSkat(state, observer)) count -= heldOfSuit(state, played, kSkatHolder, s);
+  if (count <= 0 || (observer != kSkatHolder && othersKnownVoid(state, observer, suit))) return 0;
+  return count;
+}
+
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {
+  if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand)) return kHigherCardsOnBadIndex;
+  return cardsOfSuitOut(state, played, observer, suit, unplayedOfSuit(state, played, suit));
 }
 
 int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit) {
@@ -131,11 +165,10 @@ int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, in
   int total = 0;
   for (int s = first; s <= last; ++s) {
     const auto index = static_cast<std::size_t>(s);
-    const SuitOutlook outlook(state, seat, s, played[index] | own[index] | skat[index]);
+    const std::uint32_t seen = played[index] | own[index] | skat[index];
+    const SuitOutlook outlook(state, seat, s, seen);
     const int held = countBits(own[index]);
-    int beatable = 0;
-    for (std::uint32_t cards = own[index]; cards != 0; cards &= cards - 1)
-      if (outlook.higherOut(lowestBit(cards)) != 0) ++beatable;
+    const int beatable = outlook.beatable(own[index]);
     const int out = outlook.higherOut(kAllCardsOfSuit);
     int holders = 0;
     int opponents = 0;

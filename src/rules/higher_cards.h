@@ -47,9 +47,15 @@ class HigherCardsOut {
   std::uint32_t skat_ = 0;
 };
 
-// higherCardsOut(kAllCardsOfSuit) from a snapshot that may hold no hands: the
-// observer's (and the skat's) cards of the suit are counted in the tables.
+// higherCardsOut(kAllCardsOfSuit) from a snapshot: the observer's (and the
+// skat's) cards of the suit are counted in the snapshot where it holds them,
+// else in the tables.
 int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit);
+// The cards of the suit not yet played, which cardsOfSuitOut starts from, and
+// cardsOfSuitOut from that count for many observers (observer and suit in
+// range).
+int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit);
+int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed);
 
 // higherCardsOut, and for a defender in an Ouvert game without the higher
 // cards lying face up in the declarer's hand.

@@ -1,37 +1,16 @@
 // The cards played so far in the hand and the cards in every hand, per suit,
-// as bit masks of their codes: a snapshot of the trick and hand tables for
-// routines that ask many questions about the cards still out while nothing
-// is played and no hand changes. Debug builds check, wherever a snapshot is
-// read, that it still agrees with the tables.
+// as bit masks of their codes (card_masks.h): snapshots of the trick and hand
+// tables for routines that ask many questions about the cards still out while
+// nothing is played and no hand changes. While the tricks are played the
+// state's card mirror answers at once; elsewhere a snapshot is gathered from
+// the tables. Debug builds check, wherever a snapshot is read, that it still
+// agrees with the tables.
 #pragma once
 
-#include <array>
-#include <cassert>
-#include <cstdint>
-
+#include "rules/card_masks.h"
 #include "rules/game_state.h"
 
 namespace skat {
-
-// Number of set bits. Written out so that it stays inline on every x86-64
-// (std::popcount becomes a library call without the POPCNT instruction).
-constexpr int countBits(std::uint32_t bits) {
-  bits = bits - ((bits >> 1) & 0x55555555u);
-  bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-  return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-
-// Bit of the highest and of the lowest set bit's position (bits != 0).
-constexpr int highestBit(std::uint32_t bits) { return 31 - __builtin_clz(bits); }
-constexpr int lowestBit(std::uint32_t bits) { return __builtin_ctz(bits); }
-
-// Bits of the codes above `rank`.
-constexpr std::uint32_t codesAbove(int rank) { return rank >= 31 ? 0u : ~((2u << rank) - 1u); }
-// Bits of the codes below `rank`.
-constexpr std::uint32_t codesBelow(int rank) { return rank <= 0 ? 0u : rank >= 32 ? ~0u : (1u << rank) - 1u; }
-
-// [suit 0..5]: bit c is set when a card of code c of the suit is in one place.
-using SuitCodes = std::array<std::uint32_t, kSuitsWithGrand + 1>;
 
 namespace detail {
 
@@ -73,47 +52,40 @@ inline SuitCodes playedCodes(const GameState& state) {
   return played;
 }
 
-struct PlayedCards {
-  // [suit 0..5]: bit c is set when a card of code c of the suit has been
-  // played in tricks 1..trickNumber.
-  SuitCodes codes{};
-  // [holder 0..5]: the cards in each holder's slots (heldCodes), for the
-  // holders whose bit is set in `built`.
-  std::array<SuitCodes, kHolders + 1> held{};
-  unsigned built = 0;
+// A snapshot gathered from the tables, with the hands of the holders named.
+template <typename... Holders>
+PlayedCards tableSnapshot(const GameState& state, Holders... holders) {
+  PlayedCards snapshot;
+  snapshot.codes = playedCodes(state);
+  const auto add = [&](int holder) {
+    if (holder < 1 || holder > kHolders || snapshot.has(holder)) return;
+    snapshot.held[static_cast<std::size_t>(holder)] = heldCodes(state, holder);
+    snapshot.built |= 1u << holder;
+  };
+  (add(holders), ...);
+  return snapshot;
+}
 
-  // The played cards and every hand.
-  static PlayedCards of(const GameState& state) { return of(state, 1, 2, 3, 4, kSkatHolder); }
-  // The played cards and the hands of the holders named (1..5).
-  template <typename... Holders>
-  static PlayedCards of(const GameState& state, Holders... holders) {
-    PlayedCards snapshot;
-    snapshot.codes = playedCodes(state);
-    (snapshot.add(state, holders), ...);
-    return snapshot;
-  }
+inline bool PlayedCards::agreesWith(const GameState& state) const {
+  if (codes != playedCodes(state)) return false;
+  for (int holder = 1; holder <= kHolders; ++holder)
+    if (has(holder) && held[static_cast<std::size_t>(holder)] != heldCodes(state, holder)) return false;
+  return true;
+}
 
-  // The cards of one holder; the snapshot must have been taken with it.
-  const SuitCodes& hand(int holder) const {
-    assert(holder >= 1 && holder <= kHolders && (built & (1u << holder)) != 0);
-    return held[static_cast<std::size_t>(holder)];
+template <typename... Holders>
+PlayedCards PlayedCards::of(const GameState& state, Holders... holders) {
+  if (state.cardMirror.valid()) {
+    assert(state.cardMirror.cards().agreesWith(state));
+    return state.cardMirror.cards();
   }
+  return tableSnapshot(state, holders...);
+}
 
-  // The snapshot still describes the tables (for the debug checks).
-  bool agreesWith(const GameState& state) const {
-    if (codes != playedCodes(state)) return false;
-    for (int holder = 1; holder <= kHolders; ++holder)
-      if ((built & (1u << holder)) != 0 && held[static_cast<std::size_t>(holder)] != heldCodes(state, holder))
-        return false;
-    return true;
-  }
+inline PlayedCards PlayedCards::of(const GameState& state) { return of(state, 1, 2, 3, 4, kSkatHolder); }
 
- private:
-  void add(const GameState& state, int holder) {
-    if (holder < 1 || holder > kHolders || (built & (1u << holder)) != 0) return;
-    held[static_cast<std::size_t>(holder)] = heldCodes(state, holder);
-    built |= 1u << holder;
-  }
-};
+// The mirror takes the tables as they are and follows every card played
+// from now on (card_mirror.h says who must drop it).
+inline void startCardMirror(GameState& state) { state.cardMirror.start(tableSnapshot(state, 1, 2, 3, 4, kSkatHolder)); }
 
 }  // namespace skat
