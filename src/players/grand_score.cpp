@@ -3,8 +3,6 @@
 #include "players/deal_role.h"
 #include "players/side_suit_score.h"
 #include "players/suit_game_score.h"
-#include "players/trial_coding.h"
-#include "rules/higher_cards.h"
 
 namespace skat {
 
@@ -50,6 +48,10 @@ int grandPositionPenalty(bool forehand, int losingRule, int bidStyle) {
 }
 
 GrandScore grandScore(GameState& state, int seat, bool withSkat) {
+  return grandScore(state, seat, withSkat, sideSuitScores(state, seat, withSkat));
+}
+
+GrandScore grandScore(const GameState& state, int seat, bool withSkat, const SideSuitScores& sides) {
   GrandScore result;
   const int jacks = countJacks(state, seat, withSkat);
   const int m = jackRun(state, seat, withSkat);
@@ -57,25 +59,21 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
 
   int sum = 0;
   GrandTally tally;
-  {
-    const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
-    const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
-    for (int suit = kDiamonds; suit <= kClubs; ++suit) {
-      const SideSuitScore side = sideSuitScore(state, played, seat, suit, withSkat);
-      sum += side.sum;
-      result.extra += side.extra;
-      const int own = sureTricks(state, played, seat, suit);
-      if (own >= 2) {
-        ++tally.strong;
-        ++tally.stopped;
-        ++tally.rich;
-      } else if (own == 1) {
-        ++tally.stopped;
-        if (side.kingFlag) ++tally.strong;
-      } else {
-        if (side.tenKingQueen) ++tally.strong;
-        ++tally.bare;
-      }
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+    const SideSuitScore& side = sides.suit[static_cast<std::size_t>(suit)];
+    sum += side.sum;
+    result.extra += side.extra;
+    const int own = sides.ownSureTricks[static_cast<std::size_t>(suit)];
+    if (own >= 2) {
+      ++tally.strong;
+      ++tally.stopped;
+      ++tally.rich;
+    } else if (own == 1) {
+      ++tally.stopped;
+      if (side.kingFlag) ++tally.strong;
+    } else {
+      if (side.tenKingQueen) ++tally.strong;
+      ++tally.bare;
     }
   }
   result.score =

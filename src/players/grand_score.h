@@ -1,6 +1,7 @@
 // The evaluation of a Grand.
 #pragma once
 
+#include "players/side_suit_score.h"
 #include "rules/game_state.h"
 
 namespace skat {
@@ -34,5 +35,8 @@ struct GrandScore {
 // The seat's hand (and with withSkat the skat) as a Grand. The cards are coded
 // for Grand while they are scored and left in the coding they had.
 GrandScore grandScore(GameState& state, int seat, bool withSkat);
+// The same with the side suits already scored (sideSuitScores of the same
+// seat and withSkat).
+GrandScore grandScore(const GameState& state, int seat, bool withSkat, const SideSuitScores& sides);
 
 }  // namespace skat

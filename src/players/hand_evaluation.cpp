@@ -62,8 +62,9 @@ HandEvaluation evaluateTrumpGames(GameState& state, int seat, bool withSkat) {
   const Slot handSlot{result.handScore, result.handGame, false, false};
   const Slot skatSlot{result.skatScore, result.skatGame, true, withSkat};
 
+  const SideSuitScores sides = sideSuitScores(state, seat, withSkat);
   for (int trump = kDiamonds; trump <= kClubs; ++trump) {
-    const SuitGameScore suit = suitGameScore(state, seat, trump, withSkat);
+    const SuitGameScore suit = suitGameScore(state, seat, trump, withSkat, sides);
     if (suit.total == 0) continue;
     const int handCandidate = suit.total + suit.sum;
     const int skatCandidate = handCandidate + suit.extra + 3;
@@ -80,7 +81,7 @@ HandEvaluation evaluateTrumpGames(GameState& state, int seat, bool withSkat) {
   if (result.handScore != 0) result.handScore += bonus;
   if (result.skatScore != 0) result.skatScore += bonus;
 
-  const GrandScore grand = grandScore(state, seat, withSkat);
+  const GrandScore grand = grandScore(state, seat, withSkat, sides);
   if (canReachBid(state, seat, kGameGrand, withSkat)) {
     if (grand.score != 0) offer(state, seat, handSlot, grand.score, kGameGrand);
     if (grand.score + grand.extra != 0) offer(state, seat, skatSlot, grand.score + grand.extra, kGameGrand);

@@ -1,5 +1,6 @@
 #include "players/side_suit_score.h"
 
+#include "players/trial_coding.h"
 #include "rules/higher_cards.h"
 #include "rules/played_cards.h"
 
@@ -52,6 +53,18 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
   }
   if (tricks > 1 && length > 3) score.sum += 3 * length - 9;
   return score;
+}
+
+SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat) {
+  SideSuitScores scores;
+  const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
+  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+    const auto index = static_cast<std::size_t>(suit);
+    scores.suit[index] = sideSuitScore(state, played, seat, suit, withSkat);
+    scores.ownSureTricks[index] = withSkat ? sureTricks(state, played, seat, suit) : scores.suit[index].sureTricks;
+  }
+  return scores;
 }
 
 }  // namespace skat

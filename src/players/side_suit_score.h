@@ -1,6 +1,8 @@
 // What one side suit adds to the evaluation of a suit game or Grand.
 #pragma once
 
+#include <array>
+
 #include "rules/game_state.h"
 #include "rules/played_cards.h"
 
@@ -29,5 +31,16 @@ struct SideSuitScore {
 SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool withSkat);
 // The same from a snapshot of the cards taken since the last change.
 SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat);
+
+// Suits 1..4 scored as side suits of the seat's hand (with withSkat, and the
+// skat's). A side suit's cards are coded the same whichever other suit is
+// trump, or Grand (only the jacks move to the trumps), so the scores hold for
+// every suit game and for Grand: the hand is coded for Grand once to score
+// them, and left in the coding it had.
+struct SideSuitScores {
+  std::array<SideSuitScore, kClubs + 1> suit{};  // [suit 1..4]
+  std::array<int, kClubs + 1> ownSureTricks{};   // [suit 1..4]: the seat's own cards alone
+};
+SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat);
 
 }  // namespace skat

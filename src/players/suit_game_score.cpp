@@ -1,7 +1,6 @@
 #include "players/suit_game_score.h"
 
 #include "players/side_suit_score.h"
-#include "players/trial_coding.h"
 #include "rules/played_cards.h"
 #include "rules/trump_coding.h"
 
@@ -21,8 +20,12 @@ std::uint32_t naturalCards(const GameState& state, int seat, bool withSkat) {
   return naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u);
 }
 
-// The highest code among the cards, 0 when none.
-int highestCode(std::uint32_t codes) { return codes == 0 ? 0 : highestBit(codes); }
+// The natural cards of one suit, and the four jacks.
+std::uint32_t suitBits(int suit) { return 0xFFu << (8 * (suit - 1)); }
+std::uint32_t jackBits() {
+  return naturalCardBit(kJack, kDiamonds) | naturalCardBit(kJack, kHearts) | naturalCardBit(kJack, kSpades) |
+         naturalCardBit(kJack, kClubs);
+}
 
 }  // namespace
 
@@ -60,27 +63,29 @@ int trumpTotal(int jackBonus, int trumps, bool clubJackOnTop) {
 }
 
 SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool withSkat) {
+  if (trumpSuit < kDiamonds || trumpSuit > kClubs) return {};
+  return suitGameScore(state, seat, trumpSuit, withSkat, sideSuitScores(state, seat, withSkat));
+}
+
+SuitGameScore suitGameScore(const GameState& state, int seat, int trumpSuit, bool withSkat,
+                            const SideSuitScores& sides) {
   SuitGameScore score;
+  if (trumpSuit < kDiamonds || trumpSuit > kClubs) return score;
   const std::uint32_t natural = naturalCards(state, seat, withSkat);
   const int jacks = jacksAmong(natural);
   const bool diamondJack = (natural & naturalCardBit(kJack, kDiamonds)) != 0;
 
-  const TrialCoding coding(state, seat, withSkat, trumpSuit);
-  const bool validTrump = trumpSuit >= 0 && trumpSuit <= kSuitsWithGrand;
-  const auto trumpIndex = static_cast<std::size_t>(validTrump ? trumpSuit : 0);
-  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
-  const std::uint32_t ownTrumps = validTrump ? heldCodes(state, seat)[trumpIndex] : 0;
-  const std::uint32_t skatTrumps = validTrump && withSkat ? played.hand(kSkatHolder)[trumpIndex] : 0;
-  const int trumps = countBits(ownTrumps) + countBits(skatTrumps);
-  const int highest = highestCode(ownTrumps | skatTrumps);
-  const bool aceOrTen = trumpSuit >= kDiamonds && trumpSuit <= kClubs &&
-                        (natural & (naturalCardBit(kAce, trumpSuit) | naturalCardBit(kTen, trumpSuit))) != 0;
+  // The trumps: the jacks and the cards of the trump suit.
+  const std::uint32_t trumpCards = natural & (suitBits(trumpSuit) | jackBits());
+  const int trumps = countBits(trumpCards);
+  const bool clubJackOnTop = (natural & naturalCardBit(kJack, kClubs)) != 0;
+  const bool aceOrTen = (natural & (naturalCardBit(kAce, trumpSuit) | naturalCardBit(kTen, trumpSuit))) != 0;
   const int bonus = jackBonus(jacks, trumps, aceOrTen, diamondJack, state.bidStyle);
-  score.total = trumpTotal(bonus, trumps, highest == kCodedClubJack);
+  score.total = trumpTotal(bonus, trumps, clubJackOnTop);
 
   for (int side = kDiamonds; side <= kClubs; ++side) {
     if (side == trumpSuit) continue;
-    const SideSuitScore sideScore = sideSuitScore(state, played, seat, side, withSkat);
+    const SideSuitScore& sideScore = sides.suit[static_cast<std::size_t>(side)];
     score.sum += sideScore.sum;
     score.extra += sideScore.extra;
   }

@@ -2,6 +2,7 @@
 // of the trump suit.
 #pragma once
 
+#include "players/side_suit_score.h"
 #include "rules/game_state.h"
 
 namespace skat {
@@ -29,9 +30,12 @@ struct SuitGameScore {
 };
 
 // The seat's hand (and with withSkat the skat) as a suit game in trumpSuit
-// 1..4. The cards are coded for the suit while they are scored and left in
-// the coding they had.
+// 1..4 (nothing for another suit). The cards are left in the coding they had.
 SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool withSkat);
+// The same with the side suits already scored (sideSuitScores of the same
+// seat and withSkat), for evaluating every suit game of one hand.
+SuitGameScore suitGameScore(const GameState& state, int seat, int trumpSuit, bool withSkat,
+                            const SideSuitScores& sides);
 
 // Jacks of the seat's hand (and with withSkat of the skat), in any coding.
 int countJacks(const GameState& state, int seat, bool withSkat);

@@ -16,6 +16,7 @@ void recode(GameState& state, int holder, int trumpSuit) {
 }
 
 TrialCoding::TrialCoding(GameState& state, int seat, bool withSkat, int trumpSuit) : state_(state) {
+  state_.cardMirror.drop();  // the tables change under it
   save(seat_, seat);
   recode(state_, seat, trumpSuit);
   if (withSkat) {

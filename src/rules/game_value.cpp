@@ -4,20 +4,6 @@
 
 namespace skat {
 
-namespace {
-
-// Does the player (and, with countSkat, the skat) hold this natural card?
-bool holdsCard(const GameState& state, int player, bool countSkat, int rank, int suit) {
-  for (int slot = 1; slot <= kSlots; ++slot)
-    if (naturalCardAt(state, player, slot) == CardCode{rank, suit}) return true;
-  if (countSkat)
-    for (int slot = 1; slot <= 2; ++slot)
-      if (naturalCardAt(state, kSkatHolder, slot) == CardCode{rank, suit}) return true;
-  return false;
-}
-
-}  // namespace
-
 int baseValue(int gameType) { return gameType == kGameGrand ? 24 : gameType + 8; }
 
 int nullValue(int gameType, int ruleBits) {
@@ -35,15 +21,17 @@ int countMatadors(const GameState& state, int player, int gameType, bool countSk
   // jacks are held) the trump suit from the ace down.
   static constexpr int kJackSuits[] = {kClubs, kSpades, kHearts, kDiamonds};
   static constexpr int kTrumpRanks[] = {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven};
-  const bool with = holdsCard(state, player, countSkat, kJack, kClubs);
+  const std::uint32_t cards = naturalCardBits(state, player) | (countSkat ? naturalCardBits(state, kSkatHolder) : 0u);
+  const auto holds = [cards](int rank, int suit) { return (cards & naturalCardBit(rank, suit)) != 0; };
+  const bool with = holds(kJack, kClubs);
   int count = 0;
   for (int suit : kJackSuits) {
-    if (holdsCard(state, player, countSkat, kJack, suit) != with) return count;
+    if (holds(kJack, suit) != with) return count;
     ++count;
   }
-  if (gameType == kGameGrand) return count;
+  if (gameType < kDiamonds || gameType > kClubs) return count;
   for (int rank : kTrumpRanks) {
-    if (holdsCard(state, player, countSkat, rank, gameType) != with) return count;
+    if (holds(rank, gameType) != with) return count;
     ++count;
   }
   return count;
