@@ -14,14 +14,9 @@ const char* boolText(bool value) { return value ? "true" : "false"; }
 void appendCard(std::string& out, int card) {
   static const char kSuits[] = "DHSC";
   static const char kRanks[] = "789TJQKA";
-  out += '"';
-  if (card < 1 || card > kCardsInDeck) {
-    out += "??";
-  } else {
-    out += kSuits[(card - 1) / 8];
-    out += kRanks[(card - 1) % 8];
-  }
-  out += '"';
+  const bool known = card >= 1 && card <= kCardsInDeck;
+  const char text[4] = {'"', known ? kSuits[(card - 1) / 8] : '?', known ? kRanks[(card - 1) % 8] : '?', '"'};
+  out.append(text, sizeof text);
 }
 
 void appendNumber(std::string& out, int value) {
@@ -32,8 +27,10 @@ void appendNumber(std::string& out, int value) {
     digits[length++] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) out += '-';
-  while (length > 0) out += digits[--length];
+  if (value < 0) digits[length++] = '-';
+  char text[16];
+  for (int i = 0; i < length; ++i) text[i] = digits[length - 1 - i];
+  out.append(text, static_cast<std::size_t>(length));
 }
 
 void appendDealtCards(std::string& out, const GameState& s, int holder) {
@@ -83,7 +80,7 @@ void GameRecorder::flush() {
       line += "{\"leader\":";
       appendNumber(line, trick.leader);
       line += ",\"cards\":[";
-      for (std::size_t c = 0; c < trick.cards.size(); ++c) {
+      for (std::size_t c = 0; c < trick.played; ++c) {
         if (c != 0) line += ',';
         line += '[';
         appendNumber(line, trick.cards[c].first);
@@ -169,11 +166,12 @@ void GameRecorder::declared() {
 }
 
 void GameRecorder::cardPlayed(int seat, int card) {
-  if (tricks_.empty() || tricks_.back().cards.size() == 3) {
+  if (tricks_.empty() || tricks_.back().played == tricks_.back().cards.size()) {
     tricks_.push_back({});
     tricks_.back().leader = seat;
   }
-  tricks_.back().cards.emplace_back(seat, card);
+  Trick& trick = tricks_.back();
+  trick.cards[trick.played++] = {seat, card};
 }
 
 void GameRecorder::trickWon(int, int winner) {

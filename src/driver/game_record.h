@@ -16,6 +16,7 @@
 // that ends a series has "seriesOver":true and "seriesWinners":[seats].
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ class GameRecorder : public GameEvents {
  private:
   struct Trick {
     int leader = 0;
-    std::vector<std::pair<int, int>> cards;  // seat, card number
+    std::array<std::pair<int, int>, 3> cards{};  // seat, card number
+    std::size_t played = 0;                      // cards[0..played)
     int winner = 0;
   };
   void flush();

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "players/announcer.h"
 #include "storage/notice.h"
@@ -66,6 +67,9 @@ class TableDisplay {
   // The one-line message label of a seat 1..4.
   virtual void setMessageLabel(int seat, const std::string& text) = 0;
   virtual std::string messageLabel(int seat) const = 0;
+  // Whether the seat's message label starts with `prefix` (asked at every
+  // card, so it does not copy the text).
+  virtual bool messageLabelStartsWith(int seat, std::string_view prefix) const = 0;
   enum class BidLineColour { Normal, Black };
   virtual void setBidLine(const std::string& text, BidLineColour colour) = 0;
   // The outline at a seat's trick place that shows where its card will land.

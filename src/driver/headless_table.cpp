@@ -20,6 +20,10 @@ void HeadlessTable::setMessageLabel(int seat, const std::string& text) {
 
 std::string HeadlessTable::messageLabel(int seat) const { return seat >= 1 && seat <= 4 ? labels[seat] : ""; }
 
+bool HeadlessTable::messageLabelStartsWith(int seat, std::string_view prefix) const {
+  return seat >= 1 && seat <= 4 && std::string_view(labels[seat]).substr(0, prefix.size()) == prefix;
+}
+
 void HeadlessTable::setBidLine(const std::string& text, BidLineColour) {
   bidLine = text;
   if (recording) record("bid line: " + text);

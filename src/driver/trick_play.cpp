@@ -211,7 +211,7 @@ void TrickPlay::run() {
     for (;;) {
       d_.turnSeat = nextPlayingSeat(s_, d_.turnSeat);
       if (!s_.cardMirror.valid()) startCardMirror(s_);
-      if (d_.turnSeat != 1 && driver_.ui.table.messageLabel(kHumanSeat).rfind("Play J", 0) == 0)
+      if (d_.turnSeat != 1 && driver_.ui.table.messageLabelStartsWith(kHumanSeat, "Play J"))
         driver_.ui.table.setMessageLabel(kHumanSeat, "");
       if (driver_.humanAt(d_.turnSeat))
         humanPlays();

@@ -705,6 +705,12 @@ std::string TableWindow::messageLabel(int seat) const {
   return seat >= 1 && seat <= 4 ? ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()) : "";
 }
 
+bool TableWindow::messageLabelStartsWith(int seat, std::string_view prefix) const {
+  return seat >= 1 && seat <= 4 &&
+         messageLabels_[static_cast<std::size_t>(seat)]->text().startsWith(
+             QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())));
+}
+
 void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
   bidLabel_->setText(qt(text));
   bidLabel_->adjustSize();

@@ -87,6 +87,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void redrawTable(RedrawMode mode, int flag) override;
   void setMessageLabel(int seat, const std::string& text) override;
   std::string messageLabel(int seat) const override;
+  bool messageLabelStartsWith(int seat, std::string_view prefix) const override;
   void setBidLine(const std::string& text, BidLineColour colour) override;
   void setTrickMarkVisible(int seat, bool visible) override;
   void showCardAtTrickPlace(int seat, int card) override;
