@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/computer_strengths.h"
 #include "app/gallery_pages.h"
 #include "app/program_folder.h"
 #include "app/qt_event_loop.h"
@@ -19,7 +20,6 @@
 #include "driver/game_record.h"
 #include "driver/self_play.h"
 #include "rules/random_source.h"
-#include "search/expert_players.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
 #include "storage/strength_file.h"
@@ -151,27 +151,24 @@ int programMain(int argc, char** argv) {
     if (log.is_open()) log << text << '\n';
   };
   GameRecorder recorder(state, writeLine);
-  GameEvents quiet;
   if (autoplay) {
     writeLine(recordHeaderLine(line.seed, state));
     loop.setKeepPlaying([&] { return recorder.deals() < line.autoplayDeals; });
   }
 
-  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : quiet, options, {}};
   // The computer seats' strength ("strength.txt" in the data folder):
-  // Standard unless the file names Expert seats.
-  std::optional<ExpertPlayers> expert;
+  // Standard unless the file names Expert seats; the Bidding Rules dialog
+  // changes it from the next deal.
+  StrengthRead strengths;
   if (!autoplay) {
-    const StrengthRead strengths = readStrengthFile(options.dataFolder + kStrengthFile);
+    strengths = readStrengthFile(options.dataFolder + kStrengthFile);
     if (strengths.problem) std::cerr << "skat: " << *strengths.problem << "\n";
-    bool anyExpert = false;
-    for (int seat = 1; seat <= 3; ++seat)
-      anyExpert = anyExpert || strengths.strengths[static_cast<std::size_t>(seat)] == Strength::Expert;
-    if (anyExpert) {
-      expert.emplace(strengths.strengths, SearchSettings{});
-      driver.expert = &*expert;
-    }
   }
+  ComputerStrengths computerStrengths(strengths.strengths);
+  if (!autoplay) windows.setComputerStrengths(computerStrengths);
+
+  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : computerStrengths, options, {}};
+  computerStrengths.attach(driver.expert);
   const int result = runGame(driver);
   dialogs::closeAllHelp();
   if (sound) sound->close();

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "app/computer_strengths.h"
 #include "dialogs/about_box.h"
 #include "dialogs/bidding_panel.h"
 #include "dialogs/bidding_rules_dialog.h"
@@ -29,6 +30,7 @@
 #include "storage/error_log.h"
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
+#include "storage/strength_file.h"
 #include "table/bid_review.h"
 #include "table/replay_panel.h"
 #include "table/score_card_panel.h"
@@ -277,9 +279,12 @@ void QtWindows::openPlayingRules() {
 }
 
 void QtWindows::openBiddingRules() {
-  dialogs::BiddingRulesDialog dialog(state_, table_.layout(), &table_);
+  SeatStrengths strengths = strengths_ ? strengths_->chosen() : SeatStrengths{};
+  dialogs::BiddingRulesDialog dialog(state_, strengths, table_.layout(), &table_);
   dialog.setSettingsFile(setup_.settingsPath);
+  if (strengths_ && !setup_.dataFolder.empty()) dialog.setStrengthFile(setup_.dataFolder + kStrengthFile);
   dialog.exec();
+  if (strengths_) strengths_->choose(strengths);
 }
 
 void QtWindows::applyPendingSeating() {

@@ -18,6 +18,7 @@
 #include "table/table_window.h"
 
 namespace skat {
+class ComputerStrengths;
 class SoundPlayer;
 namespace dialogs {
 class BiddingPanel;
@@ -74,6 +75,9 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
 
   // The table's menu commands that open windows of the program.
   void runTableCommand(table::TableCommand command);
+  // The computer players' strength that the Bidding Rules dialog shows and
+  // changes (without it the dialog shows Standard and changes nothing).
+  void setComputerStrengths(ComputerStrengths& strengths) { strengths_ = &strengths; }
 
  private:
   void showTable();
@@ -95,6 +99,7 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   QtEventLoop& loop_;
   ProgramSetup setup_;
   SoundPlayer* sound_;
+  ComputerStrengths* strengths_ = nullptr;
   // Made once the table is laid out (they scale with it).
   void makeTableWindows();
   void reviewBids();

@@ -53,7 +53,9 @@ bool optionWindowsGalleryShots(const ui::GallerySetup& setup) {
     ok = ui::saveShot(rules, setup, QStringLiteral("dialog-playing-rules-mid-hand")) && ok;
   }
   {
-    BiddingRulesDialog rules(settings, layout);
+    SeatStrengths strengths{};
+    strengths[2] = Strength::Expert;
+    BiddingRulesDialog rules(settings, strengths, layout);
     ok = ui::saveShot(rules, setup, QStringLiteral("dialog-bidding-rules")) && ok;
   }
   QTemporaryDir games;

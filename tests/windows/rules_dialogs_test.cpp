@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 
 #include "dialog_test_support.h"
@@ -13,6 +16,7 @@
 #include "dialogs/playing_rules_dialog.h"
 #include "rules/game_state.h"
 #include "storage/settings_file.h"
+#include "storage/strength_file.h"
 
 namespace skat::dialogs {
 namespace {
@@ -202,8 +206,9 @@ TEST(BiddingRulesDialog, EachOptionIsStoredInItsSettingsField) {
   for (const BiddingCase& c : cases) {
     Settings settings;
     settings.sizeBits = 8;  // extra small cards stay
-    BiddingRulesDialog dialog(settings, kLayout);
-    EXPECT_EQ(dialog.choice(), biddingRulesOf(settings)) << c.what;
+    SeatStrengths strengths{};
+    BiddingRulesDialog dialog(settings, strengths, kLayout);
+    EXPECT_EQ(dialog.choice(), biddingRulesOf(settings, strengths)) << c.what;
     c.change(dialog);
     dialog.pressContinue();
     EXPECT_EQ(c.field(settings), c.expected) << c.what;
@@ -218,14 +223,127 @@ TEST(BiddingRulesDialog, OpensWithTheStoredValues) {
   settings.talkBubblesOff = 1;
   settings.sizeBits = 1 + 4;
   settings.ruleBits = 7;
-  BiddingRulesDialog dialog(settings, kLayout);
-  const BiddingRulesChoice expected{0, 0, 3, false, false, true, true};
+  SeatStrengths strengths{};
+  strengths[3] = Strength::Expert;
+  BiddingRulesDialog dialog(settings, strengths, kLayout);
+  const BiddingRulesChoice expected{0, 0, 3, false, false, true, true, strengths};
   EXPECT_EQ(dialog.choice(), expected);
-  dialog.showChoice({2, 1, 1, true, true, false, false});
+  dialog.showChoice({2, 1, 1, true, true, false, false, SeatStrengths{}});
   dialog.pressContinue();
   EXPECT_EQ(settings.sizeBits, 4);
   EXPECT_EQ(settings.ruleBits, 1);
   EXPECT_EQ(settings.talkBubblesOff, 0);
+  EXPECT_EQ(strengths, SeatStrengths{});
+}
+
+constexpr Strength S = Strength::Standard;
+constexpr Strength E = Strength::Expert;
+
+// The strengths of seats 1..3 the dialog's buttons show.
+std::array<Strength, 3> shownStrengths(BiddingRulesDialog& dialog) {
+  std::array<Strength, 3> shown{};
+  for (int seat = 1; seat <= 3; ++seat)
+    shown[static_cast<std::size_t>(seat - 1)] = dialog.strengthButtons(seat).checkedId() == 1 ? E : S;
+  return shown;
+}
+
+std::string fileText(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
+}
+
+void writeText(const QString& path, const std::string& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// What the program reads from "strength.txt" is what the dialog shows, under
+// the players' names; a damaged or missing file shows Standard. Continue
+// without a change leaves the file as it was, byte for byte.
+TEST(BiddingRulesDialog, ShowsTheStoredStrengthsAndLeavesTheFileAloneWhenNothingChanged) {
+  struct Case {
+    const char* file;  // nullptr: no file
+    std::array<Strength, 3> shown;
+  };
+  const Case cases[] = {
+      {"standard  expert standard\n", {S, E, S}},
+      {"expert\r\n", {E, E, E}},
+      {"expert wizard standard\n", {S, S, S}},
+      {nullptr, {S, S, S}},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(kStrengthFile);
+    if (c.file != nullptr) writeText(path, c.file);
+    const std::string before = fileText(path);
+    SeatStrengths strengths = readStrengthFile(path.toStdString()).strengths;
+    Settings settings;
+    settings.playerNames = {"", "Anna", "Bernd", "Carla", "You"};
+    ScriptedBoxes boxes;
+    BiddingRulesDialog dialog(settings, strengths, kLayout);
+    dialog.setMessageBoxes(boxes);
+    dialog.setStrengthFile(path.toStdString());
+    const std::string what = c.file != nullptr ? c.file : "no file";
+    EXPECT_EQ(shownStrengths(dialog), c.shown) << what;
+    QStringList names;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) names << label->text();
+    for (const char* name : {"Anna", "Bernd", "Carla"}) EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_FALSE(names.contains("You"));
+    const SeatStrengths given = strengths;
+    dialog.pressContinue();
+    EXPECT_EQ(strengths, given) << what;
+    EXPECT_EQ(fileText(path), before) << what;
+    EXPECT_TRUE(boxes.shown.empty()) << what;
+  }
+}
+
+TEST(BiddingRulesDialog, ChangedStrengthsAreWrittenAndReadBack) {
+  QTemporaryDir folder;
+  const std::string path = folder.filePath(kStrengthFile).toStdString();
+  SeatStrengths strengths{};
+  Settings settings;
+  ScriptedBoxes boxes;
+  BiddingRulesDialog dialog(settings, strengths, kLayout);
+  dialog.setMessageBoxes(boxes);
+  dialog.setStrengthFile(path);
+  click(dialog.strengthButtons(1), 1);
+  click(dialog.strengthButtons(3), 1);
+  EXPECT_EQ(dialog.choice().strengths, (SeatStrengths{S, E, S, E, S}));
+  dialog.pressContinue();
+  EXPECT_EQ(strengths, (SeatStrengths{S, E, S, E, S}));
+  const StrengthRead read = readStrengthFile(path);
+  EXPECT_FALSE(read.problem);
+  EXPECT_EQ(read.strengths[1], E);
+  EXPECT_EQ(read.strengths[2], S);
+  EXPECT_EQ(read.strengths[3], E);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The file cannot be replaced (its temporary name is taken by a folder): the
+// player is told, the old file stays whole, and the new choice still holds
+// for this session.
+TEST(BiddingRulesDialog, AFailedWriteIsToldAndKeepsTheOldFile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(kStrengthFile);
+  writeText(path, "expert expert expert\n");
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QString(kStrengthFile) + ".new"));
+  SeatStrengths strengths = readStrengthFile(path.toStdString()).strengths;
+  for (const int language : {0, 1}) {
+    Settings settings;
+    settings.language = language;
+    ScriptedBoxes boxes;
+    BiddingRulesDialog dialog(settings, strengths, kLayout);
+    dialog.setMessageBoxes(boxes);
+    dialog.setStrengthFile(path.toStdString());
+    click(dialog.strengthButtons(2), language);  // a change each time
+    dialog.pressContinue();
+    ASSERT_EQ(boxes.shown.size(), 1u) << language;
+    EXPECT_EQ(boxes.shown[0].icon, NoticeIcon::Warning);
+    EXPECT_NE(boxes.shown[0].text.find(path.toStdString()), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(strengths[2], language == 1 ? E : S);
+    EXPECT_EQ(fileText(path), "expert expert expert\n");
+  }
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "app/computer_strengths.h"
+
+#include "search/expert_players.h"
+
+namespace skat {
+
+namespace {
+
+// Seat 4 is the human's in the program.
+bool anyExpert(const SeatStrengths& strengths) {
+  for (int seat = 1; seat < kHumanSeat; ++seat)
+    if (strengths[static_cast<std::size_t>(seat)] == Strength::Expert) return true;
+  return false;
+}
+
+}  // namespace
+
+ComputerStrengths::ComputerStrengths(const SeatStrengths& strengths) : current_(strengths), chosen_(strengths) {
+  apply();
+}
+
+ComputerStrengths::~ComputerStrengths() = default;
+
+void ComputerStrengths::attach(ExpertPlayers*& driverExpert) {
+  driverExpert_ = &driverExpert;
+  driverExpert = expert_.get();
+}
+
+void ComputerStrengths::dealt() {
+  if (chosen_ == current_) return;
+  current_ = chosen_;
+  apply();
+}
+
+void ComputerStrengths::apply() {
+  // The driver asks its Expert players afresh at every decision and holds no
+  // reference between them, so the old ones may go between two deals.
+  if (anyExpert(current_))
+    expert_ = std::make_unique<ExpertPlayers>(current_, SearchSettings{});
+  else
+    expert_.reset();
+  if (driverExpert_ != nullptr) *driverExpert_ = expert_.get();
+}
+
+}  // namespace skat

@@ -1,0 +1,53 @@
+#include "app/computer_strengths.h"
+
+#include <gtest/gtest.h>
+
+#include "search/expert_players.h"
+
+namespace skat {
+namespace {
+
+constexpr Strength S = Strength::Standard;
+constexpr Strength E = Strength::Expert;
+
+// A new choice waits for the next deal, then the driver's Expert players are
+// the chosen seats; back to Standard everywhere there are none.
+TEST(ComputerStrengths, ANewChoiceReachesTheDriverAtTheNextDeal) {
+  ComputerStrengths strengths(SeatStrengths{S, S, S, S, S});
+  ExpertPlayers* driverExpert = nullptr;
+  strengths.attach(driverExpert);
+  EXPECT_EQ(driverExpert, nullptr);
+
+  strengths.choose(SeatStrengths{S, S, E, S, S});
+  EXPECT_EQ(driverExpert, nullptr) << "mid-hand nothing changes";
+  EXPECT_EQ(strengths.chosen()[2], E);
+  EXPECT_EQ(strengths.current()[2], S);
+
+  strengths.dealt();
+  ASSERT_NE(driverExpert, nullptr);
+  EXPECT_FALSE(driverExpert->plays(1));
+  EXPECT_TRUE(driverExpert->plays(2));
+  EXPECT_FALSE(driverExpert->plays(3));
+
+  const ExpertPlayers* before = driverExpert;
+  strengths.dealt();  // no new choice: the same players (and their memory of the deal) go on
+  EXPECT_EQ(driverExpert, before);
+
+  strengths.choose(SeatStrengths{S, S, S, S, S});
+  strengths.dealt();
+  EXPECT_EQ(driverExpert, nullptr);
+}
+
+// The file's strengths hold from the first deal.
+TEST(ComputerStrengths, TheStartingStrengthsHoldAtOnce) {
+  ComputerStrengths strengths(SeatStrengths{S, E, S, E, E});
+  ExpertPlayers* driverExpert = nullptr;
+  strengths.attach(driverExpert);
+  ASSERT_NE(driverExpert, nullptr);
+  EXPECT_TRUE(driverExpert->plays(1));
+  EXPECT_TRUE(driverExpert->plays(3));
+  EXPECT_FALSE(driverExpert->plays(2));
+}
+
+}  // namespace
+}  // namespace skat
