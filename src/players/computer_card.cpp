@@ -21,12 +21,9 @@ void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
     const std::uint32_t held = played.hand(seat)[static_cast<std::size_t>(suit)];
     if (held == 0) continue;
     state.handSuitCount[suit] = countBits(held);
-    const HigherCardsOut out(state, played, seat, suit);
-    for (std::uint32_t cards = held; cards != 0; cards &= cards - 1) {
-      const int higher = out.above(lowestBit(cards));
-      if (higher > 0) ++state.beatableCount[suit];
-      if (higher > 1) ++state.beatableTwiceCount[suit];
-    }
+    const HigherCardsOut::Beatable beatable = HigherCardsOut(state, played, seat, suit).beatable(held);
+    state.beatableCount[suit] = beatable.once;
+    state.beatableTwiceCount[suit] = beatable.twice;
   }
 
   const int trump = state.trumpSuit;

@@ -17,20 +17,6 @@ int bottomCode(const GameState& state, int suit) {
   return suit == kGrandTrumps && !state.isNullGame() ? kCodedDiamondJack : kSeven;
 }
 
-// Every other playing seat is known (by the observer) to be void in the suit.
-bool othersKnownVoid(const GameState& state, int observer, int suit) {
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (seat == observer || seat == state.sitOutSeat) continue;
-    if (state.knownVoid[suit][seat][observer] == 0) return false;
-  }
-  return true;
-}
-
-// The observer is the declarer and has seen the skat.
-bool seesSkat(const GameState& state, int observer) {
-  return observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0;
-}
-
 // What an observer can count of one suit: the cards it has seen (played in
 // this hand, in its own slots, the skat for a declarer who took it) and
 // whether all the others are known void. It answers higherCardsOut for every
@@ -73,15 +59,6 @@ class SuitOutlook {
   bool noneOut_ = false;
 };
 
-// The holder's cards of the suit: from the snapshot when it holds the
-// holder's hand, else counted in the tables.
-int heldOfSuit(const GameState& state, const PlayedCards& played, int holder, std::size_t suit) {
-  if (!played.has(holder)) return countSuit(state, holder, static_cast<int>(suit));
-  const int held = countBits(played.hand(holder)[suit]);
-  assert(held == countSuit(state, holder, static_cast<int>(suit)));
-  return held;
-}
-
 }  // namespace
 
 int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
@@ -121,16 +98,6 @@ int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit) 
   const int bottom = bottomCode(state, suit);
   const int count = topCode(state, suit) - bottom + 1;
   return count - countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
-}
-
-int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed) {
-  assert(played.agreesWith(state) && unplayed == unplayedOfSuit(state, played, suit));
-  if (unplayed <= 0) return 0;
-  const auto s = static_cast<std::size_t>(suit);
-  int count = unplayed - heldOfSuit(state, played, observer, s);
-  if (seesSkat(state, observer)) count -= heldOfSuit(state, played, kSkatHolder, s);
-  if (count <= 0 || (observer != kSkatHolder && othersKnownVoid(state, observer, suit))) return 0;
-  return count;
 }
 
 int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {

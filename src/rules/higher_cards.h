@@ -2,6 +2,7 @@
 // in other hands, and the sure tricks of a holding.
 #pragma once
 
+#include "rules/card_count.h"
 #include "rules/game_state.h"
 #include "rules/played_cards.h"
 
@@ -38,6 +39,37 @@ class HigherCardsOut {
     return out < 0 ? 0 : out;
   }
 
+  // Of the cards (codes of the suit): how many have a higher card out
+  // (above > 0) and how many two or more (above > 1).
+  struct Beatable {
+    int once = 0;
+    int twice = 0;
+  };
+  Beatable beatable(std::uint32_t cards) const {
+    Beatable result;
+    if (noneOut_) return result;
+    const std::uint32_t seen = played_ | own_ | skat_;
+    const bool apart = (played_ & own_) == 0 && (played_ & skat_) == 0 && (own_ & skat_) == 0;
+    if (!apart || (seen & codesAbove(top_)) != 0) {
+      // Seen cards that overlap or lie above the top: card by card.
+      for (; cards != 0; cards &= cards - 1) {
+        const int higher = above(lowestBit(cards));
+        result.once += higher > 0;
+        result.twice += higher > 1;
+      }
+      return result;
+    }
+    // A card is beaten by as many cards out as there are codes not seen
+    // between it and the top.
+    std::uint32_t unseen = codesBelow(top_ + 1) & ~seen & ~1u;
+    if (unseen == 0) return result;
+    const int highest = highestBit(unseen);
+    result.once = countBits(cards & codesBelow(highest));
+    unseen &= ~(1u << highest);
+    if (unseen != 0) result.twice = countBits(cards & codesBelow(highestBit(unseen)));
+    return result;
+  }
+
  private:
   int top_ = 0;
   int bottom_ = 0;
@@ -55,7 +87,44 @@ int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observ
 // cardsOfSuitOut from that count for many observers (observer and suit in
 // range).
 int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit);
-int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed);
+inline int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed);
+
+// Every other playing seat is known (by the observer) to be void in the suit.
+inline bool othersKnownVoid(const GameState& state, int observer, int suit) {
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (seat == observer || seat == state.sitOutSeat) continue;
+    if (state.knownVoid[suit][seat][observer] == 0) return false;
+  }
+  return true;
+}
+
+// The observer is the declarer and has seen the skat.
+inline bool seesSkat(const GameState& state, int observer) {
+  return observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0;
+}
+
+namespace detail {
+
+// The holder's cards of the suit: from the snapshot when it holds the
+// holder's hand, else counted in the tables.
+inline int heldOfSuit(const GameState& state, const PlayedCards& played, int holder, std::size_t suit) {
+  if (!played.has(holder)) return countSuit(state, holder, static_cast<int>(suit));
+  const int held = countBits(played.hand(holder)[suit]);
+  assert(held == countSuit(state, holder, static_cast<int>(suit)));
+  return held;
+}
+
+}  // namespace detail
+
+inline int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed) {
+  assert(played.agreesWith(state) && unplayed == unplayedOfSuit(state, played, suit));
+  if (unplayed <= 0) return 0;
+  const auto s = static_cast<std::size_t>(suit);
+  int count = unplayed - detail::heldOfSuit(state, played, observer, s);
+  if (seesSkat(state, observer)) count -= detail::heldOfSuit(state, played, kSkatHolder, s);
+  if (count <= 0 || (observer != kSkatHolder && othersKnownVoid(state, observer, suit))) return 0;
+  return count;
+}
 
 // higherCardsOut, and for a defender in an Ouvert game without the higher
 // cards lying face up in the declarer's hand.
