@@ -1,22 +1,31 @@
 #include "players/grand_score.h"
 
+#include <cassert>
+
 #include "players/deal_role.h"
 #include "players/side_suit_score.h"
 #include "players/suit_game_score.h"
+#include "rules/trump_coding.h"
 
 namespace skat {
 
 namespace {
 
-// Jacks held in unbroken order from the club jack down.
-int jackRun(const GameState& state, int seat, bool withSkat) {
+// Jacks held in unbroken order from the club jack down, among natural cards.
+int jackRun(std::uint32_t natural) {
   static constexpr int kOrder[] = {kClubs, kSpades, kHearts, kDiamonds};
   int run = 0;
   for (int suit : kOrder) {
-    if (!holdsJack(state, seat, withSkat, suit)) break;
+    if ((natural & naturalCardBit(kJack, suit)) == 0) break;
     ++run;
   }
   return run;
+}
+
+int jacksAmong(std::uint32_t natural) {
+  int jacks = 0;
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) jacks += (natural & naturalCardBit(kJack, suit)) != 0;
+  return jacks;
 }
 
 }  // namespace
@@ -51,10 +60,11 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
   return grandScore(state, seat, withSkat, sideSuitScores(state, seat, withSkat));
 }
 
-GrandScore grandScore(const GameState& state, int seat, bool withSkat, const SideSuitScores& sides) {
+GrandScore grandScore(const GameState& state, int seat, [[maybe_unused]] bool withSkat, const SideSuitScores& sides) {
   GrandScore result;
-  const int jacks = countJacks(state, seat, withSkat);
-  const int m = jackRun(state, seat, withSkat);
+  assert(sides.natural == (naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u)));
+  const int jacks = jacksAmong(sides.natural);
+  const int m = jackRun(sides.natural);
   const bool forehand = dealRole(state, seat) == DealRole::Forehand;
 
   int sum = 0;

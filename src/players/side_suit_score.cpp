@@ -3,6 +3,7 @@
 #include "players/trial_coding.h"
 #include "rules/higher_cards.h"
 #include "rules/played_cards.h"
+#include "rules/trump_coding.h"
 
 namespace skat {
 
@@ -57,6 +58,7 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
 
 SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat) {
   SideSuitScores scores;
+  scores.natural = naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : std::uint32_t{0});
   const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
   const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {

@@ -40,6 +40,7 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
 struct SideSuitScores {
   std::array<SideSuitScore, kClubs + 1> suit{};  // [suit 1..4]
   std::array<int, kClubs + 1> ownSureTricks{};   // [suit 1..4]: the seat's own cards alone
+  std::uint32_t natural = 0;                     // naturalCardBits of the seat, with withSkat also of the skat
 };
 SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat);
 

@@ -1,5 +1,7 @@
 #include "players/suit_game_score.h"
 
+#include <cassert>
+
 #include "players/side_suit_score.h"
 #include "rules/played_cards.h"
 #include "rules/trump_coding.h"
@@ -67,11 +69,12 @@ SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool with
   return suitGameScore(state, seat, trumpSuit, withSkat, sideSuitScores(state, seat, withSkat));
 }
 
-SuitGameScore suitGameScore(const GameState& state, int seat, int trumpSuit, bool withSkat,
-                            const SideSuitScores& sides) {
+SuitGameScore suitGameScore(const GameState& state, [[maybe_unused]] int seat, int trumpSuit,
+                            [[maybe_unused]] bool withSkat, const SideSuitScores& sides) {
   SuitGameScore score;
   if (trumpSuit < kDiamonds || trumpSuit > kClubs) return score;
-  const std::uint32_t natural = naturalCards(state, seat, withSkat);
+  const std::uint32_t natural = sides.natural;
+  assert(natural == naturalCards(state, seat, withSkat));
   const int jacks = jacksAmong(natural);
   const bool diamondJack = (natural & naturalCardBit(kJack, kDiamonds)) != 0;
 
