@@ -1,6 +1,7 @@
 #include "players/null_danger.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "rules/played_cards.h"
 #include "rules/trump_coding.h"
@@ -38,6 +39,43 @@ NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool wit
       const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
       if (card.suit == suit && card.rank >= kSeven && card.rank <= kAce) cards.played |= 1u << card.rank;
     }
+  }
+  return cards;
+}
+
+std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int seat, bool withSkat) {
+  std::array<NullSuitCards, 5> cards{};
+  if (seat < 1 || seat > kSeats) {
+    for (int suit = kDiamonds; suit <= kClubs; ++suit) cards[static_cast<std::size_t>(suit)].noDanger = true;
+    return cards;
+  }
+  std::uint32_t natural = naturalCardBits(state, seat);
+  if (seat == state.declarerSeat && withSkat) natural |= naturalCardBits(state, kSkatHolder);
+  std::array<std::uint32_t, 5> played{};
+  const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
+  for (int trick = 1; trick <= lastTrick; ++trick) {
+    for (int player = 1; player <= kSeats; ++player) {
+      if (state.playedRank[trick][player] == 0) continue;
+      const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
+      if (card.suit >= kDiamonds && card.suit <= kClubs && card.rank >= kSeven && card.rank <= kAce)
+        played[static_cast<std::size_t>(card.suit)] |= 1u << card.rank;
+    }
+  }
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+    NullSuitCards& suitCards = cards[static_cast<std::size_t>(suit)];
+    if (seat != kHumanSeat) {
+      bool othersVoid = true;
+      for (int other = 1; other <= kSeats && othersVoid; ++other) {
+        if (other == seat || other == state.sitOutSeat) continue;
+        othersVoid = state.knownVoid[suit][other][seat] != 0;
+      }
+      suitCards.noDanger = othersVoid;
+    }
+    // naturalCardBits keeps ranks 7..14 of a suit in bits 8 * (suit - 1) up.
+    suitCards.held = ((natural >> (8 * (suit - 1))) & 0xFFu) << kSeven;
+    suitCards.played = played[static_cast<std::size_t>(suit)];
+    assert(suitCards.held == nullSuitCards(state, seat, suit, withSkat).held);
+    assert(suitCards.played == nullSuitCards(state, seat, suit, withSkat).played);
   }
   return cards;
 }

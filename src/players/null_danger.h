@@ -2,6 +2,8 @@
 // forced to take a trick with it. Natural coding (Null order 7 8 9 10 J Q K A).
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 
 #include "rules/game_state.h"
@@ -35,6 +37,9 @@ struct NullSuitCards {
 };
 // withSkat joins the declarer's skat cards as kDangerWithSkat does.
 NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool withSkat);
+// nullSuitCards of suits 1..4 at once (entry 0 unused), from one look at the
+// hand and the tricks.
+std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int seat, bool withSkat);
 NullDanger nullSuitDanger(const NullSuitCards& cards, int focus);
 
 }  // namespace skat

@@ -12,9 +12,7 @@ namespace skat {
 NullRisk nullRisk(const GameState& state, int seat) {
   NullRisk result;
   // [suit 1..4]: the cards every walk of the suit reads.
-  std::array<NullSuitCards, 5> cards{};
-  for (int suit = kDiamonds; suit <= kClubs; ++suit)
-    cards[static_cast<std::size_t>(suit)] = nullSuitCards(state, seat, suit, false);
+  const std::array<NullSuitCards, 5> cards = nullSuitCardsOfAllSuits(state, seat, false);
   auto ranksOf = [&](int suit) { return cards[static_cast<std::size_t>(suit)].held; };
 
   int risk = 0;

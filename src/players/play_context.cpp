@@ -90,7 +90,11 @@ bool PlayContext::opponentsAssumedVoid(int suit) const {
 }
 
 bool PlayContext::mayPlay(int slot) const {
-  return slot >= 1 && slot <= kSlots && isLegalPlay(state, seat, slot, leading());
+  // isLegalPlay, with the led suit looked up in the snapshot.
+  if (slot < 1 || slot > kSlots || seat < 1 || seat > kSeats || state.handRank[slot][seat] == 0) return false;
+  if (leading()) return true;
+  assert(holds(ledSuit()) == holdsSuit(state, seat, ledSuit()));
+  return state.handSuit[slot][seat] == ledSuit() || !holds(ledSuit());
 }
 
 bool PlayContext::beatsBest(int slot) const {
