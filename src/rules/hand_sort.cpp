@@ -1,5 +1,6 @@
 #include "rules/hand_sort.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -28,30 +29,30 @@ void sortHand(GameState& state, int holder) {
   if (holder < 1 || holder > kSeats) return;
   const int n = countCards(state, holder);
   const char* sequence = suitSequence(state.trumpSuit, state.handOrder);
-  const std::size_t groups = std::strlen(sequence);
   const bool lowFirst = (state.handOrder & kOrderLowToHigh) != 0;
 
-  int placed = 0;
-  std::size_t group = 0;
-  std::size_t groupsWithoutCard = 0;  // guards against cards of no known suit
-  while (placed < n && groupsWithoutCard <= groups) {
-    const int suit = sequence[group] - '0';
-    int pick = 0;
-    for (int slot = placed + 1; slot <= kSlots; ++slot) {
-      if (state.handRank[slot][holder] == 0 || state.handSuit[slot][holder] != suit) continue;
-      const int rank = state.handRank[slot][holder];
-      if (pick == 0 || (lowFirst ? rank < state.handRank[pick][holder] : rank > state.handRank[pick][holder]))
-        pick = slot;
-    }
-    if (pick != 0) {
-      ++placed;
-      std::swap(state.handRank[pick][holder], state.handRank[placed][holder]);
-      std::swap(state.handSuit[pick][holder], state.handSuit[placed][holder]);
-      groupsWithoutCard = 0;
-    } else {
-      group = (group + 1) % groups;
-      ++groupsWithoutCard;
-    }
+  // Every card goes to the front in the order of its suit's group, and within
+  // it by rank: each step brings the card with the smallest key among the
+  // slots not yet placed to the next place (the first slot of equal keys).
+  // Cards of no suit of the sequence and empty slots are never brought.
+  constexpr int kNotPlaced = 1 << 30;
+  std::array<int, kSlots + 1> key{};
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    key[slot] = kNotPlaced;
+    const int rank = state.handRank[slot][holder];
+    if (rank == 0) continue;
+    const char* place = std::strchr(sequence, '0' + state.handSuit[slot][holder]);
+    if (state.handSuit[slot][holder] < 0 || state.handSuit[slot][holder] > 9 || place == nullptr) continue;
+    key[slot] = static_cast<int>(place - sequence) * 256 + (lowFirst ? rank : 255 - rank);
+  }
+  for (int placed = 1; placed <= n; ++placed) {
+    int pick = placed;
+    for (int slot = placed + 1; slot <= kSlots; ++slot)
+      if (key[slot] < key[pick]) pick = slot;
+    if (key[pick] == kNotPlaced) break;
+    std::swap(key[pick], key[placed]);
+    std::swap(state.handRank[pick][holder], state.handRank[placed][holder]);
+    std::swap(state.handSuit[pick][holder], state.handSuit[placed][holder]);
   }
 }
 
