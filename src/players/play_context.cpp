@@ -31,17 +31,34 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
 
 int PlayContext::pointsAt(int slot) const { return cardPoints(state, rankAt(slot), true); }
 
+std::uint32_t PlayContext::heldCodesOf(int suit) const {
+  assert(played.agreesWith(state));
+  if (suit < 1 || suit > kSuitsWithGrand || seat < 1 || seat > kHolders) return 0;
+  return played.hand(seat)[static_cast<std::size_t>(suit)];
+}
+
 bool PlayContext::holds(int suit) const {
   assert(played.agreesWith(state));
   return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
          played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
 }
 
-int PlayContext::highestSlot(int suit) const { return suitExtremes(state, seat, suit).highest; }
+int PlayContext::highestSlot(int suit) const {
+  // The slot of the highest code the snapshot holds in the suit.
+  const std::uint32_t held = heldCodesOf(suit);
+  const int slot = held == 0 ? 0 : slotWithCode(suit, highestBit(held));
+  assert(slot == suitExtremes(state, seat, suit).highest);
+  return slot;
+}
 
 int PlayContext::secondHighestSlot(int suit) const { return suitExtremes(state, seat, suit).second; }
 
-int PlayContext::lowestSlot(int suit) const { return suitExtremes(state, seat, suit).lowest; }
+int PlayContext::lowestSlot(int suit) const {
+  const std::uint32_t held = heldCodesOf(suit);
+  const int slot = held == 0 ? 0 : slotWithCode(suit, lowestBit(held));
+  assert(slot == suitExtremes(state, seat, suit).lowest);
+  return slot;
+}
 
 int PlayContext::secondLowestSlot(int suit) const { return suitExtremes(state, seat + kHolders, suit).second; }
 

@@ -44,6 +44,8 @@ struct PlayContext {
   bool holds(int suit) const;
   bool isSideSuit(int suit) const { return suit >= 1 && suit <= 4 && suit != trump; }
 
+  // The codes of the seat's cards of the suit (0 for a suit out of range).
+  std::uint32_t heldCodesOf(int suit) const;
   int highestSlot(int suit) const;
   int secondHighestSlot(int suit) const;
   int lowestSlot(int suit) const;
