@@ -1,4 +1,13 @@
 // The skat program.
-#include "app/program_main.h"
+#include <cstdio>
 
-int main(int argc, char** argv) { return skat::app::programMain(argc, argv); }
+#include "app/program_main.h"
+#include "rules/processor_check.h"
+
+int main(int argc, char** argv) {
+  if (const auto missing = skat::missingProcessorFeature()) {
+    std::fprintf(stderr, "skat: %s\n", missing->c_str());
+    return 1;
+  }
+  return skat::app::programMain(argc, argv);
+}

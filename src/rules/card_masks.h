@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -14,12 +15,17 @@ namespace skat {
 
 struct GameState;
 
-// Number of set bits. Written out so that it stays inline on every x86-64
-// (std::popcount becomes a library call without the POPCNT instruction).
+// Number of set bits: the POPCNT instruction where the build may use it, else
+// written out so that it stays inline (std::popcount becomes a library call
+// without the instruction).
 constexpr int countBits(std::uint32_t bits) {
+#if defined(__POPCNT__)
+  return std::popcount(bits);
+#else
   bits = bits - ((bits >> 1) & 0x55555555u);
   bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
   return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+#endif
 }
 
 // Bit of the highest and of the lowest set bit's position (bits != 0).

@@ -17,12 +17,17 @@
 #include "driver/load_hand.h"
 #include "driver/self_play.h"
 #include "duplicate_match.h"
+#include "rules/processor_check.h"
 #include "search/expert_players.h"
 #include "sim_options.h"
 #include "sim_summary.h"
 #include "storage/data_folder.h"
 
 int main(int argc, char** argv) {
+  if (const auto missing = skat::missingProcessorFeature()) {
+    std::cerr << "skat-sim: " << *missing << "\n";
+    return 1;
+  }
   skat::SimOptions options;
   skat::GameState state;
   if (const auto problem = skat::parseSimOptions(argc, argv, options, state)) {
