@@ -1,5 +1,7 @@
 #include "rules/trump_coding.h"
 
+#include <array>
+
 namespace skat {
 
 CardCode toTrumpOrder(CardCode natural, int trumpSuit) {
@@ -48,13 +50,39 @@ CardCode naturalCard(const GameState& state, int rank, int suit) {
   return fromTrumpOrder({rank, suit});
 }
 
+namespace {
+
+// [stored rank 0..31][stored suit 0..7]: the natural card's bit in
+// naturalCardBits, read as natural or as trump-order coding; 0 for an empty
+// place or a code that is no card.
+using CardBitTable = std::array<std::array<std::uint32_t, 8>, 32>;
+
+constexpr CardBitTable cardBitTable(bool coded) {
+  CardBitTable table{};
+  for (int rank = 1; rank < 32; ++rank) {
+    for (int suit = 0; suit < 8; ++suit) {
+      const CardCode natural = coded ? fromTrumpOrder({rank, suit}) : CardCode{rank, suit};
+      if (natural.rank >= kSeven && natural.rank <= kAce && natural.suit >= kDiamonds && natural.suit <= kClubs)
+        table[static_cast<std::size_t>(rank)][static_cast<std::size_t>(suit)] =
+            naturalCardBit(natural.rank, natural.suit);
+    }
+  }
+  return table;
+}
+
+constexpr CardBitTable kNaturalBits = cardBitTable(false);
+constexpr CardBitTable kCodedBits = cardBitTable(true);
+
+}  // namespace
+
 std::uint32_t naturalCardBits(const GameState& state, int holder) {
   if (!validHolder(holder)) return 0;
+  const CardBitTable& table = state.trumpCoded[holder] ? kCodedBits : kNaturalBits;
   std::uint32_t bits = 0;
   for (int slot = 1; slot <= lastSlot(holder); ++slot) {
-    const CardCode card = naturalCardAt(state, holder, slot);
-    if (card.rank >= kSeven && card.rank <= kAce && card.suit >= kDiamonds && card.suit <= kClubs)
-      bits |= naturalCardBit(card.rank, card.suit);
+    const auto rank = static_cast<unsigned>(state.handRank[slot][holder]);
+    const auto suit = static_cast<unsigned>(state.handSuit[slot][holder]);
+    if (rank < 32 && suit < 8) bits |= table[rank][suit];
   }
   return bits;
 }

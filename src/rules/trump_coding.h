@@ -21,7 +21,7 @@ struct CardCode {
 // One card from natural to trump-order coding and back. Empty cards (rank 0)
 // stay as they are.
 CardCode toTrumpOrder(CardCode natural, int trumpSuit);
-inline CardCode fromTrumpOrder(CardCode coded) {
+constexpr CardCode fromTrumpOrder(CardCode coded) {
   if (coded.rank >= kCodedDiamondJack && coded.rank <= kCodedClubJack) return {kJack, coded.rank - 13};
   switch (coded.rank) {
     case kCodedQueen: return {kQueen, coded.suit};
