@@ -165,6 +165,35 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   return n;
 }
 
+// The last trick: every hand holds one card, so the play is forced.
+int OpenSolver::lastTrick(CardMask all) const {
+  const int winBit = game_.winningBit(std::countr_zero(hands_[static_cast<std::size_t>(leader_)]), all);
+  const bool declarerWins = (hands_[static_cast<std::size_t>(declarer_)] >> winBit & 1) != 0;
+  if (null_) return declarerWins ? 0 : kNullWin;
+  return declarerWins ? game_.pointsOf(all) : 0;
+}
+
+// The highest trumps still in play, as far as one side holds them all, win a
+// trick each whenever they are played, so their points are that side's for
+// sure: they raise `least` when the declarer holds them, else lower `most`.
+void OpenSolver::sureTrumpPoints(CardMask all, int& least, int& most) const {
+  CardMask trumps = all & game_.groupMask(kTrumpGroup);
+  if (trumps == 0) return;
+  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
+  int sure = 0;
+  while (trumps != 0) {
+    const int bit = highestBit(trumps);
+    if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
+    sure += game_.points(bit);
+    trumps &= ~(CardMask{1} << bit);
+  }
+  if (declarerSide)
+    least = sure;
+  else
+    most -= sure;
+}
+
 int OpenSolver::alphaBeta(int alpha, int beta) {
   if (++nodes_ > stopAt_) aborted_ = true;
   if (aborted_) return alpha;
@@ -175,9 +204,12 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
-    const int most = null_ ? kNullWin : game_.pointsOf(all);
+    if (std::popcount(all) == 3) return lastTrick(all);
+    int least = 0;
+    int most = null_ ? kNullWin : game_.pointsOf(all);
+    if (!null_) sureTrumpPoints(all, least, most);
     if (most <= alpha) return most;
-    if (beta <= 0) return 0;
+    if (least >= beta) return least;
     const int context = gameTag_ * 4 + leader_;
     entry = probe(context);
     if (entry != nullptr) {

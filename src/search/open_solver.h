@@ -64,6 +64,8 @@ class OpenSolver {
 
   void load(const OpenPosition& position);
   int alphaBeta(int alpha, int beta);
+  int lastTrick(CardMask all) const;
+  void sureTrumpPoints(CardMask all, int& least, int& most) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(int leader) const;
   Entry* probe(int context);
