@@ -30,13 +30,46 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
   const int kindIndex =
       game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
   gameTag_ = 1 + kindIndex * 3 + declarer;
+  // Runs of cards next to each other in one following suit and worth the same
+  // points: which of them are still in play does not matter, only how many and
+  // who holds them.
+  runCount_ = 0;
+  for (int bit = 0; bit < kSearchCards;) {
+    int end = bit + 1;
+    while (end < kSearchCards && game.group(end) == game.group(bit) && game.points(end) == game.points(bit)) ++end;
+    if (end - bit >= 2) runs_[static_cast<std::size_t>(runCount_++)] = {bit, end - bit};
+    bit = end;
+  }
+}
+
+// The table's key of the position: the hands with the cards of each run still
+// in play moved to the bottom of the run, keeping their order and holders.
+// Positions that differ only in which cards of a run were played have the
+// same value and share an entry.
+void OpenSolver::makeKey() {
+  key_ = hands_;
+  const CardMask all = hands_[0] | hands_[1] | hands_[2];
+  for (int r = 0; r < runCount_; ++r) {
+    const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
+    const CardMask runMask = ((CardMask{1} << width) - 1) << offset;
+    const CardMask live = all & runMask;
+    const CardMask packed = ((CardMask{1} << std::popcount(live)) - 1) << offset;
+    if (live == packed) continue;
+    for (CardMask& hand : key_) hand &= ~runMask;
+    CardMask to = CardMask{1} << offset;
+    for (CardMask rest = live; rest != 0; rest &= rest - 1, to <<= 1) {
+      const CardMask from = rest & -rest;
+      for (std::size_t p = 0; p < 3; ++p)
+        if ((hands_[p] & from) != 0) key_[p] |= to;
+    }
+  }
 }
 
 OpenSolver::Entry* OpenSolver::probe(int context) {
   const std::size_t slot = slotOf(context) & ~std::size_t{1};
   for (std::size_t i = slot; i <= slot + 1; ++i) {
     Entry& e = table_[i];
-    if (e.h0 == hands_[0] && e.h1 == hands_[1] && e.h2 == hands_[2] && e.context == context) return &e;
+    if (e.h0 == key_[0] && e.h1 == key_[1] && e.h2 == key_[2] && e.context == context) return &e;
   }
   return nullptr;
 }
@@ -89,8 +122,8 @@ int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
 }
 
 std::size_t OpenSolver::slotOf(int context) const {
-  std::uint64_t h = (std::uint64_t{hands_[0]} | std::uint64_t{hands_[1]} << 32) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{hands_[2]} << 8 | static_cast<std::uint64_t>(context)) * 0xC2B2AE3D27D4EB4Full;
+  std::uint64_t h = (std::uint64_t{key_[0]} | std::uint64_t{key_[1]} << 32) * 0x9E3779B97F4A7C15ull;
+  h ^= (std::uint64_t{key_[2]} << 8 | static_cast<std::uint64_t>(context)) * 0xC2B2AE3D27D4EB4Full;
   h ^= h >> 29;
   return static_cast<std::size_t>(h) & tableMask_;
 }
@@ -201,6 +234,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   const int alpha0 = alpha;
   const int beta0 = beta;
   int ttMove = -1;
+  std::array<CardMask, 3> key{};
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
@@ -211,6 +245,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (most <= alpha) return most;
     if (least >= beta) return least;
     const int context = gameTag_ * 4 + leader_;
+    makeKey();
+    key = key_;
     entry = probe(context);
     if (entry != nullptr) {
       const int lower = entry->lower;
@@ -279,12 +315,13 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   if (count_ == 0 && !aborted_) {
     const int context = gameTag_ * 4 + leader_;
+    key_ = key;
     entry = probe(context);
     if (entry == nullptr) {
       entry = &replaceable(context);
-      entry->h0 = hands_[0];
-      entry->h1 = hands_[1];
-      entry->h2 = hands_[2];
+      entry->h0 = key[0];
+      entry->h1 = key[1];
+      entry->h2 = key[2];
       entry->context = static_cast<std::uint8_t>(context);
       entry->lower = 0;
       entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));

@@ -63,6 +63,7 @@ class OpenSolver {
   };
 
   void load(const OpenPosition& position);
+  void makeKey();
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
   void sureTrumpPoints(CardMask all, int& least, int& most) const;
@@ -87,6 +88,14 @@ class OpenSolver {
   int leader_ = 0;
   int count_ = 0;
   std::array<int, 3> trick_{};
+  std::array<CardMask, 3> key_{};  // the position's table key (see makeKey)
+
+  struct Run {
+    int offset = 0;
+    int width = 0;
+  };
+  std::array<Run, 16> runs_{};
+  int runCount_ = 0;
 };
 
 // Every line of play tried (no table, no pruning): the reference of the tests.
