@@ -19,7 +19,8 @@ CardMask OpenPosition::trickMask() const {
 }
 
 OpenSolver::OpenSolver(int tableBits)
-    : table_(std::size_t{1} << tableBits), tableMask_((std::size_t{1} << tableBits) - 1) {}
+    : table_(std::size_t{1} << std::max(0, tableBits - kBucketBits)),
+      tableMask_((std::size_t{1} << std::max(0, tableBits - kBucketBits)) - 1) {}
 
 void OpenSolver::setGame(const SearchGame& game, int declarer) {
   if (declarer == declarer_ && game.kind() == game_.kind() && game.trumpSuit() == game_.trumpSuit()) return;
@@ -66,25 +67,26 @@ void OpenSolver::makeKey() {
 }
 
 OpenSolver::Entry* OpenSolver::probe(int context) {
-  const std::size_t slot = slotOf(context) & ~std::size_t{1};
-  for (std::size_t i = slot; i <= slot + 1; ++i) {
-    Entry& e = table_[i];
+  for (Entry& e : table_[slotOf(context)].entries)
     if (e.h0 == key_[0] && e.h1 == key_[1] && e.h2 == key_[2] && e.context == context) return &e;
-  }
   return nullptr;
 }
 
-// Of the two entries of the bucket, the one holding fewer cards gives way.
+// Of the entries of the bucket, the one holding the fewest cards gives way.
 OpenSolver::Entry& OpenSolver::replaceable(int context) {
-  const std::size_t slot = slotOf(context) & ~std::size_t{1};
-  Entry& a = table_[slot];
-  Entry& b = table_[slot + 1];
-  const int cardsA = a.context == 0 ? -1 : std::popcount(a.h0 | a.h1 | a.h2);
-  const int cardsB = b.context == 0 ? -1 : std::popcount(b.h0 | b.h1 | b.h2);
-  return cardsA <= cardsB ? a : b;
+  Entry* weakest = nullptr;
+  int fewest = kSearchCards + 1;
+  for (Entry& e : table_[slotOf(context)].entries) {
+    const int cards = e.context == 0 ? -1 : std::popcount(e.h0 | e.h1 | e.h2);
+    if (cards < fewest) {
+      fewest = cards;
+      weakest = &e;
+    }
+  }
+  return *weakest;
 }
 
-void OpenSolver::clear() { std::fill(table_.begin(), table_.end(), Entry{}); }
+void OpenSolver::clear() { std::fill(table_.begin(), table_.end(), Bucket{}); }
 
 void OpenSolver::load(const OpenPosition& position) {
   hands_ = position.hands;

@@ -62,6 +62,12 @@ class OpenSolver {
     std::int8_t move = -1;
   };
 
+  // Entries sharing a hash slot, together in one cache line.
+  static constexpr int kBucketBits = 2;
+  struct alignas(64) Bucket {
+    std::array<Entry, std::size_t{1} << kBucketBits> entries{};
+  };
+
   void load(const OpenPosition& position);
   void makeKey();
   int alphaBeta(int alpha, int beta);
@@ -76,7 +82,7 @@ class OpenSolver {
   int declarer_ = -1;
   int gameTag_ = 0;  // the game and declarer, part of every table entry
   bool null_ = false;
-  std::vector<Entry> table_;
+  std::vector<Bucket> table_;
   std::size_t tableMask_;
   std::uint64_t nodes_ = 0;
   std::uint64_t nodeLimit_ = 0;
