@@ -29,7 +29,7 @@ struct OpenPosition {
 class OpenSolver {
  public:
   // A table of 2^tableBits positions.
-  explicit OpenSolver(int tableBits = 18);
+  explicit OpenSolver(int tableBits = 20);
 
   // The game and declarer of the positions that follow; the table is kept
   // while both stay the same.
