@@ -10,6 +10,20 @@ constexpr int kNullWin = 1;
 
 int highestBit(CardMask mask) { return 31 - std::countl_zero(mask); }
 
+// The bits of `mask` moved to the even bits of a 64-bit word (bit i to 2i).
+std::uint64_t spreadBits(CardMask mask) {
+  std::uint64_t x = mask;
+  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  x = (x | x << 2) & 0x3333333333333333ull;
+  x = (x | x << 1) & 0x5555555555555555ull;
+  return x;
+}
+
+// Entries stored by this many of the latest searches are kept before older ones.
+constexpr std::uint32_t kRecentSearches = 16;
+
 }  // namespace
 
 CardMask OpenPosition::trickMask() const {
@@ -48,7 +62,7 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
 // Positions that differ only in which cards of a run were played have the
 // same value and share an entry.
 void OpenSolver::makeKey() {
-  key_ = hands_;
+  std::array<CardMask, 3> key = hands_;
   const CardMask all = hands_[0] | hands_[1] | hands_[2];
   for (int r = 0; r < runCount_; ++r) {
     const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
@@ -56,37 +70,45 @@ void OpenSolver::makeKey() {
     const CardMask live = all & runMask;
     const CardMask packed = ((CardMask{1} << std::popcount(live)) - 1) << offset;
     if (live == packed) continue;
-    for (CardMask& hand : key_) hand &= ~runMask;
+    for (CardMask& hand : key) hand &= ~runMask;
     CardMask to = CardMask{1} << offset;
     for (CardMask rest = live; rest != 0; rest &= rest - 1, to <<= 1) {
       const CardMask from = rest & -rest;
       for (std::size_t p = 0; p < 3; ++p)
-        if ((hands_[p] & from) != 0) key_[p] |= to;
+        if ((hands_[p] & from) != 0) key[p] |= to;
     }
   }
+  // Two bits a card: 0 when played, else the holder 1..3.
+  key_ = spreadBits(key[0] | key[2]) | spreadBits(key[1] | key[2]) << 1;
 }
 
 OpenSolver::Entry* OpenSolver::probe(int context) {
   for (Entry& e : table_[slotOf(context)].entries)
-    if (e.h0 == key_[0] && e.h1 == key_[1] && e.h2 == key_[2] && e.context == context) return &e;
+    if (e.key == key_ && e.context == context && e.generation >= validFrom_) return &e;
   return nullptr;
 }
 
-// Of the entries of the bucket, the one holding the fewest cards gives way.
+// Of the entries of the bucket, an empty one, else the one holding the fewest
+// cards among those no recent search has stored, else the one holding the
+// fewest cards gives way.
 OpenSolver::Entry& OpenSolver::replaceable(int context) {
   Entry* weakest = nullptr;
-  int fewest = kSearchCards + 1;
+  int lowest = 0;
   for (Entry& e : table_[slotOf(context)].entries) {
-    const int cards = e.context == 0 ? -1 : std::popcount(e.h0 | e.h1 | e.h2);
-    if (cards < fewest) {
-      fewest = cards;
+    int rank = std::popcount((e.key | e.key >> 1) & 0x5555555555555555ull);
+    if (e.context == 0 || e.generation < validFrom_)
+      rank = -1000;
+    else if (generation_ - e.generation > kRecentSearches)
+      rank -= 100;
+    if (weakest == nullptr || rank < lowest) {
+      lowest = rank;
       weakest = &e;
     }
   }
   return *weakest;
 }
 
-void OpenSolver::clear() { std::fill(table_.begin(), table_.end(), Bucket{}); }
+void OpenSolver::clear() { validFrom_ = ++generation_; }
 
 void OpenSolver::load(const OpenPosition& position) {
   hands_ = position.hands;
@@ -119,14 +141,16 @@ bool OpenSolver::reaches(const OpenPosition& position, int target) {
 int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
   load(position);
   aborted_ = false;
+  ++generation_;
   stopAt_ = nodeLimit_ == 0 ? ~std::uint64_t{0} : nodes_ + nodeLimit_;
   return alphaBeta(alpha, beta);
 }
 
 std::size_t OpenSolver::slotOf(int context) const {
-  std::uint64_t h = (std::uint64_t{key_[0]} | std::uint64_t{key_[1]} << 32) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{key_[2]} << 8 | static_cast<std::uint64_t>(context)) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
+  std::uint64_t h = key_ ^ static_cast<std::uint64_t>(context) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDull;
+  h = (h ^ h >> 33) * 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
   return static_cast<std::size_t>(h) & tableMask_;
 }
 
@@ -236,7 +260,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   const int alpha0 = alpha;
   const int beta0 = beta;
   int ttMove = -1;
-  std::array<CardMask, 3> key{};
+  std::uint64_t key = 0;
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
@@ -321,9 +345,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     entry = probe(context);
     if (entry == nullptr) {
       entry = &replaceable(context);
-      entry->h0 = key[0];
-      entry->h1 = key[1];
-      entry->h2 = key[2];
+      entry->key = key;
       entry->context = static_cast<std::uint8_t>(context);
       entry->lower = 0;
       entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));
@@ -337,6 +359,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       entry->upper = static_cast<std::uint8_t>(best);
     }
     entry->move = static_cast<std::int8_t>(bestMove);
+    entry->generation = generation_;
   }
   return best;
 }

@@ -55,7 +55,8 @@ class OpenSolver {
 
  private:
   struct Entry {
-    CardMask h0 = 0, h1 = 0, h2 = 0;
+    std::uint64_t key = 0;         // see makeKey
+    std::uint32_t generation = 0;  // the search that stored it
     std::uint8_t context = 0;  // game, declarer and leader
     std::uint8_t lower = 0;
     std::uint8_t upper = 0;
@@ -94,7 +95,9 @@ class OpenSolver {
   int leader_ = 0;
   int count_ = 0;
   std::array<int, 3> trick_{};
-  std::array<CardMask, 3> key_{};  // the position's table key (see makeKey)
+  std::uint64_t key_ = 0;  // the position's table key (see makeKey)
+  std::uint32_t generation_ = 1;  // counts the searches
+  std::uint32_t validFrom_ = 1;   // entries of earlier searches were cleared
 
   struct Run {
     int offset = 0;
