@@ -21,6 +21,22 @@ std::uint64_t spreadBits(CardMask mask) {
   return x;
 }
 
+// Four cards' two-bit codes with the zero codes (cards played) taken out and
+// the others moved down in order.
+constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned codes = 0; codes < 256; ++codes) {
+    unsigned packed = 0;
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const unsigned code = codes >> 2 * i & 3u;
+      if (code != 0) packed |= code << 2 * n++;
+    }
+    table[codes] = static_cast<std::uint8_t>(packed);
+  }
+  return table;
+}();
+
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
 
@@ -62,24 +78,22 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
 // Positions that differ only in which cards of a run were played have the
 // same value and share an entry.
 void OpenSolver::makeKey() {
-  std::array<CardMask, 3> key = hands_;
-  const CardMask all = hands_[0] | hands_[1] | hands_[2];
+  // Two bits a card: 0 when played, else the holder 1..3.
+  std::uint64_t key = spreadBits(hands_[0] | hands_[2]) | spreadBits(hands_[1] | hands_[2]) << 1;
   for (int r = 0; r < runCount_; ++r) {
     const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
-    const CardMask runMask = ((CardMask{1} << width) - 1) << offset;
-    const CardMask live = all & runMask;
-    const CardMask packed = ((CardMask{1} << std::popcount(live)) - 1) << offset;
-    if (live == packed) continue;
-    for (CardMask& hand : key) hand &= ~runMask;
-    CardMask to = CardMask{1} << offset;
-    for (CardMask rest = live; rest != 0; rest &= rest - 1, to <<= 1) {
-      const CardMask from = rest & -rest;
-      for (std::size_t p = 0; p < 3; ++p)
-        if ((hands_[p] & from) != 0) key[p] |= to;
+    const std::uint64_t fieldMask = ((std::uint64_t{1} << 2 * width) - 1) << 2 * offset;
+    const std::uint64_t field = (key & fieldMask) >> 2 * offset;
+    std::uint64_t packed = 0;
+    int shift = 0;
+    for (int i = 0; i < width; i += 4) {
+      const auto chunk = static_cast<unsigned>(field >> 2 * i & 0xFF);
+      packed |= std::uint64_t{kPackedCodes[chunk]} << shift;
+      shift += 2 * std::popcount((chunk | chunk >> 1) & 0x55u);
     }
+    key = (key & ~fieldMask) | packed << 2 * offset;
   }
-  // Two bits a card: 0 when played, else the holder 1..3.
-  key_ = spreadBits(key[0] | key[2]) | spreadBits(key[1] | key[2]) << 1;
+  key_ = key;
 }
 
 OpenSolver::Entry* OpenSolver::probe(int context) {
