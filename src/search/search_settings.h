@@ -24,6 +24,9 @@ struct SearchSettings {
   // A single open-handed test that visits more nodes gives up (the close
   // deals): half a win for the bidding, a game not won for the card play.
   int nodeLimit = 150000;
+  // The nodes one decision (a bid limit, a declaration, a card) searches in
+  // all, shared among its tests (see NodeBudget).
+  std::uint64_t decisionNodes = 3000000;
   int tableBits = 20;      // transposition table of 2^tableBits positions (16 bytes each)
   std::uint64_t seed = 0;  // the searches' own random numbers start from it
 };
