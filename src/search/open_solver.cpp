@@ -77,9 +77,9 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
 // in play moved to the bottom of the run, keeping their order and holders.
 // Positions that differ only in which cards of a run were played have the
 // same value and share an entry.
-void OpenSolver::makeKey() {
+std::uint64_t OpenSolver::keyOf(const std::array<CardMask, 3>& hands) const {
   // Two bits a card: 0 when played, else the holder 1..3.
-  std::uint64_t key = spreadBits(hands_[0] | hands_[2]) | spreadBits(hands_[1] | hands_[2]) << 1;
+  std::uint64_t key = spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1;
   for (int r = 0; r < runCount_; ++r) {
     const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
     const std::uint64_t fieldMask = ((std::uint64_t{1} << 2 * width) - 1) << 2 * offset;
@@ -93,22 +93,22 @@ void OpenSolver::makeKey() {
     }
     key = (key & ~fieldMask) | packed << 2 * offset;
   }
-  key_ = key;
+  return key;
 }
 
-OpenSolver::Entry* OpenSolver::probe(int context) {
-  for (Entry& e : table_[slotOf(context)].entries)
-    if (e.key == key_ && e.context == context && e.generation >= validFrom_) return &e;
+OpenSolver::Entry* OpenSolver::probe(std::uint64_t key, int context) {
+  for (Entry& e : table_[slotOf(key, context)].entries)
+    if (e.key == key && e.context == context && e.generation >= validFrom_) return &e;
   return nullptr;
 }
 
 // Of the entries of the bucket, an empty one, else the one holding the fewest
 // cards among those no recent search has stored, else the one holding the
 // fewest cards gives way.
-OpenSolver::Entry& OpenSolver::replaceable(int context) {
+OpenSolver::Entry& OpenSolver::replaceable(std::uint64_t key, int context) {
   Entry* weakest = nullptr;
   int lowest = 0;
-  for (Entry& e : table_[slotOf(context)].entries) {
+  for (Entry& e : table_[slotOf(key, context)].entries) {
     int rank = std::popcount((e.key | e.key >> 1) & 0x5555555555555555ull);
     if (e.context == 0 || e.generation < validFrom_)
       rank = -1000;
@@ -160,8 +160,8 @@ int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
   return alphaBeta(alpha, beta);
 }
 
-std::size_t OpenSolver::slotOf(int context) const {
-  std::uint64_t h = key_ ^ static_cast<std::uint64_t>(context) * 0x9E3779B97F4A7C15ull;
+std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
+  std::uint64_t h = key ^ static_cast<std::uint64_t>(context) * 0x9E3779B97F4A7C15ull;
   h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDull;
   h = (h ^ h >> 33) * 0xC4CEB9FE1A85EC53ull;
   h ^= h >> 33;
@@ -285,9 +285,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (most <= alpha) return most;
     if (least >= beta) return least;
     const int context = gameTag_ * 4 + leader_;
-    makeKey();
-    key = key_;
-    entry = probe(context);
+    key = keyOf(hands_);
+    entry = probe(key, context);
     if (entry != nullptr) {
       const int lower = entry->lower;
       const int upper = entry->upper;
@@ -355,10 +354,9 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   if (count_ == 0 && !aborted_) {
     const int context = gameTag_ * 4 + leader_;
-    key_ = key;
-    entry = probe(context);
+    entry = probe(key, context);
     if (entry == nullptr) {
-      entry = &replaceable(context);
+      entry = &replaceable(key, context);
       entry->key = key;
       entry->context = static_cast<std::uint8_t>(context);
       entry->lower = 0;

@@ -55,7 +55,7 @@ class OpenSolver {
 
  private:
   struct Entry {
-    std::uint64_t key = 0;         // see makeKey
+    std::uint64_t key = 0;         // see keyOf
     std::uint32_t generation = 0;  // the search that stored it
     std::uint8_t context = 0;  // game, declarer and leader
     std::uint8_t lower = 0;
@@ -70,14 +70,14 @@ class OpenSolver {
   };
 
   void load(const OpenPosition& position);
-  void makeKey();
+  std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
   void sureTrumpPoints(CardMask all, int& least, int& most) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
-  std::size_t slotOf(int leader) const;
-  Entry* probe(int context);
-  Entry& replaceable(int context);
+  std::size_t slotOf(std::uint64_t key, int context) const;
+  Entry* probe(std::uint64_t key, int context);
+  Entry& replaceable(std::uint64_t key, int context);
 
   SearchGame game_{SearchKind::Suit, 4};
   int declarer_ = -1;
@@ -95,7 +95,6 @@ class OpenSolver {
   int leader_ = 0;
   int count_ = 0;
   std::array<int, 3> trick_{};
-  std::uint64_t key_ = 0;  // the position's table key (see makeKey)
   std::uint32_t generation_ = 1;  // counts the searches
   std::uint32_t validFrom_ = 1;   // entries of earlier searches were cleared
 
