@@ -57,7 +57,7 @@ class OpenSolver {
   struct Entry {
     std::uint64_t key = 0;         // see keyOf
     std::uint32_t generation = 0;  // the search that stored it
-    std::uint8_t context = 0;  // game, declarer and leader
+    std::uint8_t context = 0;      // game, declarer and leader
     std::uint8_t lower = 0;
     std::uint8_t upper = 0;
     std::int8_t move = -1;
