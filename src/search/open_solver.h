@@ -51,6 +51,7 @@ class OpenSolver {
   // A search that visits more than `limit` nodes (0: no limit) gives up;
   // aborted() then tells that its answer means nothing.
   void setNodeLimit(std::uint64_t limit) { nodeLimit_ = limit; }
+  std::uint64_t nodeLimit() const { return nodeLimit_; }
   bool aborted() const { return aborted_; }
 
  private:
