@@ -255,16 +255,28 @@ void OpenSolver::sureTrumpPoints(CardMask all, int& least, int& most) const {
   const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
   const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
   int sure = 0;
+  CardMask run = 0;
   while (trumps != 0) {
     const int bit = highestBit(trumps);
     if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
     sure += game_.points(bit);
+    run |= CardMask{1} << bit;
     trumps &= ~(CardMask{1} << bit);
   }
-  if (declarerSide)
+  // Each of those tricks also takes a card of every other hand: at least its
+  // cheapest ones.
+  if (declarerSide) {
+    const int tricks = std::popcount(run);
+    for (int p = 0; p < 3; ++p)
+      if (p != declarer_) sure += game_.cheapestPoints(hands_[static_cast<std::size_t>(p)], tricks);
     least = sure;
-  else
+  } else {
+    int tricks = 0;
+    for (int p = 0; p < 3; ++p)
+      if (p != declarer_) tricks = std::max(tricks, std::popcount(run & hands_[static_cast<std::size_t>(p)]));
+    sure += game_.cheapestPoints(declarerHand, tricks);
     most -= sure;
+  }
 }
 
 int OpenSolver::alphaBeta(int alpha, int beta) {
