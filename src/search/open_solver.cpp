@@ -37,6 +37,9 @@ constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
   return table;
 }();
 
+// Lowers a lead in the move order below the other leads but the top cards.
+constexpr int kRuffedLeadPenalty = 40;
+
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
 
@@ -180,6 +183,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   std::array<int, 10> score{};
   int n = 0;
   const bool declarerMoves = player == declarer_;
+  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
   int winnerPlayer = -1;
   int leadBit = -1;
   if (count_ > 0) {
@@ -215,6 +219,10 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       }
     } else if (leadBit < 0) {
       s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
+      // A defender leads a plain suit the declarer can ruff last.
+      if (!declarerMoves && game_.group(bit) != kTrumpGroup &&
+          (declarerHand & game_.groupMask(game_.group(bit))) == 0 && (declarerHand & game_.groupMask(kTrumpGroup)) != 0)
+        s -= kRuffedLeadPenalty;
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
