@@ -171,6 +171,17 @@ std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
   return static_cast<std::size_t>(h) & tableMask_;
 }
 
+// Whether a player of the other side than `player` lacks the following suit
+// `group` and holds a trump.
+bool OpenSolver::ruffedBy(int player, int group) const {
+  const bool declarerSide = player == declarer_;
+  for (std::size_t p = 0; p < 3; ++p) {
+    if ((static_cast<int>(p) == declarer_) == declarerSide) continue;
+    if ((hands_[p] & game_.groupMask(group)) == 0 && (hands_[p] & game_.groupMask(kTrumpGroup)) != 0) return true;
+  }
+  return false;
+}
+
 // Orders the moves of `player`, leaving out all but one of each set of equal
 // cards (cards of one hand next to each other among the cards still in play,
 // worth the same points; in Null every such neighbour). Returns their number.
@@ -183,7 +194,6 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   std::array<int, 10> score{};
   int n = 0;
   const bool declarerMoves = player == declarer_;
-  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
   int winnerPlayer = -1;
   int leadBit = -1;
   if (count_ > 0) {
@@ -219,10 +229,8 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       }
     } else if (leadBit < 0) {
       s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
-      // A defender leads a plain suit the declarer can ruff last.
-      if (!declarerMoves && game_.group(bit) != kTrumpGroup &&
-          (declarerHand & game_.groupMask(game_.group(bit))) == 0 && (declarerHand & game_.groupMask(kTrumpGroup)) != 0)
-        s -= kRuffedLeadPenalty;
+      // Plain suits the other side can ruff are led last.
+      if (game_.group(bit) != kTrumpGroup && ruffedBy(player, game_.group(bit))) s -= kRuffedLeadPenalty;
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);

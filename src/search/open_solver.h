@@ -75,6 +75,7 @@ class OpenSolver {
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
   void sureTrumpPoints(CardMask all, int& least, int& most) const;
+  bool ruffedBy(int player, int group) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(std::uint64_t key, int context);
