@@ -37,8 +37,8 @@ constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
   return table;
 }();
 
-// Lowers a lead in the move order below the other leads but the top cards.
-constexpr int kRuffedLeadPenalty = 40;
+// Puts a lead below every other lead in the move order.
+constexpr int kRuffedLeadPenalty = 300;
 
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
