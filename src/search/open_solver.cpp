@@ -37,6 +37,8 @@ constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
   return table;
 }();
 
+// Raises a defender's lead above the other low leads.
+constexpr int kPartnerTopBonus = 60;
 // Puts a lead below every other lead in the move order.
 constexpr int kRuffedLeadPenalty = 300;
 
@@ -229,6 +231,10 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       }
     } else if (leadBit < 0) {
       s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
+      // A defender leads towards the partner's top card.
+      const int partner = 3 - declarer_ - player;
+      if (!declarerMoves && !topCard && (hands_[static_cast<std::size_t>(partner)] >> highestBit(groupLive) & 1) != 0)
+        s += kPartnerTopBonus;
       // Plain suits the other side can ruff are led last.
       if (game_.group(bit) != kTrumpGroup && ruffedBy(player, game_.group(bit))) s -= kRuffedLeadPenalty;
     } else {
