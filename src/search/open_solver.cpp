@@ -240,7 +240,17 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
-      if (sideWinning)
+      // Second hand smears points on the partner's trick only when the last
+      // player cannot take it.
+      bool safe = true;
+      if (sideWinning && count_ == 1 && !wins) {
+        const int last = (leader_ + 2) % 3;
+        const CardMask lastLegal = game_.legal(hands_[static_cast<std::size_t>(last)], leadBit);
+        safe = game_.winningBit(leadBit, onTable | lastLegal) == game_.winningBit(leadBit, onTable);
+      }
+      if (sideWinning && !safe)
+        s = 100 - pts * 4 - bit % 8;
+      else if (sideWinning)
         s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
       else if (wins)
         s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
