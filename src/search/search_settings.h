@@ -16,11 +16,12 @@ struct SearchSettings {
   int discardsPerGame = 3;     // the most promising discards of each game that are solved
   // The estimated chance of winning a game must reach this before the seat
   // bids it (Null the second, Null Ouvert the third). Measured in Expert
-  // self-play (80 deals each, seed 7): at 20 % no deal was thrown in, but
-  // Grand was 41 % of the games and the declarers won only 66 %; at 35 % 6 %
-  // of the deals were thrown in, Grand was 31 % and the declarers won 77 %;
-  // at 50 % a quarter of the deals were thrown in.
-  double bidWinChance = 0.35;
+  // self-play, three players, 150 deals, seed 7: at 35 % 9 % of the deals
+  // were thrown in, Grand was 18 % of the games and the declarers won 85 %;
+  // at 30 % 5 % were thrown in, Grand was 22 % and the declarers won 81 %.
+  // (With a slower solver that gave up more often, 20 % overbid: the
+  // declarers won only 66 %.)
+  double bidWinChance = 0.30;
   double nullWinChance = 0.60;
   double ouvertWinChance = 0.92;
   // A single open-handed test that visits more nodes gives up (the close
