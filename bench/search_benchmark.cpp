@@ -1,6 +1,9 @@
 // Speed of the open-handed solver: whole ten-trick games (suit game, Grand,
 // Null) over a fixed set of deals, each solved from the first card with an
 // empty table, the way the Expert players solve a sampled deal.
+//
+// Run search-bench from a quiet machine: the processor times shift with what
+// else runs; nodes/solve does not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,18 +72,32 @@ void winTestWholeGames(benchmark::State& bench) {
   const auto deals = fixedDeals(game);
   skat::OpenSolver solver;
   std::size_t next = 0;
+  std::uint64_t nodes = 0;
   for (auto _ : bench) {
     const BenchDeal& deal = deals[next++ % deals.size()];
     solver.setGame(game, deal.position.declarer);
     solver.clear();
+    const std::uint64_t before = solver.nodes();
     benchmark::DoNotOptimize(solver.reaches(deal.position, skat::kWinningPoints));
+    nodes += solver.nodes() - before;
   }
+  bench.counters["nodes/solve"] =
+      benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(solveWholeGames, suit, skat::SearchKind::Suit)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(solveWholeGames, grand, skat::SearchKind::Grand)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(solveWholeGames, null, skat::SearchKind::Null)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(winTestWholeGames)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Each iteration solves the next deal of the fixed set, so the figures are
+// averages over the first `kDealsMeasured` deals.
+constexpr int kDealsMeasured = 40;
+BENCHMARK_CAPTURE(solveWholeGames, suit, skat::SearchKind::Suit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kDealsMeasured);
+BENCHMARK_CAPTURE(solveWholeGames, grand, skat::SearchKind::Grand)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kDealsMeasured);
+BENCHMARK_CAPTURE(solveWholeGames, null, skat::SearchKind::Null)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kDealsMeasured);
+BENCHMARK(winTestWholeGames)->Unit(benchmark::kMillisecond)->Iterations(kDealsMeasured);
 BENCHMARK_MAIN();

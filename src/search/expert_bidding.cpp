@@ -8,6 +8,7 @@
 #include "rules/game_value.h"
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
+#include "search/node_budget.h"
 #include "search/table_view.h"
 
 namespace skat {
@@ -232,12 +233,15 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
   options.push_back({kGameNull, false, {}, {}});
 
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, 0, 1));
+  NodeBudget budget(solver, settings.decisionNodes, settings.bidSamples * static_cast<int>(options.size()),
+                    settings.nodeLimit);
   for (int sample = 0; sample < settings.bidSamples; ++sample) {
     const BidDeal deal = dealUnknown(own, order.player, unknown, true, random);
     for (GameOption& o : options) {
       const CardMask twelve = own | deal.skat;
       float win = 0.0f;
       int value = 0;
+      budget.beforeSearch();
       if (o.hand) {
         win = declarerWins(solver, o.gameType, deal, order.player, own, deal.skat, kWinningPoints);
         value = isNullGameType(o.gameType) ? nullValue(kGameNullHand, state.ruleBits)
@@ -248,6 +252,7 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
         value = isNullGameType(o.gameType) ? nullValue(kGameNull, state.ruleBits)
                                            : trumpGameValue(o.gameType, twelve, false);
       }
+      budget.afterSearch();
       o.won.push_back(win);
       o.value.push_back(value);
     }
@@ -334,10 +339,14 @@ Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, Open
 
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, 0, 2));
   int samples = 0;
+  NodeBudget budget(solver, settings.decisionNodes, settings.declareSamples * static_cast<int>(candidates.size()),
+                    settings.nodeLimit);
   for (int sample = 0; sample < settings.declareSamples; ++sample) {
     const BidDeal deal = dealUnknown(twelve, order.player, ~twelve, false, random);
     for (Candidate& c : candidates) {
+      budget.beforeSearch();
       c.wins += declarerWins(solver, c.gameType, deal, order.player, twelve & ~c.discard, c.discard, kWinningPoints);
+      budget.afterSearch();
     }
     ++samples;
   }

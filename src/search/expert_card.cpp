@@ -5,6 +5,7 @@
 #include "rules/game_value.h"
 #include "rules/trump_coding.h"
 #include "search/deal_sampler.h"
+#include "search/node_budget.h"
 #include "search/table_view.h"
 
 namespace skat {
@@ -104,6 +105,16 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
                                  root.trickCount));
   int solved = 0;
+  const bool deep = view.tricksDone >= settings.schneiderFromTrick;
+  NodeBudget budget(solver, settings.decisionNodes,
+                    settings.cardSamples * static_cast<int>(candidates.size()) * (deep ? 2 : 1), settings.nodeLimit);
+  // Whether the declarer takes `target` more points from `pos` (a Null declarer: no trick).
+  auto reaches = [&](const OpenPosition& pos, int target) {
+    budget.beforeSearch();
+    const bool result = game.isNull() ? solver.solve(pos) > 0 : solver.reaches(pos, target);
+    budget.afterSearch();
+    return result;
+  };
   for (int sample = 0; sample < settings.cardSamples; ++sample) {
     const auto deal = sampleDeal(game, knowledge, random);
     if (!deal) break;
@@ -116,19 +127,18 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
       const OpenPosition next = afterMove(game, pos, candidates[i], gain, nullLost);
       int outcome = 0;
       if (game.isNull()) {
-        outcome = nullLost ? 0 : solver.solve(next);
+        outcome = nullLost || !reaches(next, 0) ? 0 : 1;
       } else {
         // The thresholds that change the score: winning (or an announced
         // Schneider), then Schneider either way; the outcome is a number of
         // points in the class found.
         const int base = soFar + gain;
         const int needed = (state.gameFlags & kFlagSchneider) != 0 ? kSchneiderPoints : kWinningPoints;
-        const bool wins = solver.reaches(next, needed - base);
-        const bool deep = view.tricksDone >= settings.schneiderFromTrick;
+        const bool wins = reaches(next, needed - base);
         if (wins)
-          outcome = deep && solver.reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
+          outcome = deep && reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
         else
-          outcome = deep && !solver.reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
+          outcome = deep && !reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
       }
       const double score = declarerScoreFor(state, outcome);
       if (declarerSide)

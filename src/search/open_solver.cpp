@@ -10,6 +10,41 @@ constexpr int kNullWin = 1;
 
 int highestBit(CardMask mask) { return 31 - std::countl_zero(mask); }
 
+// The bits of `mask` moved to the even bits of a 64-bit word (bit i to 2i).
+std::uint64_t spreadBits(CardMask mask) {
+  std::uint64_t x = mask;
+  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+  x = (x | x << 2) & 0x3333333333333333ull;
+  x = (x | x << 1) & 0x5555555555555555ull;
+  return x;
+}
+
+// Four cards' two-bit codes with the zero codes (cards played) taken out and
+// the others moved down in order.
+constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned codes = 0; codes < 256; ++codes) {
+    unsigned packed = 0;
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+      const unsigned code = codes >> 2 * i & 3u;
+      if (code != 0) packed |= code << 2 * n++;
+    }
+    table[codes] = static_cast<std::uint8_t>(packed);
+  }
+  return table;
+}();
+
+// Raises a defender's lead above the other low leads.
+constexpr int kPartnerTopBonus = 60;
+// Puts a lead below every other lead in the move order.
+constexpr int kRuffedLeadPenalty = 300;
+
+// Entries stored by this many of the latest searches are kept before older ones.
+constexpr std::uint32_t kRecentSearches = 16;
+
 }  // namespace
 
 CardMask OpenPosition::trickMask() const {
@@ -19,7 +54,8 @@ CardMask OpenPosition::trickMask() const {
 }
 
 OpenSolver::OpenSolver(int tableBits)
-    : table_(std::size_t{1} << tableBits), tableMask_((std::size_t{1} << tableBits) - 1) {}
+    : table_(std::size_t{1} << std::max(0, tableBits - kBucketBits)),
+      tableMask_((std::size_t{1} << std::max(0, tableBits - kBucketBits)) - 1) {}
 
 void OpenSolver::setGame(const SearchGame& game, int declarer) {
   if (declarer == declarer_ && game.kind() == game_.kind() && game.trumpSuit() == game_.trumpSuit()) return;
@@ -30,28 +66,68 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
   const int kindIndex =
       game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
   gameTag_ = 1 + kindIndex * 3 + declarer;
+  // Runs of cards next to each other in one following suit and worth the same
+  // points: which of them are still in play does not matter, only how many and
+  // who holds them.
+  runCount_ = 0;
+  for (int bit = 0; bit < kSearchCards;) {
+    int end = bit + 1;
+    while (end < kSearchCards && game.group(end) == game.group(bit) && game.points(end) == game.points(bit)) ++end;
+    if (end - bit >= 2) runs_[static_cast<std::size_t>(runCount_++)] = {bit, end - bit};
+    bit = end;
+  }
 }
 
-OpenSolver::Entry* OpenSolver::probe(int context) {
-  const std::size_t slot = slotOf(context) & ~std::size_t{1};
-  for (std::size_t i = slot; i <= slot + 1; ++i) {
-    Entry& e = table_[i];
-    if (e.h0 == hands_[0] && e.h1 == hands_[1] && e.h2 == hands_[2] && e.context == context) return &e;
+// The table's key of the position: the hands with the cards of each run still
+// in play moved to the bottom of the run, keeping their order and holders.
+// Positions that differ only in which cards of a run were played have the
+// same value and share an entry.
+std::uint64_t OpenSolver::keyOf(const std::array<CardMask, 3>& hands) const {
+  // Two bits a card: 0 when played, else the holder 1..3.
+  std::uint64_t key = spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1;
+  for (int r = 0; r < runCount_; ++r) {
+    const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
+    const std::uint64_t fieldMask = ((std::uint64_t{1} << 2 * width) - 1) << 2 * offset;
+    const std::uint64_t field = (key & fieldMask) >> 2 * offset;
+    std::uint64_t packed = 0;
+    int shift = 0;
+    for (int i = 0; i < width; i += 4) {
+      const auto chunk = static_cast<unsigned>(field >> 2 * i & 0xFF);
+      packed |= std::uint64_t{kPackedCodes[chunk]} << shift;
+      shift += 2 * std::popcount((chunk | chunk >> 1) & 0x55u);
+    }
+    key = (key & ~fieldMask) | packed << 2 * offset;
   }
+  return key;
+}
+
+OpenSolver::Entry* OpenSolver::probe(std::uint64_t key, int context) {
+  for (Entry& e : table_[slotOf(key, context)].entries)
+    if (e.key == key && e.context == context && e.generation >= validFrom_) return &e;
   return nullptr;
 }
 
-// Of the two entries of the bucket, the one holding fewer cards gives way.
-OpenSolver::Entry& OpenSolver::replaceable(int context) {
-  const std::size_t slot = slotOf(context) & ~std::size_t{1};
-  Entry& a = table_[slot];
-  Entry& b = table_[slot + 1];
-  const int cardsA = a.context == 0 ? -1 : std::popcount(a.h0 | a.h1 | a.h2);
-  const int cardsB = b.context == 0 ? -1 : std::popcount(b.h0 | b.h1 | b.h2);
-  return cardsA <= cardsB ? a : b;
+// Of the entries of the bucket, an empty one, else the one holding the fewest
+// cards among those no recent search has stored, else the one holding the
+// fewest cards gives way.
+OpenSolver::Entry& OpenSolver::replaceable(std::uint64_t key, int context) {
+  Entry* weakest = nullptr;
+  int lowest = 0;
+  for (Entry& e : table_[slotOf(key, context)].entries) {
+    int rank = std::popcount((e.key | e.key >> 1) & 0x5555555555555555ull);
+    if (e.context == 0 || e.generation < validFrom_)
+      rank = -1000;
+    else if (generation_ - e.generation > kRecentSearches)
+      rank -= 100;
+    if (weakest == nullptr || rank < lowest) {
+      lowest = rank;
+      weakest = &e;
+    }
+  }
+  return *weakest;
 }
 
-void OpenSolver::clear() { std::fill(table_.begin(), table_.end(), Entry{}); }
+void OpenSolver::clear() { validFrom_ = ++generation_; }
 
 void OpenSolver::load(const OpenPosition& position) {
   hands_ = position.hands;
@@ -84,15 +160,28 @@ bool OpenSolver::reaches(const OpenPosition& position, int target) {
 int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
   load(position);
   aborted_ = false;
+  ++generation_;
   stopAt_ = nodeLimit_ == 0 ? ~std::uint64_t{0} : nodes_ + nodeLimit_;
   return alphaBeta(alpha, beta);
 }
 
-std::size_t OpenSolver::slotOf(int context) const {
-  std::uint64_t h = (std::uint64_t{hands_[0]} | std::uint64_t{hands_[1]} << 32) * 0x9E3779B97F4A7C15ull;
-  h ^= (std::uint64_t{hands_[2]} << 8 | static_cast<std::uint64_t>(context)) * 0xC2B2AE3D27D4EB4Full;
-  h ^= h >> 29;
+std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
+  std::uint64_t h = key ^ static_cast<std::uint64_t>(context) * 0x9E3779B97F4A7C15ull;
+  h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDull;
+  h = (h ^ h >> 33) * 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
   return static_cast<std::size_t>(h) & tableMask_;
+}
+
+// Whether a player of the other side than `player` lacks the following suit
+// `group` and holds a trump.
+bool OpenSolver::ruffedBy(int player, int group) const {
+  const bool declarerSide = player == declarer_;
+  for (std::size_t p = 0; p < 3; ++p) {
+    if ((static_cast<int>(p) == declarer_) == declarerSide) continue;
+    if ((hands_[p] & game_.groupMask(group)) == 0 && (hands_[p] & game_.groupMask(kTrumpGroup)) != 0) return true;
+  }
+  return false;
 }
 
 // Orders the moves of `player`, leaving out all but one of each set of equal
@@ -142,10 +231,26 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       }
     } else if (leadBit < 0) {
       s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
+      // A defender leads towards the partner's top card.
+      const int partner = 3 - declarer_ - player;
+      if (!declarerMoves && !topCard && (hands_[static_cast<std::size_t>(partner)] >> highestBit(groupLive) & 1) != 0)
+        s += kPartnerTopBonus;
+      // Plain suits the other side can ruff are led last.
+      if (game_.group(bit) != kTrumpGroup && ruffedBy(player, game_.group(bit))) s -= kRuffedLeadPenalty;
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
-      if (sideWinning)
+      // Second hand smears points on the partner's trick only when the last
+      // player cannot take it.
+      bool safe = true;
+      if (sideWinning && count_ == 1 && !wins) {
+        const int last = (leader_ + 2) % 3;
+        const CardMask lastLegal = game_.legal(hands_[static_cast<std::size_t>(last)], leadBit);
+        safe = game_.winningBit(leadBit, onTable | lastLegal) == game_.winningBit(leadBit, onTable);
+      }
+      if (sideWinning && !safe)
+        s = 100 - pts * 4 - bit % 8;
+      else if (sideWinning)
         s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
       else if (wins)
         s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
@@ -165,6 +270,47 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   return n;
 }
 
+// The last trick: every hand holds one card, so the play is forced.
+int OpenSolver::lastTrick(CardMask all) const {
+  const int winBit = game_.winningBit(std::countr_zero(hands_[static_cast<std::size_t>(leader_)]), all);
+  const bool declarerWins = (hands_[static_cast<std::size_t>(declarer_)] >> winBit & 1) != 0;
+  if (null_) return declarerWins ? 0 : kNullWin;
+  return declarerWins ? game_.pointsOf(all) : 0;
+}
+
+// The highest trumps still in play, as far as one side holds them all, win a
+// trick each whenever they are played, so their points are that side's for
+// sure: they raise `least` when the declarer holds them, else lower `most`.
+void OpenSolver::sureTrumpPoints(CardMask all, int& least, int& most) const {
+  CardMask trumps = all & game_.groupMask(kTrumpGroup);
+  if (trumps == 0) return;
+  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
+  int sure = 0;
+  CardMask run = 0;
+  while (trumps != 0) {
+    const int bit = highestBit(trumps);
+    if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
+    sure += game_.points(bit);
+    run |= CardMask{1} << bit;
+    trumps &= ~(CardMask{1} << bit);
+  }
+  // Each of those tricks also takes a card of every other hand: at least its
+  // cheapest ones.
+  if (declarerSide) {
+    const int tricks = std::popcount(run);
+    for (int p = 0; p < 3; ++p)
+      if (p != declarer_) sure += game_.cheapestPoints(hands_[static_cast<std::size_t>(p)], tricks);
+    least = sure;
+  } else {
+    int tricks = 0;
+    for (int p = 0; p < 3; ++p)
+      if (p != declarer_) tricks = std::max(tricks, std::popcount(run & hands_[static_cast<std::size_t>(p)]));
+    sure += game_.cheapestPoints(declarerHand, tricks);
+    most -= sure;
+  }
+}
+
 int OpenSolver::alphaBeta(int alpha, int beta) {
   if (++nodes_ > stopAt_) aborted_ = true;
   if (aborted_) return alpha;
@@ -172,14 +318,19 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   const int alpha0 = alpha;
   const int beta0 = beta;
   int ttMove = -1;
+  std::uint64_t key = 0;
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
-    const int most = null_ ? kNullWin : game_.pointsOf(all);
+    if (std::popcount(all) == 3) return lastTrick(all);
+    int least = 0;
+    int most = null_ ? kNullWin : game_.pointsOf(all);
+    if (!null_) sureTrumpPoints(all, least, most);
     if (most <= alpha) return most;
-    if (beta <= 0) return 0;
+    if (least >= beta) return least;
     const int context = gameTag_ * 4 + leader_;
-    entry = probe(context);
+    key = keyOf(hands_);
+    entry = probe(key, context);
     if (entry != nullptr) {
       const int lower = entry->lower;
       const int upper = entry->upper;
@@ -247,12 +398,10 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   if (count_ == 0 && !aborted_) {
     const int context = gameTag_ * 4 + leader_;
-    entry = probe(context);
+    entry = probe(key, context);
     if (entry == nullptr) {
-      entry = &replaceable(context);
-      entry->h0 = hands_[0];
-      entry->h1 = hands_[1];
-      entry->h2 = hands_[2];
+      entry = &replaceable(key, context);
+      entry->key = key;
       entry->context = static_cast<std::uint8_t>(context);
       entry->lower = 0;
       entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));
@@ -266,6 +415,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       entry->upper = static_cast<std::uint8_t>(best);
     }
     entry->move = static_cast<std::int8_t>(bestMove);
+    entry->generation = generation_;
   }
   return best;
 }

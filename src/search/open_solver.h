@@ -29,7 +29,7 @@ struct OpenPosition {
 class OpenSolver {
  public:
   // A table of 2^tableBits positions.
-  explicit OpenSolver(int tableBits = 18);
+  explicit OpenSolver(int tableBits = 20);
 
   // The game and declarer of the positions that follow; the table is kept
   // while both stay the same.
@@ -51,29 +51,41 @@ class OpenSolver {
   // A search that visits more than `limit` nodes (0: no limit) gives up;
   // aborted() then tells that its answer means nothing.
   void setNodeLimit(std::uint64_t limit) { nodeLimit_ = limit; }
+  std::uint64_t nodeLimit() const { return nodeLimit_; }
   bool aborted() const { return aborted_; }
 
  private:
   struct Entry {
-    CardMask h0 = 0, h1 = 0, h2 = 0;
-    std::uint8_t context = 0;  // game, declarer and leader
+    std::uint64_t key = 0;         // see keyOf
+    std::uint32_t generation = 0;  // the search that stored it
+    std::uint8_t context = 0;      // game, declarer and leader
     std::uint8_t lower = 0;
     std::uint8_t upper = 0;
     std::int8_t move = -1;
   };
 
+  // Entries sharing a hash slot, together in one cache line.
+  static constexpr int kBucketBits = 2;
+  struct alignas(64) Bucket {
+    std::array<Entry, std::size_t{1} << kBucketBits> entries{};
+  };
+
   void load(const OpenPosition& position);
+  std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
+  int lastTrick(CardMask all) const;
+  void sureTrumpPoints(CardMask all, int& least, int& most) const;
+  bool ruffedBy(int player, int group) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
-  std::size_t slotOf(int leader) const;
-  Entry* probe(int context);
-  Entry& replaceable(int context);
+  std::size_t slotOf(std::uint64_t key, int context) const;
+  Entry* probe(std::uint64_t key, int context);
+  Entry& replaceable(std::uint64_t key, int context);
 
   SearchGame game_{SearchKind::Suit, 4};
   int declarer_ = -1;
   int gameTag_ = 0;  // the game and declarer, part of every table entry
   bool null_ = false;
-  std::vector<Entry> table_;
+  std::vector<Bucket> table_;
   std::size_t tableMask_;
   std::uint64_t nodes_ = 0;
   std::uint64_t nodeLimit_ = 0;
@@ -85,6 +97,15 @@ class OpenSolver {
   int leader_ = 0;
   int count_ = 0;
   std::array<int, 3> trick_{};
+  std::uint32_t generation_ = 1;  // counts the searches
+  std::uint32_t validFrom_ = 1;   // entries of earlier searches were cleared
+
+  struct Run {
+    int offset = 0;
+    int width = 0;
+  };
+  std::array<Run, 16> runs_{};
+  int runCount_ = 0;
 };
 
 // Every line of play tried (no table, no pruning): the reference of the tests.

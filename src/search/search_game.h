@@ -5,6 +5,7 @@
 // the highest bit among the cards of the led suit and the trumps.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -42,6 +43,17 @@ class SearchGame {
            4 * std::popcount(cards & rankMask_[2]) + 3 * std::popcount(cards & rankMask_[3]) +
            2 * std::popcount(cards & rankMask_[4]);
   }
+  // The points of the `count` cheapest cards of `cards`.
+  int cheapestPoints(CardMask cards, int count) const {
+    int total = 0;
+    count -= std::popcount(cards & ~(rankMask_[0] | rankMask_[1] | rankMask_[2] | rankMask_[3] | rankMask_[4]));
+    for (int r = 4; r >= 0 && count > 0; --r) {
+      const int n = std::min(count, std::popcount(cards & rankMask_[static_cast<std::size_t>(r)]));
+      total += n * kRankPoints[static_cast<std::size_t>(r)];
+      count -= n;
+    }
+    return total;
+  }
   int group(int bit) const { return group_[static_cast<std::size_t>(bit)]; }
   // The bits of a following-suit group 0..3 (plain suits) or 4 (trumps).
   CardMask groupMask(int g) const { return groupMask_[static_cast<std::size_t>(g)]; }
@@ -66,6 +78,7 @@ class SearchGame {
   std::array<int, kSearchCards> group_{};
   std::array<CardMask, 5> groupMask_{};
   std::array<CardMask, 5> rankMask_{};  // aces, tens, kings, queens, jacks
+  static constexpr std::array<int, 5> kRankPoints{11, 10, 4, 3, 2};
 };
 
 // The card number 1..32 of natural rank 7..14 and suit 1..4.

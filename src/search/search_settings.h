@@ -15,16 +15,22 @@ struct SearchSettings {
   int declareSamples = 16;     // deals solved for each game and discard weighed after the pickup
   int discardsPerGame = 3;     // the most promising discards of each game that are solved
   // The estimated chance of winning a game must reach this before the seat
-  // bids it (Null the second, Null Ouvert the third). The open-handed
-  // estimate is pessimistic for suit games and Grand: the defenders see every
-  // card, so the games are won far more often than the estimate says.
-  double bidWinChance = 0.20;
+  // bids it (Null the second, Null Ouvert the third). Measured in Expert
+  // self-play, three players, 150 deals, seed 7: at 35 % 9 % of the deals
+  // were thrown in, Grand was 18 % of the games and the declarers won 85 %;
+  // at 30 % 5 % were thrown in, Grand was 22 % and the declarers won 81 %.
+  // (With a slower solver that gave up more often, 20 % overbid: the
+  // declarers won only 66 %.)
+  double bidWinChance = 0.30;
   double nullWinChance = 0.60;
   double ouvertWinChance = 0.92;
   // A single open-handed test that visits more nodes gives up (the close
   // deals): half a win for the bidding, a game not won for the card play.
   int nodeLimit = 150000;
-  int tableBits = 18;      // transposition table of 2^tableBits positions
+  // The nodes one decision (a bid limit, a declaration, a card) searches in
+  // all, shared among its tests (see NodeBudget).
+  std::uint64_t decisionNodes = 2500000;
+  int tableBits = 20;      // transposition table of 2^tableBits positions (16 bytes each)
   std::uint64_t seed = 0;  // the searches' own random numbers start from it
 };
 

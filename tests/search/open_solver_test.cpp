@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "card_text.h"
+#include "search/node_budget.h"
 
 namespace skat {
 namespace {
@@ -71,6 +75,53 @@ INSTANTIATE_TEST_SUITE_P(Endings, SolverAgainstBruteForce,
                                            EndingCase{SearchKind::Grand, 0, 4}, EndingCase{SearchKind::Null, 0, 3},
                                            EndingCase{SearchKind::Null, 0, 4}));
 
+// The same ending with other cards of each run of equal cards (cards next to
+// each other in one following suit, worth the same points) still in play:
+// those in play keep their order and holders.
+OpenPosition runTwin(std::mt19937& rng, const SearchGame& game, const OpenPosition& p) {
+  OpenPosition twin = p;
+  const CardMask onTable = p.trickMask();
+  for (int start = 0; start < kSearchCards;) {
+    int end = start + 1;
+    while (end < kSearchCards && game.group(end) == game.group(start) && game.points(end) == game.points(start)) ++end;
+    const CardMask run = ((CardMask{1} << (end - start)) - 1) << start;
+    const CardMask held = (p.hands[0] | p.hands[1] | p.hands[2]) & run;
+    start = end;
+    if ((onTable & run) != 0 || held == 0) continue;  // the table's cards stay as they are
+    std::vector<int> places;
+    for (int bit = std::countr_zero(run); bit < 32 && (run >> bit & 1) != 0; ++bit) places.push_back(bit);
+    std::shuffle(places.begin(), places.end(), rng);
+    places.resize(static_cast<std::size_t>(std::popcount(held)));
+    std::sort(places.begin(), places.end());
+    for (CardMask& hand : twin.hands) hand &= ~run;
+    std::size_t next = 0;
+    for (CardMask rest = held; rest != 0; rest &= rest - 1, ++next)
+      for (std::size_t player = 0; player < 3; ++player)
+        if ((p.hands[player] >> std::countr_zero(rest) & 1) != 0) twin.hands[player] |= CardMask{1} << places[next];
+  }
+  return twin;
+}
+
+// The table keys positions by the runs' shape, not by the cards of the runs:
+// a twin searched after its original reuses the original's entries and must
+// still get its own exact value.
+TEST(OpenSolver, TwinsOfEqualCardsShareTheTableCorrectly) {
+  std::mt19937 rng(77u);
+  for (const auto& [kind, trumpSuit] :
+       {std::pair{SearchKind::Suit, 2}, std::pair{SearchKind::Grand, 0}, std::pair{SearchKind::Null, 0}}) {
+    const SearchGame game(kind, trumpSuit);
+    OpenSolver solver(14);
+    for (int round = 0; round < 60; ++round) {
+      const OpenPosition p = randomEnding(rng, game, 4);
+      const OpenPosition twin = runTwin(rng, game, p);
+      solver.setGame(game, p.declarer);
+      const int value = solver.solve(p);
+      EXPECT_EQ(solver.solve(twin), bruteForceValue(game, twin)) << "round " << round;
+      EXPECT_EQ(bruteForceValue(game, twin), value) << "round " << round;
+    }
+  }
+}
+
 OpenPosition position(const SearchGame& game, const std::string& p0, const std::string& p1, const std::string& p2,
                       int declarer, int leader) {
   OpenPosition p;
@@ -111,6 +162,32 @@ TEST(OpenSolver, HandMadePositions) {
     EXPECT_EQ(solver.solve(p), c.value) << c.name;
     EXPECT_EQ(bruteForceValue(game, p), c.value) << c.name;
   }
+}
+
+// A decision's budget: equal shares of what is left, a quick search leaving
+// its unused nodes to the later ones, never above the cap, and a small floor
+// once the budget is spent.
+TEST(NodeBudget, SharesWhatIsLeft) {
+  const SearchGame game(SearchKind::Grand, 0);
+  std::mt19937 rng(5u);
+  OpenSolver solver(12);
+  NodeBudget budget(solver, 10000, 4, 3000);
+  budget.beforeSearch();
+  EXPECT_EQ(solver.nodeLimit(), 2500u);
+  const OpenPosition p = randomEnding(rng, game, 3);
+  solver.setGame(game, p.declarer);
+  const std::uint64_t before = solver.nodes();
+  solver.solve(p);
+  const std::uint64_t used = solver.nodes() - before;
+  ASSERT_LT(used, 2500u);
+  budget.afterSearch();
+  budget.beforeSearch();
+  EXPECT_EQ(solver.nodeLimit(), std::min<std::uint64_t>((10000 - used) / 3, 3000));
+
+  NodeBudget spent(solver, 0, 4, 3000);
+  spent.beforeSearch();
+  EXPECT_GT(solver.nodeLimit(), 0u);  // 0 would mean no limit at all
+  EXPECT_LT(solver.nodeLimit(), 3000u);
 }
 
 TEST(SearchGame, LayoutPutsTrumpsOnTopInOrder) {
