@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "rules/higher_cards.h"
 #include "rules/played_cards.h"
 #include "rules/trump_coding.h"
 
@@ -15,14 +16,7 @@ NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool wit
     return cards;
   }
 
-  if (seat != kHumanSeat) {
-    bool othersVoid = true;
-    for (int other = 1; other <= kSeats && othersVoid; ++other) {
-      if (other == seat || other == state.sitOutSeat) continue;
-      othersVoid = state.knownVoid[suit][other][seat] != 0;
-    }
-    cards.noDanger = othersVoid;
-  }
+  if (seat != kHumanSeat) cards.noDanger = othersKnownVoid(state, seat, suit);
 
   auto take = [&](int holder, int slot) {
     const CardCode card = naturalCardAt(state, holder, slot);
@@ -63,14 +57,7 @@ std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int
   }
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {
     NullSuitCards& suitCards = cards[static_cast<std::size_t>(suit)];
-    if (seat != kHumanSeat) {
-      bool othersVoid = true;
-      for (int other = 1; other <= kSeats && othersVoid; ++other) {
-        if (other == seat || other == state.sitOutSeat) continue;
-        othersVoid = state.knownVoid[suit][other][seat] != 0;
-      }
-      suitCards.noDanger = othersVoid;
-    }
+    if (seat != kHumanSeat) suitCards.noDanger = othersKnownVoid(state, seat, suit);
     // naturalCardBits keeps ranks 7..14 of a suit in bits 8 * (suit - 1) up.
     suitCards.held = ((natural >> (8 * (suit - 1))) & 0xFFu) << kSeven;
     suitCards.played = played[static_cast<std::size_t>(suit)];
