@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iomanip>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "driver/game_loop.h"
@@ -56,13 +57,19 @@ DealOutcome playOnce(const GameState& rules, std::uint32_t dealSeed, const SeatS
   DeterministicRandom random(dealSeed);
   OutcomeListener listener(state);
   table.onKeepPlaying = [&] { return listener.deals < 1; };
+  // The driver's trap tells what went wrong in its "Nobody's Perfect" box.
+  std::string failure = "a deal of the match failed";
+  table.onMessageBox = [&](const std::string& title, const std::string& text, GameDialogs::Buttons buttons) {
+    if (title == "Nobody's Perfect") failure = text;
+    return buttons == GameDialogs::Buttons::YesNo ? GameDialogs::Answer::Yes : GameDialogs::Answer::Ok;
+  };
   DriverOptions options;
   options.computerPlaysSeat4 = true;
   options.programFolder = programFolder;
   ExpertPlayers expert(strengths, search);
   Driver driver{state, table, random, listener, options, {}};
   driver.expert = &expert;
-  if (runGame(driver) != 0) throw std::runtime_error("a deal of the match failed");
+  if (runGame(driver) != 0) throw std::runtime_error(failure);
   listener.outcome.dealt = state.dealtHands;
   int n = 0;
   for (int seat = 1; seat <= kSeats; ++seat)
