@@ -22,12 +22,6 @@ int jackRun(std::uint32_t natural) {
   return run;
 }
 
-int jacksAmong(std::uint32_t natural) {
-  int jacks = 0;
-  for (int suit = kDiamonds; suit <= kClubs; ++suit) jacks += (natural & naturalCardBit(kJack, suit)) != 0;
-  return jacks;
-}
-
 }  // namespace
 
 int grandBaseScore(int m, int jacks, const GrandTally& tally, int sum, bool forehand) {
@@ -62,7 +56,7 @@ GrandScore grandScore(GameState& state, int seat, bool withSkat) {
 
 GrandScore grandScore(const GameState& state, int seat, [[maybe_unused]] bool withSkat, const SideSuitScores& sides) {
   GrandScore result;
-  assert(sides.natural == (naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u)));
+  assert(sides.natural == naturalCardBits(state, seat, withSkat));
   const int jacks = jacksAmong(sides.natural);
   const int m = jackRun(sides.natural);
   const bool forehand = dealRole(state, seat) == DealRole::Forehand;

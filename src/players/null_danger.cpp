@@ -1,7 +1,6 @@
 #include "players/null_danger.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "rules/higher_cards.h"
 #include "rules/played_cards.h"
@@ -9,42 +8,13 @@
 
 namespace skat {
 
-NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool withSkat) {
-  NullSuitCards cards;
-  if (seat < 1 || seat > kSeats || suit < 1 || suit > 4) {
-    cards.noDanger = true;
-    return cards;
-  }
-
-  if (seat != kHumanSeat) cards.noDanger = othersKnownVoid(state, seat, suit);
-
-  auto take = [&](int holder, int slot) {
-    const CardCode card = naturalCardAt(state, holder, slot);
-    if (card.rank >= kSeven && card.rank <= kAce && card.suit == suit) cards.held |= 1u << card.rank;
-  };
-  for (int slot = 1; slot <= kSlots; ++slot) take(seat, slot);
-  if (seat == state.declarerSeat && withSkat)
-    for (int slot = 1; slot <= 2; ++slot) take(kSkatHolder, slot);
-
-  const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
-  for (int trick = 1; trick <= lastTrick; ++trick) {
-    for (int player = 1; player <= kSeats; ++player) {
-      if (state.playedRank[trick][player] == 0) continue;
-      const CardCode card = naturalCard(state, state.playedRank[trick][player], state.playedSuit[trick][player]);
-      if (card.suit == suit && card.rank >= kSeven && card.rank <= kAce) cards.played |= 1u << card.rank;
-    }
-  }
-  return cards;
-}
-
 std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int seat, bool withSkat) {
   std::array<NullSuitCards, 5> cards{};
   if (seat < 1 || seat > kSeats) {
     for (int suit = kDiamonds; suit <= kClubs; ++suit) cards[static_cast<std::size_t>(suit)].noDanger = true;
     return cards;
   }
-  std::uint32_t natural = naturalCardBits(state, seat);
-  if (seat == state.declarerSeat && withSkat) natural |= naturalCardBits(state, kSkatHolder);
+  const std::uint32_t natural = naturalCardBits(state, seat, seat == state.declarerSeat && withSkat);
   std::array<std::uint32_t, 5> played{};
   const int lastTrick = state.trickNumber > kTricks ? kTricks : state.trickNumber;
   for (int trick = 1; trick <= lastTrick; ++trick) {
@@ -61,10 +31,13 @@ std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int
     // naturalCardBits keeps ranks 7..14 of a suit in bits 8 * (suit - 1) up.
     suitCards.held = ((natural >> (8 * (suit - 1))) & 0xFFu) << kSeven;
     suitCards.played = played[static_cast<std::size_t>(suit)];
-    assert(suitCards.held == nullSuitCards(state, seat, suit, withSkat).held);
-    assert(suitCards.played == nullSuitCards(state, seat, suit, withSkat).played);
   }
   return cards;
+}
+
+NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool withSkat) {
+  if (seat < 1 || seat > kSeats || suit < kDiamonds || suit > kClubs) return NullSuitCards{.noDanger = true};
+  return nullSuitCardsOfAllSuits(state, seat, withSkat)[static_cast<std::size_t>(suit)];
 }
 
 NullDanger nullSuitDanger(const NullSuitCards& cards, int focus) {

@@ -58,7 +58,7 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
 
 SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat) {
   SideSuitScores scores;
-  scores.natural = naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : std::uint32_t{0});
+  scores.natural = naturalCardBits(state, seat, withSkat);
   const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
   const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {

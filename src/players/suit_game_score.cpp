@@ -10,18 +10,6 @@ namespace skat {
 
 namespace {
 
-// The jacks among the natural cards.
-int jacksAmong(std::uint32_t natural) {
-  int jacks = 0;
-  for (int suit = kDiamonds; suit <= kClubs; ++suit) jacks += (natural & naturalCardBit(kJack, suit)) != 0;
-  return jacks;
-}
-
-// The natural cards of the seat, with withSkat those of the skat too.
-std::uint32_t naturalCards(const GameState& state, int seat, bool withSkat) {
-  return naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u);
-}
-
 // The natural cards of one suit, and the four jacks.
 std::uint32_t suitBits(int suit) { return 0xFFu << (8 * (suit - 1)); }
 std::uint32_t jackBits() {
@@ -31,13 +19,19 @@ std::uint32_t jackBits() {
 
 }  // namespace
 
+int jacksAmong(std::uint32_t natural) {
+  int jacks = 0;
+  for (int suit = kDiamonds; suit <= kClubs; ++suit) jacks += (natural & naturalCardBit(kJack, suit)) != 0;
+  return jacks;
+}
+
 bool holdsJack(const GameState& state, int seat, bool withSkat, int jackSuit) {
   if (jackSuit < kDiamonds || jackSuit > kClubs) return false;
-  return (naturalCards(state, seat, withSkat) & naturalCardBit(kJack, jackSuit)) != 0;
+  return (naturalCardBits(state, seat, withSkat) & naturalCardBit(kJack, jackSuit)) != 0;
 }
 
 int countJacks(const GameState& state, int seat, bool withSkat) {
-  return jacksAmong(naturalCards(state, seat, withSkat));
+  return jacksAmong(naturalCardBits(state, seat, withSkat));
 }
 
 int jackBonus(int jacks, int trumps, bool aceOrTen, bool diamondJack, int bidStyle) {
@@ -74,7 +68,7 @@ SuitGameScore suitGameScore(const GameState& state, [[maybe_unused]] int seat, i
   SuitGameScore score;
   if (trumpSuit < kDiamonds || trumpSuit > kClubs) return score;
   const std::uint32_t natural = sides.natural;
-  assert(natural == naturalCards(state, seat, withSkat));
+  assert(natural == naturalCardBits(state, seat, withSkat));
   const int jacks = jacksAmong(natural);
   const bool diamondJack = (natural & naturalCardBit(kJack, kDiamonds)) != 0;
 

@@ -37,6 +37,8 @@ SuitGameScore suitGameScore(GameState& state, int seat, int trumpSuit, bool with
 SuitGameScore suitGameScore(const GameState& state, int seat, int trumpSuit, bool withSkat,
                             const SideSuitScores& sides);
 
+// The jacks among natural cards (naturalCardBits).
+int jacksAmong(std::uint32_t natural);
 // Jacks of the seat's hand (and with withSkat of the skat), in any coding.
 int countJacks(const GameState& state, int seat, bool withSkat);
 bool holdsJack(const GameState& state, int seat, bool withSkat, int jackSuit);

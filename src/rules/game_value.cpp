@@ -21,7 +21,7 @@ int countMatadors(const GameState& state, int player, int gameType, bool countSk
   // jacks are held) the trump suit from the ace down.
   static constexpr int kJackSuits[] = {kClubs, kSpades, kHearts, kDiamonds};
   static constexpr int kTrumpRanks[] = {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven};
-  const std::uint32_t cards = naturalCardBits(state, player) | (countSkat ? naturalCardBits(state, kSkatHolder) : 0u);
+  const std::uint32_t cards = naturalCardBits(state, player, countSkat);
   const auto holds = [cards](int rank, int suit) { return (cards & naturalCardBit(rank, suit)) != 0; };
   const bool with = holds(kJack, kClubs);
   int count = 0;

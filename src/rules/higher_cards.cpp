@@ -48,8 +48,7 @@ class SuitOutlook {
         if (higherOut(lowestBit(cards)) != 0) ++count;
       return count;
     }
-    const std::uint32_t unseen = codesBelow(top_ + 1) & ~seen_ & ~1u;
-    return unseen == 0 ? 0 : countBits(cards & codesBelow(highestBit(unseen)));
+    return cardsBelowUnseen(cards, seen_, top_, 1);
   }
 
  private:

@@ -23,6 +23,17 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit);
 // hand may have changed since the snapshot was taken).
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit);
 
+// Of the cards (codes of one suit), how many lie below the nth highest
+// (1, 2, ...) of the codes 1..top not seen. When every seen code is at most
+// the top, a card is beaten by as many cards still out as there are codes
+// not seen between it and the top: these are the cards beaten nth times or
+// more.
+inline int cardsBelowUnseen(std::uint32_t cards, std::uint32_t seen, int top, int nth) {
+  std::uint32_t unseen = codesBelow(top + 1) & ~seen & ~1u;
+  for (int skipped = 1; skipped < nth && unseen != 0; ++skipped) unseen &= ~(1u << highestBit(unseen));
+  return unseen == 0 ? 0 : countBits(cards & codesBelow(highestBit(unseen)));
+}
+
 // higherCardsOut from a snapshot for every rank of one suit: what is counted
 // once per suit (the top code, the known voids, the cards seen) is counted
 // when it is built. Observer and suit must be in range.
@@ -59,14 +70,8 @@ class HigherCardsOut {
       }
       return result;
     }
-    // A card is beaten by as many cards out as there are codes not seen
-    // between it and the top.
-    std::uint32_t unseen = codesBelow(top_ + 1) & ~seen & ~1u;
-    if (unseen == 0) return result;
-    const int highest = highestBit(unseen);
-    result.once = countBits(cards & codesBelow(highest));
-    unseen &= ~(1u << highest);
-    if (unseen != 0) result.twice = countBits(cards & codesBelow(highestBit(unseen)));
+    result.once = cardsBelowUnseen(cards, seen, top_, 1);
+    result.twice = cardsBelowUnseen(cards, seen, top_, 2);
     return result;
   }
 

@@ -55,6 +55,10 @@ inline CardCode naturalCardAt(const GameState& state, int holder, int slot) {
 // Bit n - 1 for every card number n (below) in the holder's slots 1..10
 // (the skat's 1..2), read in natural coding whatever coding the holder is in.
 std::uint32_t naturalCardBits(const GameState& state, int holder);
+// The seat's naturalCardBits, with withSkat joined by the skat's.
+inline std::uint32_t naturalCardBits(const GameState& state, int seat, bool withSkat) {
+  return naturalCardBits(state, seat) | (withSkat ? naturalCardBits(state, kSkatHolder) : 0u);
+}
 // The bit of one natural card in naturalCardBits.
 constexpr std::uint32_t naturalCardBit(int rank, int suit) { return 1u << (rank + 8 * suit - 15); }
 
