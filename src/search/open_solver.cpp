@@ -1,6 +1,11 @@
 #include "search/open_solver.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
 
 namespace skat {
 
@@ -53,9 +58,20 @@ CardMask OpenPosition::trickMask() const {
   return mask;
 }
 
-OpenSolver::OpenSolver(int tableBits)
-    : table_(std::size_t{1} << std::max(0, tableBits - kBucketBits)),
-      tableMask_((std::size_t{1} << std::max(0, tableBits - kBucketBits)) - 1) {}
+OpenSolver::OpenSolver(int tableBits) : tableMask_((std::size_t{1} << std::max(0, tableBits - kBucketBits)) - 1) {
+  // The table is read at random: on large pages the processor finds its
+  // places with far fewer misses of the address cache.
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  const std::size_t count = tableMask_ + 1;
+  const std::size_t bytes = (count * sizeof(Bucket) + kLargePage - 1) / kLargePage * kLargePage;
+  void* memory = std::aligned_alloc(kLargePage, bytes);
+  if (memory == nullptr) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+  madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+  table_.reset(static_cast<Bucket*>(memory));
+  std::uninitialized_default_construct_n(table_.get(), count);
+}
 
 void OpenSolver::setGame(const SearchGame& game, int declarer) {
   if (declarer == declarer_ && game.kind() == game_.kind() && game.trumpSuit() == game_.trumpSuit()) return;
@@ -188,6 +204,10 @@ bool OpenSolver::ruffedBy(int player, int group) const {
 // cards (cards of one hand next to each other among the cards still in play,
 // worth the same points; in Null every such neighbour). Returns their number.
 int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const {
+  if ((legal & (legal - 1)) == 0) {
+    moves[0] = std::countr_zero(legal);
+    return 1;
+  }
   CardMask live = hands_[0] | hands_[1] | hands_[2];
   CardMask onTable = 0;
   for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
@@ -278,37 +298,83 @@ int OpenSolver::lastTrick(CardMask all) const {
   return declarerWins ? game_.pointsOf(all) : 0;
 }
 
-// The highest trumps still in play, as far as one side holds them all, win a
-// trick each whenever they are played, so their points are that side's for
-// sure: they raise `least` when the declarer holds them, else lower `most`.
-void OpenSolver::sureTrumpPoints(CardMask all, int& least, int& most) const {
-  CardMask trumps = all & game_.groupMask(kTrumpGroup);
-  if (trumps == 0) return;
+// Points each side takes for sure from here, which bound the value: the
+// highest trumps still in play, as far as one side holds them all, win a trick
+// each whenever they are played; and the player on lead can cash the top
+// cards it holds in a plain suit, one trick a round, as long as no other
+// player can ruff (a player holding trumps has to follow the suit for as many
+// rounds). Each of those tricks also takes a card
+// of every hand of the other side: at least its cheapest ones.
+void OpenSolver::surePoints(CardMask all, int& least, int& most) const {
+  const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
-  const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
-  int sure = 0;
-  CardMask run = 0;
-  while (trumps != 0) {
-    const int bit = highestBit(trumps);
-    if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
-    sure += game_.points(bit);
-    run |= CardMask{1} << bit;
-    trumps &= ~(CardMask{1} << bit);
+  int declarerTricks = 0;
+  int declarerOwn = 0;
+  int defenderTricks = 0;
+  int defenderOwn = 0;
+
+  CardMask trumps = all & trumpMask;
+  if (trumps != 0) {
+    const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
+    CardMask run = 0;
+    while (trumps != 0) {
+      const int bit = highestBit(trumps);
+      if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
+      run |= CardMask{1} << bit;
+      trumps &= ~(CardMask{1} << bit);
+    }
+    if (declarerSide) {
+      declarerTricks = std::popcount(run);
+      declarerOwn = game_.pointsOf(run);
+    } else {
+      for (int p = 0; p < 3; ++p)
+        if (p != declarer_)
+          defenderTricks = std::max(defenderTricks, std::popcount(run & hands_[static_cast<std::size_t>(p)]));
+      defenderOwn = game_.pointsOf(run);
+    }
   }
-  // Each of those tricks also takes a card of every other hand: at least its
-  // cheapest ones.
-  if (declarerSide) {
-    const int tricks = std::popcount(run);
-    for (int p = 0; p < 3; ++p)
-      if (p != declarer_) sure += game_.cheapestPoints(hands_[static_cast<std::size_t>(p)], tricks);
-    least = sure;
+
+  // The leader's plain suits.
+  const CardMask leaderHand = hands_[static_cast<std::size_t>(leader_)];
+  const bool declarerLeads = leader_ == declarer_;
+  int cashed = 0;
+  int cashedPoints = 0;
+  for (int g = 0; g < kTrumpGroup; ++g) {
+    const CardMask suit = game_.groupMask(g);
+    CardMask live = all & suit;
+    if ((leaderHand & live) == 0) continue;
+    // Rounds before another player can ruff (a defender's partner too: a
+    // ruff of its own would take a trick counted among the trumps).
+    int rounds = 10;
+    for (int p = 0; p < 3; ++p) {
+      if (p == leader_) continue;
+      const CardMask hand = hands_[static_cast<std::size_t>(p)];
+      if ((hand & trumpMask) != 0) rounds = std::min(rounds, std::popcount(hand & suit));
+    }
+    while (rounds > 0 && live != 0) {
+      const int bit = highestBit(live);
+      if ((leaderHand >> bit & 1) == 0) break;
+      ++cashed;
+      cashedPoints += game_.points(bit);
+      live &= ~(CardMask{1} << bit);
+      --rounds;
+    }
+  }
+  if (declarerLeads) {
+    declarerTricks += cashed;
+    declarerOwn += cashedPoints;
   } else {
-    int tricks = 0;
-    for (int p = 0; p < 3; ++p)
-      if (p != declarer_) tricks = std::max(tricks, std::popcount(run & hands_[static_cast<std::size_t>(p)]));
-    sure += game_.cheapestPoints(declarerHand, tricks);
-    most -= sure;
+    defenderTricks += cashed;
+    defenderOwn += cashedPoints;
   }
+
+  if (declarerTricks > 0) {
+    int sure = declarerOwn;
+    for (int p = 0; p < 3; ++p)
+      if (p != declarer_) sure += game_.cheapestPoints(hands_[static_cast<std::size_t>(p)], declarerTricks);
+    least = sure;
+  }
+  if (defenderTricks > 0) most -= defenderOwn + game_.cheapestPoints(declarerHand, defenderTricks);
 }
 
 int OpenSolver::alphaBeta(int alpha, int beta) {
@@ -325,9 +391,12 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (std::popcount(all) == 3) return lastTrick(all);
     int least = 0;
     int most = null_ ? kNullWin : game_.pointsOf(all);
-    if (!null_) sureTrumpPoints(all, least, most);
     if (most <= alpha) return most;
-    if (least >= beta) return least;
+    if (!null_) {
+      surePoints(all, least, most);
+      if (most <= alpha) return most;
+      if (least >= beta) return least;
+    }
     const int context = gameTag_ * 4 + leader_;
     key = keyOf(hands_);
     entry = probe(key, context);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "search/search_game.h"
@@ -74,7 +76,7 @@ class OpenSolver {
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
-  void sureTrumpPoints(CardMask all, int& least, int& most) const;
+  void surePoints(CardMask all, int& least, int& most) const;
   bool ruffedBy(int player, int group) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
@@ -85,7 +87,10 @@ class OpenSolver {
   int declarer_ = -1;
   int gameTag_ = 0;  // the game and declarer, part of every table entry
   bool null_ = false;
-  std::vector<Bucket> table_;
+  struct FreeTable {
+    void operator()(Bucket* buckets) const { std::free(buckets); }
+  };
+  std::unique_ptr<Bucket[], FreeTable> table_;
   std::size_t tableMask_;
   std::uint64_t nodes_ = 0;
   std::uint64_t nodeLimit_ = 0;

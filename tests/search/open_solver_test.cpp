@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, SolverAgainstBruteForce,
                          ::testing::Values(EndingCase{SearchKind::Suit, 4, 3}, EndingCase{SearchKind::Suit, 1, 4},
                                            EndingCase{SearchKind::Suit, 2, 4}, EndingCase{SearchKind::Grand, 0, 3},
                                            EndingCase{SearchKind::Grand, 0, 4}, EndingCase{SearchKind::Null, 0, 3},
-                                           EndingCase{SearchKind::Null, 0, 4}));
+                                           EndingCase{SearchKind::Null, 0, 4}, EndingCase{SearchKind::Suit, 3, 5},
+                                           EndingCase{SearchKind::Grand, 0, 5}));
 
 // The same ending with other cards of each run of equal cards (cards next to
 // each other in one following suit, worth the same points) still in play:
