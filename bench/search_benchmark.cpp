@@ -7,7 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "search/open_solver.h"
@@ -100,4 +103,32 @@ BENCHMARK_CAPTURE(solveWholeGames, null, skat::SearchKind::Null)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kDealsMeasured);
 BENCHMARK(winTestWholeGames)->Unit(benchmark::kMillisecond)->Iterations(kDealsMeasured);
-BENCHMARK_MAIN();
+// "search-bench --values N" prints the exact values of the first N deals of
+// each kind and the nodes they took, to check that a change to the solver
+// keeps every value.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--values") {
+    const int count = std::clamp(std::atoi(argv[2]), 0, 200);
+    for (const auto kind : {skat::SearchKind::Suit, skat::SearchKind::Grand, skat::SearchKind::Null}) {
+      const skat::SearchGame game(kind, 4);
+      const auto deals = fixedDeals(game);
+      skat::OpenSolver solver;
+      std::uint64_t nodes = 0;
+      for (int d = 0; d < count; ++d) {
+        const BenchDeal& deal = deals[static_cast<std::size_t>(d)];
+        solver.setGame(game, deal.position.declarer);
+        solver.clear();
+        const std::uint64_t before = solver.nodes();
+        std::printf("%d ", solver.solve(deal.position));
+        nodes += solver.nodes() - before;
+      }
+      std::printf("\nnodes %llu\n", static_cast<unsigned long long>(nodes));
+    }
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
