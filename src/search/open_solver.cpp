@@ -26,22 +26,6 @@ std::uint64_t spreadBits(CardMask mask) {
   return x;
 }
 
-// Four cards' two-bit codes with the zero codes (cards played) taken out and
-// the others moved down in order.
-constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
-  std::array<std::uint8_t, 256> table{};
-  for (unsigned codes = 0; codes < 256; ++codes) {
-    unsigned packed = 0;
-    int n = 0;
-    for (int i = 0; i < 4; ++i) {
-      const unsigned code = codes >> 2 * i & 3u;
-      if (code != 0) packed |= code << 2 * n++;
-    }
-    table[codes] = static_cast<std::uint8_t>(packed);
-  }
-  return table;
-}();
-
 // Raises a defender's lead above the other low leads.
 constexpr int kPartnerTopBonus = 60;
 // Puts a lead below every other lead in the move order.
@@ -82,39 +66,66 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
   const int kindIndex =
       game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
   gameTag_ = 1 + kindIndex * 3 + declarer;
-  // Runs of cards next to each other in one following suit and worth the same
-  // points: which of them are still in play does not matter, only how many and
-  // who holds them.
-  runCount_ = 0;
+  // In Null only the order counts: every card of a suit is in one run.
+  runOf_.fill(0);
+  inRuns_ = 0;
   for (int bit = 0; bit < kSearchCards;) {
     int end = bit + 1;
-    while (end < kSearchCards && game.group(end) == game.group(bit) && game.points(end) == game.points(bit)) ++end;
-    if (end - bit >= 2) runs_[static_cast<std::size_t>(runCount_++)] = {bit, end - bit};
+    while (end < kSearchCards && game.group(end) == game.group(bit) && (null_ || game.points(end) == game.points(bit)))
+      ++end;
+    if (end - bit >= 2) {
+      const CardMask run = ((CardMask{1} << (end - bit)) - 1) << bit;
+      for (int b = bit; b < end; ++b) runOf_[static_cast<std::size_t>(b)] = run;
+      inRuns_ |= run;
+    }
     bit = end;
   }
 }
 
-// The table's key of the position: the hands with the cards of each run still
-// in play moved to the bottom of the run, keeping their order and holders.
-// Positions that differ only in which cards of a run were played have the
-// same value and share an entry.
-std::uint64_t OpenSolver::keyOf(const std::array<CardMask, 3>& hands) const {
-  // Two bits a card: 0 when played, else the holder 1..3.
-  std::uint64_t key = spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1;
-  for (int r = 0; r < runCount_; ++r) {
-    const auto [offset, width] = runs_[static_cast<std::size_t>(r)];
-    const std::uint64_t fieldMask = ((std::uint64_t{1} << 2 * width) - 1) << 2 * offset;
-    const std::uint64_t field = (key & fieldMask) >> 2 * offset;
-    std::uint64_t packed = 0;
-    int shift = 0;
-    for (int i = 0; i < width; i += 4) {
-      const auto chunk = static_cast<unsigned>(field >> 2 * i & 0xFF);
-      packed |= std::uint64_t{kPackedCodes[chunk]} << shift;
-      shift += 2 * std::popcount((chunk | chunk >> 1) & 0x55u);
-    }
-    key = (key & ~fieldMask) | packed << 2 * offset;
+// The card at `bit` has left play: the cards of its run above it move down
+// one place, keeping their holders.
+void OpenSolver::dropFromRuns(int bit) {
+  const CardMask run = runOf_[static_cast<std::size_t>(bit)];
+  const CardMask above = run & ~((CardMask{2} << bit) - 1);
+  for (CardMask& hand : hands_) {
+    const CardMask moving = hand & above;
+    hand = (hand ^ moving) | moving >> 1;
   }
-  return key;
+}
+
+// Moves the cards in play (the hands' and `onTable`, the trick's) of every
+// run to the bottom of the run, keeping their order and holders.
+void OpenSolver::packRuns(CardMask onTable) {
+  std::array<int, kSearchCards> place{};
+  for (int bit = 0; bit < kSearchCards; ++bit) place[static_cast<std::size_t>(bit)] = bit;
+  const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
+  for (int bit = 0; bit < kSearchCards;) {
+    const CardMask run = runOf_[static_cast<std::size_t>(bit)];
+    if (run == 0) {
+      ++bit;
+      continue;
+    }
+    int next = bit;
+    for (CardMask rest = live & run; rest != 0; rest &= rest - 1)
+      place[static_cast<std::size_t>(std::countr_zero(rest))] = next++;
+    bit = 32 - std::countl_zero(run);
+  }
+  std::array<CardMask, 3> packed{};
+  for (std::size_t p = 0; p < 3; ++p)
+    for (CardMask rest = hands_[p]; rest != 0; rest &= rest - 1)
+      packed[p] |= CardMask{1} << place[static_cast<std::size_t>(std::countr_zero(rest))];
+  hands_ = packed;
+  for (int i = 0; i < count_; ++i) {
+    int& card = trick_[static_cast<std::size_t>(i)];
+    card = place[static_cast<std::size_t>(card)];
+  }
+}
+
+// The table's key of the position: two bits a card, 0 when played, else the
+// holder 1..3. The runs are packed, so positions that differ only in which
+// cards of a run were played share an entry.
+std::uint64_t OpenSolver::keyOf(const std::array<CardMask, 3>& hands) const {
+  return spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1;
 }
 
 OpenSolver::Entry* OpenSolver::probe(std::uint64_t key, int context) {
@@ -150,6 +161,7 @@ void OpenSolver::load(const OpenPosition& position) {
   leader_ = position.leader;
   count_ = position.trickCount;
   for (int i = 0; i < count_; ++i) trick_[static_cast<std::size_t>(i)] = position.trick[static_cast<std::size_t>(i)];
+  packRuns(position.trickMask());
 }
 
 int OpenSolver::solve(const OpenPosition& position) {
@@ -298,6 +310,48 @@ int OpenSolver::lastTrick(CardMask all) const {
   return declarerWins ? game_.pointsOf(all) : 0;
 }
 
+// The last two tricks: every line of play of the first (at most two cards a
+// hand), the second forced; worked out in place, without the table.
+int OpenSolver::lastTwoTricks() const {
+  const auto seat = [this](int offset) { return (leader_ + offset) % 3; };
+  const std::array<int, 3> players{leader_, seat(1), seat(2)};
+  const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
+                                      hands_[static_cast<std::size_t>(players[1])],
+                                      hands_[static_cast<std::size_t>(players[2])]};
+  const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
+  // The value of the two tricks for the cards a, b, c of the first.
+  const auto play = [&](int a, int b, int c) {
+    const CardMask first = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
+    const int winBit = game_.winningBit(a, first);
+    const int winnerIndex = winBit == a ? 0 : (winBit == b ? 1 : 2);
+    const CardMask last = (hands[0] | hands[1] | hands[2]) & ~first;
+    const int lead = std::countr_zero(hands[static_cast<std::size_t>(winnerIndex)] & ~first);
+    const int lastWinBit = game_.winningBit(lead, last);
+    const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+    const bool firstToDeclarer = players[static_cast<std::size_t>(winnerIndex)] == declarer_;
+    const bool lastToDeclarer = (declarerHand >> lastWinBit & 1) != 0;
+    if (null_) return firstToDeclarer || lastToDeclarer ? 0 : kNullWin;
+    return (firstToDeclarer ? game_.pointsOf(first) : 0) + (lastToDeclarer ? game_.pointsOf(last) : 0);
+  };
+  const auto better = [](bool max, int a, int b) { return max ? std::max(a, b) : std::min(a, b); };
+  int best0 = -1;
+  for (CardMask r0 = hands[0]; r0 != 0; r0 &= r0 - 1) {
+    const int a = std::countr_zero(r0);
+    int best1 = -1;
+    for (CardMask r1 = game_.legal(hands[1], a); r1 != 0; r1 &= r1 - 1) {
+      const int b = std::countr_zero(r1);
+      int best2 = -1;
+      for (CardMask r2 = game_.legal(hands[2], a); r2 != 0; r2 &= r2 - 1) {
+        const int v = play(a, b, std::countr_zero(r2));
+        best2 = best2 < 0 ? v : better(maximising[2], best2, v);
+      }
+      best1 = best1 < 0 ? best2 : better(maximising[1], best1, best2);
+    }
+    best0 = best0 < 0 ? best1 : better(maximising[0], best0, best1);
+  }
+  return best0;
+}
+
 // Points each side takes for sure from here, which bound the value: the
 // highest trumps still in play, as far as one side holds them all, win a trick
 // each whenever they are played; and the player on lead can cash the top
@@ -308,21 +362,18 @@ int OpenSolver::lastTrick(CardMask all) const {
 void OpenSolver::surePoints(CardMask all, int& least, int& most) const {
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const CardMask defenderHands = all & ~declarerHand;
   int declarerTricks = 0;
   int declarerOwn = 0;
   int defenderTricks = 0;
   int defenderOwn = 0;
 
-  CardMask trumps = all & trumpMask;
+  const CardMask trumps = all & trumpMask;
   if (trumps != 0) {
+    // The trumps above the other side's highest one.
     const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
-    CardMask run = 0;
-    while (trumps != 0) {
-      const int bit = highestBit(trumps);
-      if (((declarerHand >> bit & 1) != 0) != declarerSide) break;
-      run |= CardMask{1} << bit;
-      trumps &= ~(CardMask{1} << bit);
-    }
+    const CardMask others = trumps & (declarerSide ? defenderHands : declarerHand);
+    const CardMask run = others == 0 ? trumps : trumps & ~((CardMask{2} << highestBit(others)) - 1);
     if (declarerSide) {
       declarerTricks = std::popcount(run);
       declarerOwn = game_.pointsOf(run);
@@ -336,29 +387,29 @@ void OpenSolver::surePoints(CardMask all, int& least, int& most) const {
 
   // The leader's plain suits.
   const CardMask leaderHand = hands_[static_cast<std::size_t>(leader_)];
+  const CardMask otherHands = all & ~leaderHand;
   const bool declarerLeads = leader_ == declarer_;
   int cashed = 0;
   int cashedPoints = 0;
   for (int g = 0; g < kTrumpGroup; ++g) {
-    const CardMask suit = game_.groupMask(g);
-    CardMask live = all & suit;
-    if ((leaderHand & live) == 0) continue;
+    const CardMask suit = all & game_.groupMask(g);
+    const CardMask mine = suit & leaderHand;
+    if (mine == 0) continue;
+    const CardMask theirs = suit & otherHands;
+    CardMask tops = theirs == 0 ? mine : mine & ~((CardMask{2} << highestBit(theirs)) - 1);
+    if (tops == 0) continue;
     // Rounds before another player can ruff (a defender's partner too: a
     // ruff of its own would take a trick counted among the trumps).
-    int rounds = 10;
+    int rounds = std::popcount(tops);
     for (int p = 0; p < 3; ++p) {
       if (p == leader_) continue;
       const CardMask hand = hands_[static_cast<std::size_t>(p)];
       if ((hand & trumpMask) != 0) rounds = std::min(rounds, std::popcount(hand & suit));
     }
-    while (rounds > 0 && live != 0) {
-      const int bit = highestBit(live);
-      if ((leaderHand >> bit & 1) == 0) break;
-      ++cashed;
-      cashedPoints += game_.points(bit);
-      live &= ~(CardMask{1} << bit);
-      --rounds;
-    }
+    // The highest `rounds` of them.
+    for (int extra = std::popcount(tops) - rounds; extra > 0; --extra) tops &= tops - 1;
+    cashed += rounds;
+    cashedPoints += game_.pointsOf(tops);
   }
   if (declarerLeads) {
     declarerTricks += cashed;
@@ -388,7 +439,9 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
-    if (std::popcount(all) == 3) return lastTrick(all);
+    const int cardsLeft = std::popcount(all);
+    if (cardsLeft == 3) return lastTrick(all);
+    if (cardsLeft == 6) return lastTwoTricks();
     int least = 0;
     int most = null_ ? kNullWin : game_.pointsOf(all);
     if (most <= alpha) return most;
@@ -432,6 +485,14 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       const int winner = winBit == trick_[0] ? leader_ : (winBit == trick_[1] ? (leader_ + 1) % 3 : (leader_ + 2) % 3);
       const int savedLeader = leader_;
       const std::array<int, 3> savedTrick = trick_;
+      const std::array<CardMask, 3> savedHands = hands_;
+      // The trick's cards leave play, highest first so that the places of
+      // the others stay as they are.
+      for (CardMask gone = cards & inRuns_; gone != 0;) {
+        const int card = highestBit(gone);
+        dropFromRuns(card);
+        gone &= ~(CardMask{1} << card);
+      }
       leader_ = winner;
       count_ = 0;
       if (null_) {
@@ -442,6 +503,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       }
       leader_ = savedLeader;
       trick_ = savedTrick;
+      hands_ = savedHands;
       count_ = 3;
     } else {
       value = alphaBeta(alpha, beta);

@@ -76,6 +76,7 @@ class OpenSolver {
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
+  int lastTwoTricks() const;
   void surePoints(CardMask all, int& least, int& most) const;
   bool ruffedBy(int player, int group) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
@@ -105,12 +106,16 @@ class OpenSolver {
   std::uint32_t generation_ = 1;  // counts the searches
   std::uint32_t validFrom_ = 1;   // entries of earlier searches were cleared
 
-  struct Run {
-    int offset = 0;
-    int width = 0;
-  };
-  std::array<Run, 16> runs_{};
-  int runCount_ = 0;
+  // Runs of equal cards: cards next to each other in one following suit and
+  // worth the same points. Which cards of a run are still in play does not
+  // matter, only how many and who holds them; so the search keeps the cards
+  // of each run that are in play (in hand or on the table) at the bottom of
+  // the run, in their order. runOf_: the bits of the run holding a card, 0
+  // for a card of no run. dropFromRuns takes a card of a run out of play.
+  std::array<CardMask, kSearchCards> runOf_{};
+  CardMask inRuns_ = 0;  // the cards of all runs
+  void dropFromRuns(int bit);
+  void packRuns(CardMask onTable);
 };
 
 // Every line of play tried (no table, no pruning): the reference of the tests.
