@@ -319,19 +319,23 @@ int OpenSolver::lastTwoTricks() const {
                                       hands_[static_cast<std::size_t>(players[1])],
                                       hands_[static_cast<std::size_t>(players[2])]};
   const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
+  const CardMask all = hands[0] | hands[1] | hands[2];
+  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const int allPoints = null_ ? 0 : game_.pointsOf(all);
   // The value of the two tricks for the cards a, b, c of the first.
   const auto play = [&](int a, int b, int c) {
     const CardMask first = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
     const int winBit = game_.winningBit(a, first);
     const int winnerIndex = winBit == a ? 0 : (winBit == b ? 1 : 2);
-    const CardMask last = (hands[0] | hands[1] | hands[2]) & ~first;
+    const CardMask last = all & ~first;
     const int lead = std::countr_zero(hands[static_cast<std::size_t>(winnerIndex)] & ~first);
     const int lastWinBit = game_.winningBit(lead, last);
-    const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
-    const bool firstToDeclarer = players[static_cast<std::size_t>(winnerIndex)] == declarer_;
+    const bool firstToDeclarer = maximising[static_cast<std::size_t>(winnerIndex)];
     const bool lastToDeclarer = (declarerHand >> lastWinBit & 1) != 0;
     if (null_) return firstToDeclarer || lastToDeclarer ? 0 : kNullWin;
-    return (firstToDeclarer ? game_.pointsOf(first) : 0) + (lastToDeclarer ? game_.pointsOf(last) : 0);
+    if (firstToDeclarer == lastToDeclarer) return firstToDeclarer ? allPoints : 0;
+    const int firstPoints = game_.pointsOf(first);
+    return firstToDeclarer ? firstPoints : allPoints - firstPoints;
   };
   const auto better = [](bool max, int a, int b) { return max ? std::max(a, b) : std::min(a, b); };
   int best0 = -1;

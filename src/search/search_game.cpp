@@ -45,17 +45,24 @@ SearchGame::SearchGame(SearchKind kind, int trumpSuit)
   if (kind == SearchKind::Null) {
     for (int suit = kDiamonds; suit <= kClubs; ++suit)
       for (int rank : kNullOrder) place(rank, suit, suit - 1);
-    return;
+  } else {
+    int g = 0;
+    for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+      if (suit == trumpSuit_) continue;
+      for (int rank : kTrumpGameOrder) place(rank, suit, g);
+      ++g;
+    }
+    if (trumpSuit_ != 0)
+      for (int rank : kTrumpGameOrder) place(rank, trumpSuit_, kTrumpGroup);
+    for (int suit = kDiamonds; suit <= kClubs; ++suit) place(kJack, suit, kTrumpGroup);
   }
-  int g = 0;
-  for (int suit = kDiamonds; suit <= kClubs; ++suit) {
-    if (suit == trumpSuit_) continue;
-    for (int rank : kTrumpGameOrder) place(rank, suit, g);
-    ++g;
-  }
-  if (trumpSuit_ != 0)
-    for (int rank : kTrumpGameOrder) place(rank, trumpSuit_, kTrumpGroup);
-  for (int suit = kDiamonds; suit <= kClubs; ++suit) place(kJack, suit, kTrumpGroup);
+  for (std::size_t byte = 0; byte < 4; ++byte)
+    for (unsigned cards = 0; cards < 256; ++cards) {
+      int total = 0;
+      for (int i = 0; i < 8; ++i)
+        if ((cards >> i & 1u) != 0) total += points_[byte * 8 + static_cast<std::size_t>(i)];
+      bytePoints_[byte][cards] = static_cast<std::uint8_t>(total);
+    }
 }
 
 }  // namespace skat

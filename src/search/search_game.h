@@ -39,9 +39,8 @@ class SearchGame {
 
   int points(int bit) const { return points_[static_cast<std::size_t>(bit)]; }
   int pointsOf(CardMask cards) const {
-    return 11 * std::popcount(cards & rankMask_[0]) + 10 * std::popcount(cards & rankMask_[1]) +
-           4 * std::popcount(cards & rankMask_[2]) + 3 * std::popcount(cards & rankMask_[3]) +
-           2 * std::popcount(cards & rankMask_[4]);
+    return bytePoints_[0][cards & 0xFFu] + bytePoints_[1][cards >> 8 & 0xFFu] + bytePoints_[2][cards >> 16 & 0xFFu] +
+           bytePoints_[3][cards >> 24];
   }
   // The points of the `count` cheapest cards of `cards`.
   int cheapestPoints(CardMask cards, int count) const {
@@ -78,6 +77,8 @@ class SearchGame {
   std::array<int, kSearchCards> group_{};
   std::array<CardMask, 5> groupMask_{};
   std::array<CardMask, 5> rankMask_{};  // aces, tens, kings, queens, jacks
+  // The points of each byte's cards, by byte of the mask.
+  std::array<std::array<std::uint8_t, 256>, 4> bytePoints_{};
   static constexpr std::array<int, 5> kRankPoints{11, 10, 4, 3, 2};
 };
 
