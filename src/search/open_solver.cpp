@@ -302,6 +302,39 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   return n;
 }
 
+// The cards worth trying for the last hand of a trick. Cards of one suit
+// with no other card in play between them take the same tricks, now and
+// later, and differ only in their points: of such a set the last hand gives
+// the most points when its side takes the trick, else the fewest, and keeps
+// the other cards for later, where they do the same work.
+CardMask OpenSolver::lastHandChoices(int player, CardMask legal) const {
+  const CardMask onTable = CardMask{1} << trick_[0] | CardMask{1} << trick_[1];
+  const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
+  const bool declarerSide = player == declarer_;
+  CardMask choices = 0;
+  CardMask rest = legal;
+  while (rest != 0) {
+    const int first = std::countr_zero(rest);
+    rest &= rest - 1;
+    const int winBit = game_.winningBit(trick_[0], onTable | CardMask{1} << first);
+    const int winner = winBit == first ? player : (winBit == trick_[0] ? leader_ : (leader_ + 1) % 3);
+    const bool ownSideTakes = (winner == declarer_) == declarerSide;
+    int chosen = first;
+    int last = first;
+    while (rest != 0) {
+      const int next = std::countr_zero(rest);
+      const CardMask between = (CardMask{1} << next) - (CardMask{2} << last);
+      if (game_.group(next) != game_.group(first) || (live & between) != 0) break;
+      if (ownSideTakes ? game_.points(next) > game_.points(chosen) : game_.points(next) < game_.points(chosen))
+        chosen = next;
+      last = next;
+      rest &= rest - 1;
+    }
+    choices |= CardMask{1} << chosen;
+  }
+  return choices;
+}
+
 // The last trick: every hand holds one card, so the play is forced.
 int OpenSolver::lastTrick(CardMask all) const {
   const int winBit = game_.winningBit(std::countr_zero(hands_[static_cast<std::size_t>(leader_)]), all);
@@ -470,7 +503,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   }
 
   const int player = (leader_ + count_) % 3;
-  const CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
+  CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
+  if (count_ == 2 && !null_) legal = lastHandChoices(player, legal);
   std::array<int, 10> moves{};
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;
