@@ -302,33 +302,63 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   return n;
 }
 
-// The cards worth trying for the last hand of a trick. Cards of one suit
-// with no other card in play between them take the same tricks, now and
-// later, and differ only in their points: of such a set the last hand gives
-// the most points when its side takes the trick, else the fewest, and keeps
-// the other cards for later, where they do the same work.
-CardMask OpenSolver::lastHandChoices(int player, CardMask legal) const {
-  const CardMask onTable = CardMask{1} << trick_[0] | CardMask{1} << trick_[1];
+// The cards worth trying for the second or last hand of a trick. Cards of
+// one suit with no other card in play between them take the same tricks, now
+// and later, and differ only in their points. When the side that takes the
+// trick does not hang on the one of them played (the last hand; or the second
+// hand when the last hand's cards cannot change the side), the player gives
+// the most points of such a set when its side takes the trick, else the
+// fewest, and keeps the other cards for later, where they do the same work.
+CardMask OpenSolver::followerChoices(int player, CardMask legal) const {
+  CardMask onTable = 0;
+  for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
   const bool declarerSide = player == declarer_;
+  const int leadBit = trick_[0];
+  const CardMask trumpMask = game_.groupMask(kTrumpGroup);
+  const int lastPlayer = (leader_ + 2) % 3;
+  const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
   CardMask choices = 0;
   CardMask rest = legal;
   while (rest != 0) {
     const int first = std::countr_zero(rest);
     rest &= rest - 1;
-    const int winBit = game_.winningBit(trick_[0], onTable | CardMask{1} << first);
-    const int winner = winBit == first ? player : (winBit == trick_[0] ? leader_ : (leader_ + 1) % 3);
-    const bool ownSideTakes = (winner == declarer_) == declarerSide;
-    int chosen = first;
+    // The set: `first` and the legal cards above it with nothing in play between.
+    CardMask set = CardMask{1} << first;
     int last = first;
     while (rest != 0) {
       const int next = std::countr_zero(rest);
       const CardMask between = (CardMask{1} << next) - (CardMask{2} << last);
       if (game_.group(next) != game_.group(first) || (live & between) != 0) break;
-      if (ownSideTakes ? game_.points(next) > game_.points(chosen) : game_.points(next) < game_.points(chosen))
-        chosen = next;
+      set |= CardMask{1} << next;
       last = next;
       rest &= rest - 1;
+    }
+    if ((set & (set - 1)) == 0) {
+      choices |= set;
+      continue;
+    }
+    // Which side takes the trick, if the set's card does not decide it.
+    const int winBit = game_.winningBit(leadBit, onTable | CardMask{1} << first);
+    const int winner = winBit == first ? player : (winBit == leadBit ? leader_ : (leader_ + 1) % 3);
+    bool ownSideTakes = (winner == declarer_) == declarerSide;
+    if (count_ == 1) {
+      // The last hand's cards that beat the best card so far.
+      const CardMask above = ~((CardMask{2} << winBit) - 1);
+      CardMask beaters = lastLegal & above & game_.groupMask(game_.group(winBit));
+      if (game_.group(winBit) != kTrumpGroup) beaters |= lastLegal & trumpMask;
+      const bool lastOnOwnSide = (lastPlayer == declarer_) == declarerSide;
+      if (beaters != 0 && beaters != lastLegal && lastOnOwnSide != ownSideTakes) {
+        choices |= set;  // the last hand decides: every card of the set is tried
+        continue;
+      }
+      if (beaters == lastLegal) ownSideTakes = lastOnOwnSide;
+    }
+    int chosen = first;
+    for (CardMask others = set & (set - 1); others != 0; others &= others - 1) {
+      const int bit = std::countr_zero(others);
+      if (ownSideTakes ? game_.points(bit) > game_.points(chosen) : game_.points(bit) < game_.points(chosen))
+        chosen = bit;
     }
     choices |= CardMask{1} << chosen;
   }
@@ -504,7 +534,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   const int player = (leader_ + count_) % 3;
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
-  if (count_ == 2 && !null_) legal = lastHandChoices(player, legal);
+  if (count_ > 0 && !null_) legal = followerChoices(player, legal);
   std::array<int, 10> moves{};
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;
