@@ -302,19 +302,19 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   return n;
 }
 
-// The cards worth trying for the second or last hand of a trick. Cards of
-// one suit with no other card in play between them take the same tricks, now
-// and later, and differ only in their points. When the side that takes the
-// trick does not hang on the one of them played (the last hand; or the second
-// hand when the last hand's cards cannot change the side), the player gives
-// the most points of such a set when its side takes the trick, else the
+// The cards worth trying. Cards of one suit with no other card in play
+// between them take the same tricks, now and later, and differ only in their
+// points. When the side that takes the trick does not hang on the one of them
+// played (the last hand; the second hand when the last hand's cards cannot
+// change the side; a lead no card of the other side can beat), the player
+// gives the most points of such a set when its side takes the trick, else the
 // fewest, and keeps the other cards for later, where they do the same work.
-CardMask OpenSolver::followerChoices(int player, CardMask legal) const {
+CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   CardMask onTable = 0;
   for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
   const bool declarerSide = player == declarer_;
-  const int leadBit = trick_[0];
+  const int leadBit = count_ > 0 ? trick_[0] : -1;
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const int lastPlayer = (leader_ + 2) % 3;
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
@@ -336,6 +336,27 @@ CardMask OpenSolver::followerChoices(int player, CardMask legal) const {
     }
     if ((set & (set - 1)) == 0) {
       choices |= set;
+      continue;
+    }
+    if (count_ == 0) {
+      // A lead that no card of the other side can beat.
+      const CardMask above = ~((CardMask{2} << first) - 1);
+      bool beaten = false;
+      for (int p = 0; p < 3; ++p) {
+        if ((p == declarer_) == declarerSide) continue;
+        const CardMask reply = game_.legal(hands_[static_cast<std::size_t>(p)], first);
+        CardMask beaters = reply & above & game_.groupMask(game_.group(first));
+        if (game_.group(first) != kTrumpGroup) beaters |= reply & trumpMask;
+        beaten = beaten || beaters != 0;
+      }
+      if (beaten) {
+        choices |= set;
+        continue;
+      }
+      int chosen = first;
+      for (CardMask others = set & (set - 1); others != 0; others &= others - 1)
+        if (game_.points(std::countr_zero(others)) > game_.points(chosen)) chosen = std::countr_zero(others);
+      choices |= CardMask{1} << chosen;
       continue;
     }
     // Which side takes the trick, if the set's card does not decide it.
@@ -534,7 +555,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   const int player = (leader_ + count_) % 3;
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
-  if (count_ > 0 && !null_) legal = followerChoices(player, legal);
+  if (!null_) legal = choicesByPoints(player, legal);
   std::array<int, 10> moves{};
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;

@@ -75,7 +75,7 @@ class OpenSolver {
   void load(const OpenPosition& position);
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
-  CardMask followerChoices(int player, CardMask legal) const;
+  CardMask choicesByPoints(int player, CardMask legal) const;
   int lastTrick(CardMask all) const;
   int lastTwoTricks() const;
   void surePoints(CardMask all, int& least, int& most) const;
