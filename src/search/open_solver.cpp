@@ -318,6 +318,8 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const int lastPlayer = (leader_ + 2) % 3;
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
+  const CardMask otherSide = declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)]
+                                         : hands_[static_cast<std::size_t>(declarer_)];
   CardMask choices = 0;
   CardMask rest = legal;
   while (rest != 0) {
@@ -339,15 +341,14 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
       continue;
     }
     if (count_ == 0) {
-      // A lead that no card of the other side can beat.
-      const CardMask above = ~((CardMask{2} << first) - 1);
-      bool beaten = false;
-      for (int p = 0; p < 3; ++p) {
-        if ((p == declarer_) == declarerSide) continue;
-        const CardMask reply = game_.legal(hands_[static_cast<std::size_t>(p)], first);
-        CardMask beaters = reply & above & game_.groupMask(game_.group(first));
-        if (game_.group(first) != kTrumpGroup) beaters |= reply & trumpMask;
-        beaten = beaten || beaters != 0;
+      // A lead that no card of the other side can beat: none of its cards
+      // of the suit is higher, and none of its players can ruff.
+      const int g = game_.group(first);
+      const CardMask groupMask = game_.groupMask(g);
+      bool beaten = ((otherSide & groupMask) >> first >> 1) != 0;
+      for (int p = 0; p < 3 && !beaten && g != kTrumpGroup; ++p) {
+        const CardMask hand = hands_[static_cast<std::size_t>(p)];
+        if ((p == declarer_) != declarerSide && (hand & groupMask) == 0 && (hand & trumpMask) != 0) beaten = true;
       }
       if (beaten) {
         choices |= set;
@@ -555,7 +556,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   const int player = (leader_ + count_) % 3;
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
-  if (!null_) legal = choicesByPoints(player, legal);
+  if (!null_ && (legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
   std::array<int, 10> moves{};
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;
