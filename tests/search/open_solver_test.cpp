@@ -132,6 +132,48 @@ OpenPosition position(const SearchGame& game, const std::string& p0, const std::
   return p;
 }
 
+// Whole games from the first card, with the values a plainer search of this
+// solver found before the cuts by points and by sure tricks came in: a cut
+// that loses a line of play deep in a game shows here even where the short
+// endings above miss it.
+TEST(OpenSolver, WholeGamesKeepTheirValues) {
+  struct Case {
+    SearchKind kind;
+    const char* hands[3];
+    int declarer;
+    int value;
+  };
+  const Case cases[] = {
+      {SearchKind::Suit,
+       {"D8 DK DT DA H7 H9 HQ HA SK DJ", "D7 D9 DQ HK HT S8 ST SA C8 CJ", "H8 S7 S9 SQ C7 CQ CK CT CA SJ"},
+       2,
+       42},
+      {SearchKind::Suit,
+       {"DQ DA H9 HK S9 SK C7 C8 C9 CA", "DK DT H7 H8 HT S8 DJ HJ SJ CJ", "D7 D8 D9 HQ HA S7 SQ ST SA CT"},
+       0,
+       15},
+      {SearchKind::Suit,
+       {"D7 DQ DK DA H7 H8 HT S7 SK CA", "D9 H9 HQ HK S9 SA C7 CK CT HJ", "D8 DT S8 ST C8 C9 CQ DJ SJ CJ"},
+       2,
+       30},
+      {SearchKind::Grand,
+       {"DQ DA H9 HK S9 SK C7 C8 C9 CA", "DK DT H7 H8 HT S8 DJ HJ SJ CJ", "D7 D8 D9 HQ HA S7 SQ ST SA CT"},
+       1,
+       52},
+      {SearchKind::Grand,
+       {"D7 D9 DK DA HQ HA S7 S9 SJ CJ", "DQ DT H7 H8 H9 HK SA C7 CA DJ", "D8 HT SQ SK ST C8 C9 CQ CT HJ"},
+       0,
+       64},
+  };
+  OpenSolver solver(18);
+  for (const Case& c : cases) {
+    const SearchGame game(c.kind, 4);
+    const OpenPosition p = position(game, c.hands[0], c.hands[1], c.hands[2], c.declarer, 0);
+    solver.setGame(game, c.declarer);
+    EXPECT_EQ(solver.solve(p), c.value) << c.hands[0];
+  }
+}
+
 TEST(OpenSolver, HandMadePositions) {
   struct Case {
     const char* name;
