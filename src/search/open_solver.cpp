@@ -31,6 +31,9 @@ constexpr int kPartnerTopBonus = 60;
 // Puts a lead below every other lead in the move order.
 constexpr int kRuffedLeadPenalty = 300;
 
+// The seat `n` places after seat 0 (n up to 4), without a division.
+constexpr std::array<int, 5> kSeatAfter{0, 1, 2, 0, 1};
+
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
 
@@ -554,7 +557,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     }
   }
 
-  const int player = (leader_ + count_) % 3;
+  const int player = kSeatAfter[static_cast<std::size_t>(leader_ + count_)];
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
   if (!null_ && (legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
   std::array<int, 10> moves{};
@@ -572,7 +575,9 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (count_ == 3) {
       const CardMask cards = CardMask{1} << trick_[0] | CardMask{1} << trick_[1] | CardMask{1} << trick_[2];
       const int winBit = game_.winningBit(trick_[0], cards);
-      const int winner = winBit == trick_[0] ? leader_ : (winBit == trick_[1] ? (leader_ + 1) % 3 : (leader_ + 2) % 3);
+      const int winner = winBit == trick_[0]   ? leader_
+                         : winBit == trick_[1] ? kSeatAfter[static_cast<std::size_t>(leader_ + 1)]
+                                               : kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
       const int savedLeader = leader_;
       const std::array<int, 3> savedTrick = trick_;
       const std::array<CardMask, 3> savedHands = hands_;
@@ -618,8 +623,10 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   }
 
   if (count_ == 0 && !aborted_) {
+    // The entry found before the search, unless the positions searched since
+    // took its place (none of them has this key: they hold fewer cards).
     const int context = gameTag_ * 4 + leader_;
-    entry = probe(key, context);
+    if (entry != nullptr && (entry->key != key || entry->context != context)) entry = nullptr;
     if (entry == nullptr) {
       entry = &replaceable(key, context);
       entry->key = key;
