@@ -70,6 +70,9 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
       game.kind() == SearchKind::Suit ? game.trumpSuit() - 1 : (game.kind() == SearchKind::Grand ? 4 : 5);
   gameTag_ = 1 + kindIndex * 3 + declarer;
   // In Null only the order counts: every card of a suit is in one run.
+  groupBottoms_ = 0;
+  for (int g = 0; g <= kTrumpGroup; ++g)
+    if (game.groupMask(g) != 0) groupBottoms_ |= game.groupMask(g) & (~game.groupMask(g) + 1);
   runOf_.fill(0);
   inRuns_ = 0;
   for (int bit = 0; bit < kSearchCards;) {
@@ -316,13 +319,24 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   CardMask onTable = 0;
   for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
+  // The legal cards with a legal card of their suit below them and only
+  // cards out of play between: flooded upwards from the legal cards through
+  // the cards out of play, never across the bottom of a suit.
+  const CardMask through = ~live & ~groupBottoms_;
+  CardMask reach = legal;
+  reach |= (reach << 1) & through;
+  const CardMask through2 = through & through << 1;
+  reach |= (reach << 2) & through2;
+  const CardMask through4 = through2 & through2 << 2;
+  reach |= (reach << 4) & through4;
+  if ((reach << 1 & legal & ~groupBottoms_) == 0) return legal;
   const bool declarerSide = player == declarer_;
   const int leadBit = count_ > 0 ? trick_[0] : -1;
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const int lastPlayer = (leader_ + 2) % 3;
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
-  const CardMask otherSide = declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)]
-                                         : hands_[static_cast<std::size_t>(declarer_)];
+  const CardMask otherSide =
+      declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)] : hands_[static_cast<std::size_t>(declarer_)];
   CardMask choices = 0;
   CardMask rest = legal;
   while (rest != 0) {

@@ -114,7 +114,8 @@ class OpenSolver {
   // the run, in their order. runOf_: the bits of the run holding a card, 0
   // for a card of no run. dropFromRuns takes a card of a run out of play.
   std::array<CardMask, kSearchCards> runOf_{};
-  CardMask inRuns_ = 0;  // the cards of all runs
+  CardMask inRuns_ = 0;        // the cards of all runs
+  CardMask groupBottoms_ = 0;  // the lowest card of each following suit
   void dropFromRuns(int bit);
   void packRuns(CardMask onTable);
 };
