@@ -42,9 +42,12 @@ constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
   return table;
 }();
 
-// Raises a defender's lead above the other low leads.
-constexpr int kPartnerTopBonus = 60;
-// Puts a lead below every other lead in the move order.
+// Leads the other side cannot beat, and a defender's leads the partner wins.
+constexpr int kSureLead = 300;
+constexpr int kPartnerLead = 250;
+// A top card the other side ruffs is led after every lead it does not ruff.
+constexpr int kRuffedTopLead = -100;
+// Puts any other lead the other side ruffs last.
 constexpr int kRuffedLeadPenalty = 300;
 
 // Entries stored by this many of the latest searches are kept before older ones.
@@ -200,6 +203,30 @@ bool OpenSolver::ruffedBy(int player, int group) const {
   return false;
 }
 
+// The order of a lead of `bit` by `player` in a suit game or Grand: leads
+// the other side cannot beat first (most points first), then leads the
+// partner wins, then the declarer's lower trumps, then the other leads,
+// cheapest first, those the other side ruffs last.
+int OpenSolver::leadScore(int player, int bit) const {
+  const int group = game_.group(bit);
+  const CardMask suit = game_.groupMask(group);
+  const bool declarerMoves = player == declarer_;
+  const int pts = game_.points(bit);
+  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const int partner = 3 - declarer_ - player;
+  const CardMask others = declarerMoves ? hands_[0] | hands_[1] | hands_[2] : declarerHand;
+  const CardMask otherSuit = others & suit & ~(CardMask{1} << bit) & ~hands_[static_cast<std::size_t>(player)];
+  const bool ruffed = group != kTrumpGroup && ruffedBy(player, group);
+  if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts;
+  if (!declarerMoves && !ruffed) {
+    const CardMask partnerSuit = hands_[static_cast<std::size_t>(partner)] & suit;
+    if (partnerSuit != 0 && (otherSuit == 0 || highestBit(partnerSuit) > highestBit(otherSuit)))
+      return kPartnerLead + pts;
+  }
+  if (ruffed) return (otherSuit >> bit) == 0 ? kRuffedTopLead + pts : 50 - pts - bit % 8 - kRuffedLeadPenalty;
+  return group == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8;
+}
+
 // Orders the moves of `player`, leaving out all but one of each set of equal
 // cards (cards of one hand next to each other among the cards still in play,
 // worth the same points; in Null every such neighbour). Returns their number.
@@ -225,6 +252,11 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = (leader_ + i) % 3;
   }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
+  // The cards the last player of the trick may play, and whether it plays for
+  // the side of `player`.
+  const int last = (leader_ + 2) % 3;
+  const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
+  const bool lastIsPartner = !declarerMoves && last != declarer_;
 
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
@@ -237,8 +269,6 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     }
     int s = 0;
     const int pts = game_.points(bit);
-    const CardMask groupLive = live & game_.groupMask(game_.group(bit));
-    const bool topCard = highestBit(groupLive) == bit;
     if (null_) {
       if (leadBit < 0) {
         s = declarerMoves ? -bit : bit;
@@ -250,32 +280,26 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
           s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
       }
     } else if (leadBit < 0) {
-      s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
-      // A defender leads towards the partner's top card.
-      const int partner = 3 - declarer_ - player;
-      if (!declarerMoves && !topCard && (hands_[static_cast<std::size_t>(partner)] >> highestBit(groupLive) & 1) != 0)
-        s += kPartnerTopBonus;
-      // Plain suits the other side can ruff are led last.
-      if (game_.group(bit) != kTrumpGroup && ruffedBy(player, game_.group(bit))) s -= kRuffedLeadPenalty;
+      s = leadScore(player, bit);
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
-      // Second hand smears points on the partner's trick only when the last
-      // player cannot take it.
-      bool safe = true;
-      if (sideWinning && count_ == 1 && !wins) {
-        const int last = (leader_ + 2) % 3;
-        const CardMask lastLegal = game_.legal(hands_[static_cast<std::size_t>(last)], leadBit);
-        safe = game_.winningBit(leadBit, onTable | lastLegal) == game_.winningBit(leadBit, onTable);
+      const int cheapWin = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
+      const int discard = 100 - pts * 4 - bit % 8;
+      if (count_ == 1) {
+        // Second hand: a card with which its side takes the trick whatever
+        // the last player does gives points, the others win cheaply or lose
+        // their fewest points.
+        const int winBit = wins ? bit : leadBit;
+        const bool ours = wins || sideWinning;
+        const bool lastBeats = game_.winningBit(leadBit, onTable | CardMask{1} << bit | lastLegal) != winBit;
+        if (lastIsPartner ? ours || lastBeats : ours && !lastBeats)
+          s = (wins && sideWinning ? 250 : 300) + pts * 4 - bit;
+        else
+          s = wins ? cheapWin : discard;
+      } else {
+        s = sideWinning ? 300 + pts * 4 : (wins ? cheapWin : discard);
       }
-      if (sideWinning && !safe)
-        s = 100 - pts * 4 - bit % 8;
-      else if (sideWinning)
-        s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
-      else if (wins)
-        s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
-      else
-        s = 100 - pts * 4 - bit % 8;
     }
     if (bit == ttMove) s = 10000;
     int i = n++;

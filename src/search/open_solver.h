@@ -78,6 +78,7 @@ class OpenSolver {
   int lastTrick(CardMask all) const;
   void surePoints(CardMask all, int& least, int& most) const;
   bool ruffedBy(int player, int group) const;
+  int leadScore(int player, int bit) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(std::uint64_t key, int context);
