@@ -42,9 +42,12 @@ constexpr std::array<std::uint8_t, 256> kPackedCodes = [] {
   return table;
 }();
 
-// Leads the other side cannot beat, and a defender's leads the partner wins.
+// Leads the other side cannot beat, and a defender's leads the partner wins
+// by a higher card or a ruff.
 constexpr int kSureLead = 300;
+constexpr int kSureTrumpDelay = 20;
 constexpr int kPartnerLead = 250;
+constexpr int kPartnerRuffLead = 150;
 // A top card the other side ruffs is led after every lead it does not ruff.
 constexpr int kRuffedTopLead = -100;
 // Puts any other lead the other side ruffs last.
@@ -204,24 +207,30 @@ bool OpenSolver::ruffedBy(int player, int group) const {
 }
 
 // The order of a lead of `bit` by `player` in a suit game or Grand: leads
-// the other side cannot beat first (most points first), then leads the
-// partner wins, then the declarer's lower trumps, then the other leads,
-// cheapest first, those the other side ruffs last.
+// the other side cannot beat first (most points first, trumps after the plain
+// suits), then a defender's leads the partner wins, by a higher card or a
+// ruff, then the declarer's lower trumps, then the other leads, cheapest
+// first, those the other side ruffs last.
 int OpenSolver::leadScore(int player, int bit) const {
   const int group = game_.group(bit);
   const CardMask suit = game_.groupMask(group);
+  const CardMask trumps = game_.groupMask(kTrumpGroup);
   const bool declarerMoves = player == declarer_;
   const int pts = game_.points(bit);
-  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
-  const int partner = 3 - declarer_ - player;
-  const CardMask others = declarerMoves ? hands_[0] | hands_[1] | hands_[2] : declarerHand;
-  const CardMask otherSuit = others & suit & ~(CardMask{1} << bit) & ~hands_[static_cast<std::size_t>(player)];
+  const CardMask own = hands_[static_cast<std::size_t>(player)];
+  const CardMask others =
+      declarerMoves ? (hands_[0] | hands_[1] | hands_[2]) & ~own : hands_[static_cast<std::size_t>(declarer_)];
+  const CardMask otherSuit = others & suit;
   const bool ruffed = group != kTrumpGroup && ruffedBy(player, group);
-  if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts;
+  if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts - (group == kTrumpGroup ? kSureTrumpDelay : 0);
   if (!declarerMoves && !ruffed) {
-    const CardMask partnerSuit = hands_[static_cast<std::size_t>(partner)] & suit;
+    const CardMask partnerHand = hands_[static_cast<std::size_t>(3 - declarer_ - player)];
+    const CardMask partnerSuit = partnerHand & suit;
     if (partnerSuit != 0 && (otherSuit == 0 || highestBit(partnerSuit) > highestBit(otherSuit)))
       return kPartnerLead + pts;
+    // The declarer has to follow and the partner ruffs.
+    if (group != kTrumpGroup && partnerSuit == 0 && otherSuit != 0 && (partnerHand & trumps) != 0)
+      return kPartnerRuffLead + pts;
   }
   if (ruffed) return (otherSuit >> bit) == 0 ? kRuffedTopLead + pts : 50 - pts - bit % 8 - kRuffedLeadPenalty;
   return group == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8;
