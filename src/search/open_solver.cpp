@@ -195,24 +195,29 @@ std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
   return static_cast<std::size_t>(h) & tableMask_;
 }
 
-// Whether a player of the other side than `player` lacks the following suit
-// `group` and holds a trump.
-bool OpenSolver::ruffedBy(int player, int group) const {
+// The plain suits (bit g for suit g) in which a player of the other side than
+// `player` holds no card but a trump.
+unsigned OpenSolver::ruffedSuits(int player) const {
   const bool declarerSide = player == declarer_;
+  const CardMask trumps = game_.groupMask(kTrumpGroup);
+  unsigned suits = 0;
   for (std::size_t p = 0; p < 3; ++p) {
-    if ((static_cast<int>(p) == declarer_) == declarerSide) continue;
-    if ((hands_[p] & game_.groupMask(group)) == 0 && (hands_[p] & game_.groupMask(kTrumpGroup)) != 0) return true;
+    const CardMask hand = hands_[p];
+    if ((static_cast<int>(p) == declarer_) == declarerSide || (hand & trumps) == 0) continue;
+    for (int g = 0; g < kTrumpGroup; ++g)
+      if ((hand & game_.groupMask(g)) == 0) suits |= 1u << g;
   }
-  return false;
+  return suits;
 }
 
 // The order of a lead of `bit` by `player` in a suit game or Grand: leads
 // the other side cannot beat first (most points first, trumps after the plain
 // suits), then a defender's leads the partner wins, by a higher card or a
 // ruff, then the declarer's lower trumps, then the other leads, cheapest
-// first, those the other side ruffs last.
-int OpenSolver::leadScore(int player, int bit) const {
+// first, those the other side ruffs (see ruffedSuits) last.
+int OpenSolver::leadScore(int player, int bit, unsigned ruffedSuits) const {
   const int group = game_.group(bit);
+  const bool ruffed = (ruffedSuits >> group & 1u) != 0;
   const CardMask suit = game_.groupMask(group);
   const CardMask trumps = game_.groupMask(kTrumpGroup);
   const bool declarerMoves = player == declarer_;
@@ -221,7 +226,6 @@ int OpenSolver::leadScore(int player, int bit) const {
   const CardMask others =
       declarerMoves ? (hands_[0] | hands_[1] | hands_[2]) & ~own : hands_[static_cast<std::size_t>(declarer_)];
   const CardMask otherSuit = others & suit;
-  const bool ruffed = group != kTrumpGroup && ruffedBy(player, group);
   if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts - (group == kTrumpGroup ? kSureTrumpDelay : 0);
   if (!declarerMoves && !ruffed) {
     const CardMask partnerHand = hands_[static_cast<std::size_t>(3 - declarer_ - player)];
@@ -266,6 +270,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   const int last = (leader_ + 2) % 3;
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
   const bool lastIsPartner = !declarerMoves && last != declarer_;
+  const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
 
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
@@ -289,7 +294,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
           s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
       }
     } else if (leadBit < 0) {
-      s = leadScore(player, bit);
+      s = leadScore(player, bit, ruffed);
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);

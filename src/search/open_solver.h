@@ -77,8 +77,8 @@ class OpenSolver {
   int alphaBeta(int alpha, int beta);
   int lastTrick(CardMask all) const;
   void surePoints(CardMask all, int& least, int& most) const;
-  bool ruffedBy(int player, int group) const;
-  int leadScore(int player, int bit) const;
+  unsigned ruffedSuits(int player) const;
+  int leadScore(int player, int bit, unsigned ruffedSuits) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(std::uint64_t key, int context);
