@@ -214,10 +214,10 @@ unsigned OpenSolver::ruffedSuits(int player) const {
 // the other side cannot beat first (most points first, trumps after the plain
 // suits), then a defender's leads the partner wins, by a higher card or a
 // ruff, then the declarer's lower trumps, then the other leads, cheapest
-// first, those the other side ruffs (see ruffedSuits) last.
-int OpenSolver::leadScore(int player, int bit, unsigned ruffedSuits) const {
+// first, those the other side ruffs (`ruffedMask`, see ruffedSuits) last.
+int OpenSolver::leadScore(int player, int bit, unsigned ruffedMask) const {
   const int group = game_.group(bit);
-  const bool ruffed = (ruffedSuits >> group & 1u) != 0;
+  const bool ruffed = (ruffedMask >> group & 1u) != 0;
   const CardMask suit = game_.groupMask(group);
   const CardMask trumps = game_.groupMask(kTrumpGroup);
   const bool declarerMoves = player == declarer_;
@@ -302,8 +302,9 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       const int discard = 100 - pts * 4 - bit % 8;
       if (count_ == 1) {
         // Second hand: a card with which its side takes the trick whatever
-        // the last player does gives points, the others win cheaply or lose
-        // their fewest points.
+        // the last player does gives points (overtaking the partner only
+        // after the others), the others win cheaply or lose their fewest
+        // points.
         const int winBit = wins ? bit : leadBit;
         const bool ours = wins || sideWinning;
         const bool lastBeats = game_.winningBit(leadBit, onTable | CardMask{1} << bit | lastLegal) != winBit;
