@@ -308,10 +308,15 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
         const int winBit = wins ? bit : leadBit;
         const bool ours = wins || sideWinning;
         const bool lastBeats = game_.winningBit(leadBit, onTable | CardMask{1} << bit | lastLegal) != winBit;
-        if (lastIsPartner ? ours || lastBeats : ours && !lastBeats)
+        if (lastIsPartner ? ours || lastBeats : ours && !lastBeats) {
           s = (wins && sideWinning ? 250 : 300) + pts * 4 - bit;
-        else
-          s = wins ? cheapWin : discard;
+        } else if (wins) {
+          // A card the last player can beat by following: the lowest first.
+          const CardMask lastFollows = lastLegal & game_.groupMask(game_.group(leadBit));
+          s = lastFollows != 0 && highestBit(lastFollows) > bit ? 200 - bit : cheapWin;
+        } else {
+          s = discard;
+        }
       } else {
         s = sideWinning ? 300 + pts * 4 : (wins ? cheapWin : discard);
       }
