@@ -26,9 +26,15 @@ std::uint64_t spreadBits(CardMask mask) {
   return x;
 }
 
-// Raises a defender's lead above the other low leads.
-constexpr int kPartnerTopBonus = 60;
-// Puts a lead below every other lead in the move order.
+// Leads the other side cannot beat, and a defender's leads the partner wins
+// by a higher card or a ruff.
+constexpr int kSureLead = 300;
+constexpr int kSureTrumpDelay = 20;
+constexpr int kPartnerLead = 250;
+constexpr int kPartnerRuffLead = 150;
+// A top card the other side ruffs is led after every lead it does not ruff.
+constexpr int kRuffedTopLead = -100;
+// Puts any other lead the other side ruffs last.
 constexpr int kRuffedLeadPenalty = 300;
 
 // The seat `n` places after seat 0 (n up to 4), without a division.
@@ -207,15 +213,49 @@ std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
   return static_cast<std::size_t>(h) & tableMask_;
 }
 
-// Whether a player of the other side than `player` lacks the following suit
-// `group` and holds a trump.
-bool OpenSolver::ruffedBy(int player, int group) const {
+// The plain suits (bit g for suit g) in which a player of the other side than
+// `player` holds no card but a trump.
+unsigned OpenSolver::ruffedSuits(int player) const {
   const bool declarerSide = player == declarer_;
+  const CardMask trumps = game_.groupMask(kTrumpGroup);
+  unsigned suits = 0;
   for (std::size_t p = 0; p < 3; ++p) {
-    if ((static_cast<int>(p) == declarer_) == declarerSide) continue;
-    if ((hands_[p] & game_.groupMask(group)) == 0 && (hands_[p] & game_.groupMask(kTrumpGroup)) != 0) return true;
+    const CardMask hand = hands_[p];
+    if ((static_cast<int>(p) == declarer_) == declarerSide || (hand & trumps) == 0) continue;
+    for (int g = 0; g < kTrumpGroup; ++g)
+      if ((hand & game_.groupMask(g)) == 0) suits |= 1u << g;
   }
-  return false;
+  return suits;
+}
+
+// The order of a lead of `bit` by `player` in a suit game or Grand: leads
+// the other side cannot beat first (most points first, trumps after the plain
+// suits), then a defender's leads the partner wins, by a higher card or a
+// ruff, then the declarer's lower trumps, then the other leads, cheapest
+// first, those the other side ruffs (`ruffedMask`, see ruffedSuits) last.
+int OpenSolver::leadScore(int player, int bit, unsigned ruffedMask) const {
+  const int group = game_.group(bit);
+  const bool ruffed = (ruffedMask >> group & 1u) != 0;
+  const CardMask suit = game_.groupMask(group);
+  const CardMask trumps = game_.groupMask(kTrumpGroup);
+  const bool declarerMoves = player == declarer_;
+  const int pts = game_.points(bit);
+  const CardMask own = hands_[static_cast<std::size_t>(player)];
+  const CardMask others =
+      declarerMoves ? (hands_[0] | hands_[1] | hands_[2]) & ~own : hands_[static_cast<std::size_t>(declarer_)];
+  const CardMask otherSuit = others & suit;
+  if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts - (group == kTrumpGroup ? kSureTrumpDelay : 0);
+  if (!declarerMoves && !ruffed) {
+    const CardMask partnerHand = hands_[static_cast<std::size_t>(3 - declarer_ - player)];
+    const CardMask partnerSuit = partnerHand & suit;
+    if (partnerSuit != 0 && (otherSuit == 0 || highestBit(partnerSuit) > highestBit(otherSuit)))
+      return kPartnerLead + pts;
+    // The declarer has to follow and the partner ruffs.
+    if (group != kTrumpGroup && partnerSuit == 0 && otherSuit != 0 && (partnerHand & trumps) != 0)
+      return kPartnerRuffLead + pts;
+  }
+  if (ruffed) return (otherSuit >> bit) == 0 ? kRuffedTopLead + pts : 50 - pts - bit % 8 - kRuffedLeadPenalty;
+  return group == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8;
 }
 
 // Orders the moves of `player`, leaving out all but one of each set of equal
@@ -243,6 +283,12 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
       if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = (leader_ + i) % 3;
   }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
+  // The cards the last player of the trick may play, and whether it plays for
+  // the side of `player`.
+  const int last = (leader_ + 2) % 3;
+  const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
+  const bool lastIsPartner = !declarerMoves && last != declarer_;
+  const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
 
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
@@ -255,8 +301,6 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     }
     int s = 0;
     const int pts = game_.points(bit);
-    const CardMask groupLive = live & game_.groupMask(game_.group(bit));
-    const bool topCard = highestBit(groupLive) == bit;
     if (null_) {
       if (leadBit < 0) {
         s = declarerMoves ? -bit : bit;
@@ -268,32 +312,32 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
           s = winnerPlayer == declarer_ ? -bit : (wins ? -bit : bit);
       }
     } else if (leadBit < 0) {
-      s = topCard ? 200 + pts : (game_.group(bit) == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8);
-      // A defender leads towards the partner's top card.
-      const int partner = 3 - declarer_ - player;
-      if (!declarerMoves && !topCard && (hands_[static_cast<std::size_t>(partner)] >> highestBit(groupLive) & 1) != 0)
-        s += kPartnerTopBonus;
-      // Plain suits the other side can ruff are led last.
-      if (game_.group(bit) != kTrumpGroup && ruffedBy(player, game_.group(bit))) s -= kRuffedLeadPenalty;
+      s = leadScore(player, bit, ruffed);
     } else {
       const bool wins = game_.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
-      // Second hand smears points on the partner's trick only when the last
-      // player cannot take it.
-      bool safe = true;
-      if (sideWinning && count_ == 1 && !wins) {
-        const int last = (leader_ + 2) % 3;
-        const CardMask lastLegal = game_.legal(hands_[static_cast<std::size_t>(last)], leadBit);
-        safe = game_.winningBit(leadBit, onTable | lastLegal) == game_.winningBit(leadBit, onTable);
+      const int cheapWin = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
+      const int discard = 100 - pts * 4 - bit % 8;
+      if (count_ == 1) {
+        // Second hand: a card with which its side takes the trick whatever
+        // the last player does gives points (overtaking the partner only
+        // after the others), the others win cheaply or lose their fewest
+        // points.
+        const int winBit = wins ? bit : leadBit;
+        const bool ours = wins || sideWinning;
+        const bool lastBeats = game_.winningBit(leadBit, onTable | CardMask{1} << bit | lastLegal) != winBit;
+        if (lastIsPartner ? ours || lastBeats : ours && !lastBeats) {
+          s = (wins && sideWinning ? 250 : 300) + pts * 4 - bit;
+        } else if (wins) {
+          // A card the last player can beat by following: the lowest first.
+          const CardMask lastFollows = lastLegal & game_.groupMask(game_.group(leadBit));
+          s = lastFollows != 0 && highestBit(lastFollows) > bit ? 200 - bit : cheapWin;
+        } else {
+          s = discard;
+        }
+      } else {
+        s = sideWinning ? 300 + pts * 4 : (wins ? cheapWin : discard);
       }
-      if (sideWinning && !safe)
-        s = 100 - pts * 4 - bit % 8;
-      else if (sideWinning)
-        s = (count_ == 2 || !wins ? 300 : 100) + pts * 4;
-      else if (wins)
-        s = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
-      else
-        s = 100 - pts * 4 - bit % 8;
     }
     if (bit == ttMove) s = 10000;
     int i = n++;

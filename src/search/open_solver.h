@@ -79,7 +79,8 @@ class OpenSolver {
   int lastTrick(CardMask all) const;
   int lastTwoTricks() const;
   void surePoints(CardMask all, int& least, int& most) const;
-  bool ruffedBy(int player, int group) const;
+  unsigned ruffedSuits(int player) const;
+  int leadScore(int player, int bit, unsigned ruffedMask) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(std::uint64_t key, int context);
