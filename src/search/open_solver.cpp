@@ -373,34 +373,26 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   reach |= (reach << 2) & through2;
   const CardMask through4 = through2 & through2 << 2;
   reach |= (reach << 4) & through4;
-  if ((reach << 1 & legal & ~groupBottoms_) == 0) return legal;
+  const CardMask linked = reach << 1 & legal & ~groupBottoms_;
+  if (linked == 0) return legal;
   const bool declarerSide = player == declarer_;
   const int leadBit = count_ > 0 ? trick_[0] : -1;
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
-  const int lastPlayer = (leader_ + 2) % 3;
+  const int lastPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
   const CardMask otherSide =
       declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)] : hands_[static_cast<std::size_t>(declarer_)];
-  CardMask choices = 0;
-  CardMask rest = legal;
-  while (rest != 0) {
+  // Each set starts at a legal card not linked to one below it and takes the
+  // linked cards up to the next start; only sets of two or more are weighed.
+  const CardMask starts = legal & ~linked;
+  CardMask choices = starts;
+  for (CardMask rest = starts; rest != 0; rest &= rest - 1) {
     const int first = std::countr_zero(rest);
-    rest &= rest - 1;
-    // The set: `first` and the legal cards above it with nothing in play between.
-    CardMask set = CardMask{1} << first;
-    int last = first;
-    while (rest != 0) {
-      const int next = std::countr_zero(rest);
-      const CardMask between = (CardMask{1} << next) - (CardMask{2} << last);
-      if (game_.group(next) != game_.group(first) || (live & between) != 0) break;
-      set |= CardMask{1} << next;
-      last = next;
-      rest &= rest - 1;
-    }
-    if ((set & (set - 1)) == 0) {
-      choices |= set;
-      continue;
-    }
+    const CardMask higherStarts = starts & ~((CardMask{2} << first) - 1);
+    const CardMask end = higherStarts == 0 ? 0 : higherStarts & (~higherStarts + 1);
+    const CardMask set = legal & (end - (CardMask{1} << first));
+    if ((set & (set - 1)) == 0) continue;
+    choices &= ~(CardMask{1} << first);
     if (count_ == 0) {
       // A lead that no card of the other side can beat: none of its cards
       // of the suit is higher, and none of its players can ruff.
@@ -423,7 +415,8 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
     }
     // Which side takes the trick, if the set's card does not decide it.
     const int winBit = game_.winningBit(leadBit, onTable | CardMask{1} << first);
-    const int winner = winBit == first ? player : (winBit == leadBit ? leader_ : (leader_ + 1) % 3);
+    const int winner =
+        winBit == first ? player : (winBit == leadBit ? leader_ : kSeatAfter[static_cast<std::size_t>(leader_ + 1)]);
     bool ownSideTakes = (winner == declarer_) == declarerSide;
     if (count_ == 1) {
       // The last hand's cards that beat the best card so far.
