@@ -271,7 +271,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
   for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
   live |= onTable;
 
-  std::array<int, 10> score{};
+  std::array<int, 10> score;
   int n = 0;
   const bool declarerMoves = player == declarer_;
   int winnerPlayer = -1;
@@ -280,12 +280,12 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     leadBit = trick_[0];
     const int winBit = game_.winningBit(leadBit, onTable);
     for (int i = 0; i < count_; ++i)
-      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = (leader_ + i) % 3;
+      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + i)];
   }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
   // The cards the last player of the trick may play, and whether it plays for
   // the side of `player`.
-  const int last = (leader_ + 2) % 3;
+  const int last = kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
   const bool lastIsPartner = !declarerMoves && last != declarer_;
   const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
@@ -611,7 +611,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   const int player = kSeatAfter[static_cast<std::size_t>(leader_ + count_)];
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
   if (!null_ && (legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
-  std::array<int, 10> moves{};
+  std::array<int, 10> moves;
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;
   int best = maximising ? -1 : kTotalPoints + 2;
