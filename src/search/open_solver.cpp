@@ -588,13 +588,16 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     int least = 0;
     int most = null_ ? kNullWin : game_.pointsOf(all);
     if (most <= alpha) return most;
+    // The table's place is fetched while the sure points are worked out.
+    const int context = gameTag_ * 4 + leader_;
+    key = keyOf(hands_);
+    const std::size_t slot = slotOf(key, context);
+    __builtin_prefetch(&table_[slot]);
     if (!null_) {
       surePoints(all, least, most);
       if (most <= alpha) return most;
       if (least >= beta) return least;
     }
-    const int context = gameTag_ * 4 + leader_;
-    key = keyOf(hands_);
     entry = probe(key, context);
     if (entry != nullptr) {
       const int lower = entry->lower;
