@@ -51,6 +51,52 @@ std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
   return deals;
 }
 
+// 200 deals of suit games a player would bid: the declarer holds six
+// trumps or more, or five with two jacks (the first such player from
+// forehand); forehand leads.
+std::vector<BenchDeal> biddableDeals(const skat::SearchGame& game) {
+  std::mt19937 rng(20261216u);
+  std::vector<BenchDeal> deals;
+  const CardMask trumps = game.groupMask(skat::kTrumpGroup);
+  const CardMask jacks = CardMask{0xF} << 28;
+  while (deals.size() < 200) {
+    std::array<int, skat::kSearchCards> bits{};
+    for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
+    std::shuffle(bits.begin(), bits.end(), rng);
+    skat::OpenPosition p;
+    for (int i = 0; i < 30; ++i)
+      p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+    for (int player = 0; player < 3; ++player) {
+      const CardMask hand = p.hands[static_cast<std::size_t>(player)];
+      const int held = std::popcount(hand & trumps);
+      if (held >= 6 || (held == 5 && std::popcount(hand & jacks) >= 2)) {
+        p.declarer = player;
+        deals.push_back({p});
+        break;
+      }
+    }
+  }
+  return deals;
+}
+
+void solveBiddableGames(benchmark::State& bench) {
+  const skat::SearchGame game(skat::SearchKind::Suit, 4);
+  const auto deals = biddableDeals(game);
+  skat::OpenSolver solver;
+  std::size_t next = 0;
+  std::uint64_t nodes = 0;
+  for (auto _ : bench) {
+    const BenchDeal& deal = deals[next++ % deals.size()];
+    solver.setGame(game, deal.position.declarer);
+    solver.clear();
+    const std::uint64_t before = solver.nodes();
+    benchmark::DoNotOptimize(solver.solve(deal.position));
+    nodes += solver.nodes() - before;
+  }
+  bench.counters["nodes/solve"] =
+      benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
+}
+
 void solveWholeGames(benchmark::State& bench, skat::SearchKind kind) {
   const skat::SearchGame game(kind, 4);
   const auto deals = fixedDeals(game);
@@ -102,6 +148,7 @@ BENCHMARK_CAPTURE(solveWholeGames, grand, skat::SearchKind::Grand)
 BENCHMARK_CAPTURE(solveWholeGames, null, skat::SearchKind::Null)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kDealsMeasured);
+BENCHMARK(solveBiddableGames)->Unit(benchmark::kMillisecond)->Iterations(kDealsMeasured);
 BENCHMARK(winTestWholeGames)->Unit(benchmark::kMillisecond)->Iterations(kDealsMeasured);
 // "search-bench --values N" prints the exact values of the first N deals of
 // each kind and the nodes they took, to check that a change to the solver
