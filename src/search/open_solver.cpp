@@ -140,8 +140,8 @@ std::uint64_t OpenSolver::keyOf(const std::array<CardMask, 3>& hands) const {
   return spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1;
 }
 
-OpenSolver::Entry* OpenSolver::probe(std::uint64_t key, int context) {
-  for (Entry& e : table_[slotOf(key, context)].entries)
+OpenSolver::Entry* OpenSolver::probe(Bucket& bucket, std::uint64_t key, int context) {
+  for (Entry& e : bucket.entries)
     if (e.key == key && e.context == context && e.generation >= validFrom_) return &e;
   return nullptr;
 }
@@ -149,10 +149,10 @@ OpenSolver::Entry* OpenSolver::probe(std::uint64_t key, int context) {
 // Of the entries of the bucket, an empty one, else the one holding the fewest
 // cards among those no recent search has stored, else the one holding the
 // fewest cards gives way.
-OpenSolver::Entry& OpenSolver::replaceable(std::uint64_t key, int context) {
+OpenSolver::Entry& OpenSolver::replaceable(Bucket& bucket) {
   Entry* weakest = nullptr;
   int lowest = 0;
-  for (Entry& e : table_[slotOf(key, context)].entries) {
+  for (Entry& e : bucket.entries) {
     int rank = std::popcount((e.key | e.key >> 1) & 0x5555555555555555ull);
     if (e.context == 0 || e.generation < validFrom_)
       rank = -1000;
@@ -280,7 +280,8 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     leadBit = trick_[0];
     const int winBit = game_.winningBit(leadBit, onTable);
     for (int i = 0; i < count_; ++i)
-      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + i)];
+      if (trick_[static_cast<std::size_t>(i)] == winBit)
+        winnerPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + i)];
   }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
   // The cards the last player of the trick may play, and whether it plays for
@@ -579,6 +580,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   const int beta0 = beta;
   int ttMove = -1;
   std::uint64_t key = 0;
+  Bucket* bucket = nullptr;
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
@@ -591,14 +593,14 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     // The table's place is fetched while the sure points are worked out.
     const int context = gameTag_ * 4 + leader_;
     key = keyOf(hands_);
-    const std::size_t slot = slotOf(key, context);
-    __builtin_prefetch(&table_[slot]);
+    bucket = &table_[slotOf(key, context)];
+    __builtin_prefetch(bucket);
     if (!null_) {
       surePoints(all, least, most);
       if (most <= alpha) return most;
       if (least >= beta) return least;
     }
-    entry = probe(key, context);
+    entry = probe(*bucket, key, context);
     if (entry != nullptr) {
       const int lower = entry->lower;
       const int upper = entry->upper;
@@ -682,7 +684,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     const int context = gameTag_ * 4 + leader_;
     if (entry != nullptr && (entry->key != key || entry->context != context)) entry = nullptr;
     if (entry == nullptr) {
-      entry = &replaceable(key, context);
+      entry = &replaceable(*bucket);
       entry->key = key;
       entry->context = static_cast<std::uint8_t>(context);
       entry->lower = 0;

@@ -83,8 +83,8 @@ class OpenSolver {
   int leadScore(int player, int bit, unsigned ruffedMask) const;
   int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
-  Entry* probe(std::uint64_t key, int context);
-  Entry& replaceable(std::uint64_t key, int context);
+  Entry* probe(Bucket& bucket, std::uint64_t key, int context);
+  Entry& replaceable(Bucket& bucket);
 
   SearchGame game_{SearchKind::Suit, 4};
   int declarer_ = -1;
