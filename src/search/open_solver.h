@@ -31,7 +31,7 @@ struct OpenPosition {
 class OpenSolver {
  public:
   // A table of 2^tableBits positions.
-  explicit OpenSolver(int tableBits = 20);
+  explicit OpenSolver(int tableBits = 18);
 
   // The game and declarer of the positions that follow; the table is kept
   // while both stay the same.
