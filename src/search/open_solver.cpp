@@ -453,8 +453,8 @@ int OpenSolver::lastTrick(CardMask all) const {
 // The last two tricks: every line of play of the first (at most two cards a
 // hand), the second forced; worked out in place, without the table.
 int OpenSolver::lastTwoTricks() const {
-  const auto seat = [this](int offset) { return (leader_ + offset) % 3; };
-  const std::array<int, 3> players{leader_, seat(1), seat(2)};
+  const std::array<int, 3> players{leader_, kSeatAfter[static_cast<std::size_t>(leader_ + 1)],
+                                   kSeatAfter[static_cast<std::size_t>(leader_ + 2)]};
   const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
                                       hands_[static_cast<std::size_t>(players[1])],
                                       hands_[static_cast<std::size_t>(players[2])]};
@@ -466,32 +466,34 @@ int OpenSolver::lastTwoTricks() const {
   const auto play = [&](int a, int b, int c) {
     const CardMask first = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
     const int winBit = game_.winningBit(a, first);
-    const int winnerIndex = winBit == a ? 0 : (winBit == b ? 1 : 2);
+    const std::size_t winnerIndex = winBit == a ? 0 : (winBit == b ? 1 : 2);
     const CardMask last = all & ~first;
-    const int lead = std::countr_zero(hands[static_cast<std::size_t>(winnerIndex)] & ~first);
-    const int lastWinBit = game_.winningBit(lead, last);
-    const bool firstToDeclarer = maximising[static_cast<std::size_t>(winnerIndex)];
+    const int lastWinBit = game_.winningBit(std::countr_zero(hands[winnerIndex] & ~first), last);
+    const bool firstToDeclarer = maximising[winnerIndex];
     const bool lastToDeclarer = (declarerHand >> lastWinBit & 1) != 0;
     if (null_) return firstToDeclarer || lastToDeclarer ? 0 : kNullWin;
     if (firstToDeclarer == lastToDeclarer) return firstToDeclarer ? allPoints : 0;
     const int firstPoints = game_.pointsOf(first);
     return firstToDeclarer ? firstPoints : allPoints - firstPoints;
   };
-  const auto better = [](bool max, int a, int b) { return max ? std::max(a, b) : std::min(a, b); };
+  // Each hand holds two cards, so each picks the better of at most two.
+  const auto pick = [](bool max, int one, int other) {
+    return other < 0 ? one : (max ? std::max(one, other) : std::min(one, other));
+  };
   int best0 = -1;
   for (CardMask r0 = hands[0]; r0 != 0; r0 &= r0 - 1) {
     const int a = std::countr_zero(r0);
+    const CardMask legal1 = game_.legal(hands[1], a);
+    const CardMask legal2 = game_.legal(hands[2], a);
     int best1 = -1;
-    for (CardMask r1 = game_.legal(hands[1], a); r1 != 0; r1 &= r1 - 1) {
+    for (CardMask r1 = legal1; r1 != 0; r1 &= r1 - 1) {
       const int b = std::countr_zero(r1);
       int best2 = -1;
-      for (CardMask r2 = game_.legal(hands[2], a); r2 != 0; r2 &= r2 - 1) {
-        const int v = play(a, b, std::countr_zero(r2));
-        best2 = best2 < 0 ? v : better(maximising[2], best2, v);
-      }
-      best1 = best1 < 0 ? best2 : better(maximising[1], best1, best2);
+      for (CardMask r2 = legal2; r2 != 0; r2 &= r2 - 1)
+        best2 = pick(maximising[2], play(a, b, std::countr_zero(r2)), best2);
+      best1 = pick(maximising[1], best2, best1);
     }
-    best0 = best0 < 0 ? best1 : better(maximising[0], best0, best1);
+    best0 = pick(maximising[0], best1, best0);
   }
   return best0;
 }
@@ -635,7 +637,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
                          : winBit == trick_[1] ? kSeatAfter[static_cast<std::size_t>(leader_ + 1)]
                                                : kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
       const int savedLeader = leader_;
-      const std::array<int, 3> savedTrick = trick_;
+      const int first = trick_[0];
+      const int second = trick_[1];
       const std::array<CardMask, 3> savedHands = hands_;
       // The trick's cards leave play, highest first so that the places of
       // the others stay as they are.
@@ -653,7 +656,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
         value = gain + alphaBeta(alpha - gain, beta - gain);
       }
       leader_ = savedLeader;
-      trick_ = savedTrick;
+      trick_[0] = first;
+      trick_[1] = second;
       hands_ = savedHands;
       count_ = 3;
     } else {
