@@ -366,7 +366,9 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
   // The legal cards with a legal card of their suit below them and only
   // cards out of play between: flooded upwards from the legal cards through
-  // the cards out of play, never across the bottom of a suit.
+  // the cards out of play, never across the bottom of a suit. The flood
+  // crosses up to seven such cards; across a longer gap both cards are
+  // simply tried.
   const CardMask through = ~live & ~groupBottoms_;
   CardMask reach = legal;
   reach |= (reach << 1) & through;
