@@ -18,23 +18,26 @@
 namespace {
 
 using skat::CardMask;
+using skat::OpenPosition;
 
-struct BenchDeal {
-  skat::OpenPosition position;
-};
+// Ten cards for each of the three players, from a shuffled pack.
+OpenPosition randomHands(std::mt19937& rng) {
+  std::array<int, skat::kSearchCards> bits{};
+  for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
+  std::shuffle(bits.begin(), bits.end(), rng);
+  OpenPosition p;
+  for (int i = 0; i < 30; ++i)
+    p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+  return p;
+}
 
 // 200 deals; the declarer is the player with the most trumps (in Null the
 // one with the fewest high cards), forehand (player 0) leads.
-std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
+std::vector<OpenPosition> fixedDeals(const skat::SearchGame& game) {
   std::mt19937 rng(20240501u);
-  std::vector<BenchDeal> deals;
+  std::vector<OpenPosition> deals;
   for (int d = 0; d < 200; ++d) {
-    std::array<int, skat::kSearchCards> bits{};
-    for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
-    std::shuffle(bits.begin(), bits.end(), rng);
-    skat::OpenPosition p;
-    for (int i = 0; i < 30; ++i)
-      p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+    OpenPosition p = randomHands(rng);
     int best = -1;
     for (int player = 0; player < 3; ++player) {
       const CardMask hand = p.hands[static_cast<std::size_t>(player)];
@@ -46,7 +49,7 @@ std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
         p.declarer = player;
       }
     }
-    deals.push_back({p});
+    deals.push_back(p);
   }
   return deals;
 }
@@ -54,24 +57,19 @@ std::vector<BenchDeal> fixedDeals(const skat::SearchGame& game) {
 // 200 deals of suit games a player would bid: the declarer holds six
 // trumps or more, or five with two jacks (the first such player from
 // forehand); forehand leads.
-std::vector<BenchDeal> biddableDeals(const skat::SearchGame& game) {
+std::vector<OpenPosition> biddableDeals(const skat::SearchGame& game) {
   std::mt19937 rng(20261216u);
-  std::vector<BenchDeal> deals;
+  std::vector<OpenPosition> deals;
   const CardMask trumps = game.groupMask(skat::kTrumpGroup);
   const CardMask jacks = CardMask{0xF} << 28;
   while (deals.size() < 200) {
-    std::array<int, skat::kSearchCards> bits{};
-    for (int i = 0; i < skat::kSearchCards; ++i) bits[static_cast<std::size_t>(i)] = i;
-    std::shuffle(bits.begin(), bits.end(), rng);
-    skat::OpenPosition p;
-    for (int i = 0; i < 30; ++i)
-      p.hands[static_cast<std::size_t>(i / 10)] |= CardMask{1} << bits[static_cast<std::size_t>(i)];
+    OpenPosition p = randomHands(rng);
     for (int player = 0; player < 3; ++player) {
       const CardMask hand = p.hands[static_cast<std::size_t>(player)];
       const int held = std::popcount(hand & trumps);
       if (held >= 6 || (held == 5 && std::popcount(hand & jacks) >= 2)) {
         p.declarer = player;
-        deals.push_back({p});
+        deals.push_back(p);
         break;
       }
     }
@@ -79,59 +77,49 @@ std::vector<BenchDeal> biddableDeals(const skat::SearchGame& game) {
   return deals;
 }
 
-void solveBiddableGames(benchmark::State& bench) {
-  const skat::SearchGame game(skat::SearchKind::Suit, 4);
-  const auto deals = biddableDeals(game);
+// Asks `question` (solve or a null-window test) about a deal with an empty
+// table; returns its answer and adds the nodes it took to `nodes`.
+template <typename Question>
+int askAfresh(skat::OpenSolver& solver, const skat::SearchGame& game, const OpenPosition& deal, Question question,
+              std::uint64_t& nodes) {
+  solver.setGame(game, deal.declarer);
+  solver.clear();
+  const std::uint64_t before = solver.nodes();
+  const int answer = question(solver, deal);
+  nodes += solver.nodes() - before;
+  return answer;
+}
+
+// Each iteration asks about the next deal of the set.
+template <typename Question>
+void measure(benchmark::State& bench, const skat::SearchGame& game, const std::vector<OpenPosition>& deals,
+             Question question) {
   skat::OpenSolver solver;
   std::size_t next = 0;
   std::uint64_t nodes = 0;
-  for (auto _ : bench) {
-    const BenchDeal& deal = deals[next++ % deals.size()];
-    solver.setGame(game, deal.position.declarer);
-    solver.clear();
-    const std::uint64_t before = solver.nodes();
-    benchmark::DoNotOptimize(solver.solve(deal.position));
-    nodes += solver.nodes() - before;
-  }
+  for (auto _ : bench) benchmark::DoNotOptimize(askAfresh(solver, game, deals[next++ % deals.size()], question, nodes));
   bench.counters["nodes/solve"] =
       benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
 }
 
+int solve(skat::OpenSolver& solver, const OpenPosition& deal) { return solver.solve(deal); }
+
 void solveWholeGames(benchmark::State& bench, skat::SearchKind kind) {
   const skat::SearchGame game(kind, 4);
-  const auto deals = fixedDeals(game);
-  skat::OpenSolver solver;
-  std::size_t next = 0;
-  std::uint64_t nodes = 0;
-  for (auto _ : bench) {
-    const BenchDeal& deal = deals[next++ % deals.size()];
-    solver.setGame(game, deal.position.declarer);
-    solver.clear();
-    const std::uint64_t before = solver.nodes();
-    benchmark::DoNotOptimize(solver.solve(deal.position));
-    nodes += solver.nodes() - before;
-  }
-  bench.counters["nodes/solve"] =
-      benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
+  measure(bench, game, fixedDeals(game), solve);
+}
+
+void solveBiddableGames(benchmark::State& bench) {
+  const skat::SearchGame game(skat::SearchKind::Suit, 4);
+  measure(bench, game, biddableDeals(game), solve);
 }
 
 // The test the card play asks most: does the declarer reach 61?
 void winTestWholeGames(benchmark::State& bench) {
   const skat::SearchGame game(skat::SearchKind::Suit, 4);
-  const auto deals = fixedDeals(game);
-  skat::OpenSolver solver;
-  std::size_t next = 0;
-  std::uint64_t nodes = 0;
-  for (auto _ : bench) {
-    const BenchDeal& deal = deals[next++ % deals.size()];
-    solver.setGame(game, deal.position.declarer);
-    solver.clear();
-    const std::uint64_t before = solver.nodes();
-    benchmark::DoNotOptimize(solver.reaches(deal.position, skat::kWinningPoints));
-    nodes += solver.nodes() - before;
-  }
-  bench.counters["nodes/solve"] =
-      benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(bench.iterations()));
+  measure(bench, game, fixedDeals(game), [](skat::OpenSolver& solver, const OpenPosition& deal) {
+    return solver.reaches(deal, skat::kWinningPoints) ? 1 : 0;
+  });
 }
 
 }  // namespace
@@ -161,14 +149,8 @@ int main(int argc, char** argv) {
       const auto deals = fixedDeals(game);
       skat::OpenSolver solver;
       std::uint64_t nodes = 0;
-      for (int d = 0; d < count; ++d) {
-        const BenchDeal& deal = deals[static_cast<std::size_t>(d)];
-        solver.setGame(game, deal.position.declarer);
-        solver.clear();
-        const std::uint64_t before = solver.nodes();
-        std::printf("%d ", solver.solve(deal.position));
-        nodes += solver.nodes() - before;
-      }
+      for (int d = 0; d < count; ++d)
+        std::printf("%d ", askAfresh(solver, game, deals[static_cast<std::size_t>(d)], solve, nodes));
       std::printf("\nnodes %llu\n", static_cast<unsigned long long>(nodes));
     }
     return 0;
