@@ -28,22 +28,14 @@ bool sameCards(const PlayedCards& a, const PlayedCards& b) {
 class CardMirrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    state.playerCount = 3;
-    state.sitOutSeat = 2;
-    setHand(state, 1, "CJ HJ SA ST S7 H7 H8 HK D8 D9");
-    setHand(state, 3, "SJ DJ SK SQ S9 HA HT DA DT D7");
-    setHand(state, 4, "S8 H9 HQ CA CT CK CQ C9 C8 C7");
-    setHand(state, kSkatHolder, "DK DQ");
+    test::dealCountingExample(state);
     test::declare(state, 1, kSpades, kKindSuit);
   }
   // Plays the card in the slot as the trick play does, telling the mirror.
   void play(int trick, int seat, int slot) {
     const int rank = state.handRank[slot][seat];
     const int suit = state.handSuit[slot][seat];
-    state.playedRank[trick][seat] = rank;
-    state.playedSuit[trick][seat] = suit;
-    state.handSuit[slot][seat] = rank * 10 + suit;
-    state.handRank[slot][seat] = 0;
+    test::playFromSlot(state, trick, seat, slot);
     state.cardMirror.cardPlayed(seat, rank, suit);
   }
   GameState state;

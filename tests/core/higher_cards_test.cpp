@@ -7,25 +7,11 @@
 namespace skat {
 namespace {
 
-using test::setHand;
-
 // Three players (seat 2 sits out), seat 1 declares with the skat taken.
 class HigherCards : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state.playerCount = 3;
-    state.sitOutSeat = 2;
-    setHand(state, 1, "CJ HJ SA ST S7 H7 H8 HK D8 D9");
-    setHand(state, 3, "SJ DJ SK SQ S9 HA HT DA DT D7");
-    setHand(state, 4, "S8 H9 HQ CA CT CK CQ C9 C8 C7");
-    setHand(state, kSkatHolder, "DK DQ");
-  }
-  void play(int trick, int seat, int slot) {
-    state.playedRank[trick][seat] = state.handRank[slot][seat];
-    state.playedSuit[trick][seat] = state.handSuit[slot][seat];
-    state.handSuit[slot][seat] = state.handRank[slot][seat] * 10 + state.handSuit[slot][seat];
-    state.handRank[slot][seat] = 0;
-  }
+  void SetUp() override { test::dealCountingExample(state); }
+  void play(int trick, int seat, int slot) { test::playFromSlot(state, trick, seat, slot); }
   GameState state;
 };
 

@@ -68,4 +68,25 @@ inline void declare(GameState& state, int declarer, int trumpSuit, int gameFlags
     for (int holder = 1; holder <= kHolders; ++holder) encodeTrumps(state, holder, trumpSuit);
 }
 
+// Three players (seat 2 sits out), seat 1 to declare with the skat taken:
+// the deal of the card-counting tests.
+inline void dealCountingExample(GameState& state) {
+  state.playerCount = 3;
+  state.sitOutSeat = 2;
+  setHand(state, 1, "CJ HJ SA ST S7 H7 H8 HK D8 D9");
+  setHand(state, 3, "SJ DJ SK SQ S9 HA HT DA DT D7");
+  setHand(state, 4, "S8 H9 HQ CA CT CK CQ C9 C8 C7");
+  setHand(state, kSkatHolder, "DK DQ");
+}
+
+// Plays the card in a seat's slot into the trick as the trick play records it.
+inline void playFromSlot(GameState& state, int trick, int seat, int slot) {
+  const int rank = state.handRank[slot][seat];
+  const int suit = state.handSuit[slot][seat];
+  state.playedRank[trick][seat] = rank;
+  state.playedSuit[trick][seat] = suit;
+  state.handSuit[slot][seat] = rank * 10 + suit;
+  state.handRank[slot][seat] = 0;
+}
+
 }  // namespace skat::test
