@@ -105,6 +105,14 @@ void OpenSolver::dropFromRuns(int bit) {
   }
 }
 
+CardMask OpenSolver::tableCards() const {
+  CardMask cards = 0;
+  for (int i = 0; i < count_; ++i) cards |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
+  return cards;
+}
+
+int OpenSolver::seatAt(int place) const { return kSeatAfter[static_cast<std::size_t>(leader_ + place)]; }
+
 // Moves the cards in play (the hands' and `onTable`, the trick's) of every
 // run to the bottom of the run, keeping their order and holders.
 void OpenSolver::packRuns(CardMask onTable) {
@@ -258,18 +266,14 @@ int OpenSolver::leadScore(int player, int bit, unsigned ruffedMask) const {
   return group == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8;
 }
 
-// Orders the moves of `player`, leaving out all but one of each set of equal
-// cards (cards of one hand next to each other among the cards still in play,
-// worth the same points; in Null every such neighbour). Returns their number.
+// Orders the moves of `player` (the cards worth trying, see
+// choicesByPoints). Returns their number.
 int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const {
   if ((legal & (legal - 1)) == 0) {
     moves[0] = std::countr_zero(legal);
     return 1;
   }
-  CardMask live = hands_[0] | hands_[1] | hands_[2];
-  CardMask onTable = 0;
-  for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
-  live |= onTable;
+  const CardMask onTable = tableCards();
 
   std::array<int, 10> score;
   int n = 0;
@@ -280,26 +284,18 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
     leadBit = trick_[0];
     const int winBit = game_.winningBit(leadBit, onTable);
     for (int i = 0; i < count_; ++i)
-      if (trick_[static_cast<std::size_t>(i)] == winBit)
-        winnerPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + i)];
+      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = seatAt(i);
   }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
   // The cards the last player of the trick may play, and whether it plays for
   // the side of `player`.
-  const int last = kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
+  const int last = seatAt(2);
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
   const bool lastIsPartner = !declarerMoves && last != declarer_;
   const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
 
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
-    const CardMask below = live & ((CardMask{1} << bit) - 1);
-    if (below != 0) {
-      const int previous = highestBit(below);
-      if ((legal >> previous & 1) != 0 && game_.group(previous) == game_.group(bit) &&
-          (null_ || game_.points(previous) == game_.points(bit)))
-        continue;
-    }
     int s = 0;
     const int pts = game_.points(bit);
     if (null_) {
@@ -355,20 +351,20 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
 
 // The cards worth trying. Cards of one suit with no other card in play
 // between them take the same tricks, now and later, and differ only in their
-// points. When the side that takes the trick does not hang on the one of them
-// played (the last hand; the second hand when the last hand's cards cannot
-// change the side; a lead no card of the other side can beat), the player
-// gives the most points of such a set when its side takes the trick, else the
-// fewest, and keeps the other cards for later, where they do the same work.
+// points: in Null one of them is enough, and of those worth the same points
+// one is enough. When the side that takes the trick does not hang on the one
+// of them played (the last hand; the second hand when the last hand's cards
+// cannot change the side; a lead no card of the other side can beat), the
+// player gives the most points of such a set when its side takes the trick,
+// else the fewest, and keeps the other cards for later, where they do the
+// same work.
 CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
-  CardMask onTable = 0;
-  for (int i = 0; i < count_; ++i) onTable |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
+  const CardMask onTable = tableCards();
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
   // The legal cards with a legal card of their suit below them and only
   // cards out of play between: flooded upwards from the legal cards through
-  // the cards out of play, never across the bottom of a suit. The flood
-  // crosses up to seven such cards; across a longer gap both cards are
-  // simply tried.
+  // the cards out of play, never across the bottom of a suit (up to 15 of
+  // them, more than a suit has).
   const CardMask through = ~live & ~groupBottoms_;
   CardMask reach = legal;
   reach |= (reach << 1) & through;
@@ -376,18 +372,33 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   reach |= (reach << 2) & through2;
   const CardMask through4 = through2 & through2 << 2;
   reach |= (reach << 4) & through4;
+  const CardMask through8 = through4 & through4 << 4;
+  reach |= (reach << 8) & through8;
   const CardMask linked = reach << 1 & legal & ~groupBottoms_;
   if (linked == 0) return legal;
+  // Each set starts at a legal card not linked to one below it.
+  const CardMask starts = legal & ~linked;
+  if (null_) return starts;
   const bool declarerSide = player == declarer_;
   const int leadBit = count_ > 0 ? trick_[0] : -1;
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
-  const int lastPlayer = kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
+  const int lastPlayer = seatAt(2);
   const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
   const CardMask otherSide =
       declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)] : hands_[static_cast<std::size_t>(declarer_)];
-  // Each set starts at a legal card not linked to one below it and takes the
-  // linked cards up to the next start; only sets of two or more are weighed.
-  const CardMask starts = legal & ~linked;
+  // A set takes the linked cards up to the next start; only sets of two or
+  // more are weighed. Where the set's card decides the trick, each of its
+  // cards is tried but one of each run worth the same points.
+  const auto unequal = [this](CardMask set) {
+    CardMask kept = 0;
+    int previous = -1;
+    for (; set != 0; set &= set - 1) {
+      const int bit = std::countr_zero(set);
+      if (previous < 0 || game_.points(previous) != game_.points(bit)) kept |= CardMask{1} << bit;
+      previous = bit;
+    }
+    return kept;
+  };
   CardMask choices = starts;
   for (CardMask rest = starts; rest != 0; rest &= rest - 1) {
     const int first = std::countr_zero(rest);
@@ -407,7 +418,7 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
         if ((p == declarer_) != declarerSide && (hand & groupMask) == 0 && (hand & trumpMask) != 0) beaten = true;
       }
       if (beaten) {
-        choices |= set;
+        choices |= unequal(set);
         continue;
       }
       int chosen = first;
@@ -418,8 +429,7 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
     }
     // Which side takes the trick, if the set's card does not decide it.
     const int winBit = game_.winningBit(leadBit, onTable | CardMask{1} << first);
-    const int winner =
-        winBit == first ? player : (winBit == leadBit ? leader_ : kSeatAfter[static_cast<std::size_t>(leader_ + 1)]);
+    const int winner = winBit == first ? player : (winBit == leadBit ? leader_ : seatAt(1));
     bool ownSideTakes = (winner == declarer_) == declarerSide;
     if (count_ == 1) {
       // The last hand's cards that beat the best card so far.
@@ -428,7 +438,7 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
       if (game_.group(winBit) != kTrumpGroup) beaters |= lastLegal & trumpMask;
       const bool lastOnOwnSide = (lastPlayer == declarer_) == declarerSide;
       if (beaters != 0 && beaters != lastLegal && lastOnOwnSide != ownSideTakes) {
-        choices |= set;  // the last hand decides: every card of the set is tried
+        choices |= unequal(set);  // the last hand decides
         continue;
       }
       if (beaters == lastLegal) ownSideTakes = lastOnOwnSide;
@@ -455,8 +465,7 @@ int OpenSolver::lastTrick(CardMask all) const {
 // The last two tricks: every line of play of the first (at most two cards a
 // hand), the second forced; worked out in place, without the table.
 int OpenSolver::lastTwoTricks() const {
-  const std::array<int, 3> players{leader_, kSeatAfter[static_cast<std::size_t>(leader_ + 1)],
-                                   kSeatAfter[static_cast<std::size_t>(leader_ + 2)]};
+  const std::array<int, 3> players{leader_, seatAt(1), seatAt(2)};
   const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
                                       hands_[static_cast<std::size_t>(players[1])],
                                       hands_[static_cast<std::size_t>(players[2])]};
@@ -617,9 +626,9 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     }
   }
 
-  const int player = kSeatAfter[static_cast<std::size_t>(leader_ + count_)];
+  const int player = seatAt(count_);
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
-  if (!null_ && (legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
+  if ((legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
   std::array<int, 10> moves;
   const int n = orderMoves(player, legal, ttMove, moves);
   const bool maximising = player == declarer_;
@@ -635,9 +644,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (count_ == 3) {
       const CardMask cards = CardMask{1} << trick_[0] | CardMask{1} << trick_[1] | CardMask{1} << trick_[2];
       const int winBit = game_.winningBit(trick_[0], cards);
-      const int winner = winBit == trick_[0]   ? leader_
-                         : winBit == trick_[1] ? kSeatAfter[static_cast<std::size_t>(leader_ + 1)]
-                                               : kSeatAfter[static_cast<std::size_t>(leader_ + 2)];
+      const int winner = winBit == trick_[0] ? leader_ : winBit == trick_[1] ? seatAt(1) : seatAt(2);
       const int savedLeader = leader_;
       const int first = trick_[0];
       const int second = trick_[1];

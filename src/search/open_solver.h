@@ -73,6 +73,10 @@ class OpenSolver {
   };
 
   void load(const OpenPosition& position);
+  // The cards of the trick in progress, and the seat playing its card
+  // `place` (0: the leader).
+  CardMask tableCards() const;
+  int seatAt(int place) const;
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
   CardMask choicesByPoints(int player, CardMask legal) const;
