@@ -6,7 +6,8 @@
 #
 # On x86-64 the card counting uses the POPCNT instruction, which every
 # x86-64 processor since 2008 has; the programs check for it when they start
-# (skat_require_popcnt in rules/cpu_check.h).
+# (missingProcessorFeature in rules/processor_check.h). The solver is
+# compiled the same way.
 include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-mpopcnt SKAT_HAS_POPCNT_FLAG)
 function(skat_fast target)
