@@ -40,6 +40,28 @@ constexpr int kRuffedLeadPenalty = 300;
 // The seat `n` places after seat 0 (n up to 4), without a division.
 constexpr std::array<int, 5> kSeatAfter{0, 1, 2, 0, 1};
 
+// The best value so far of a player choosing among lines of play, and the
+// window (alpha, beta) of the values that still matter.
+struct Window {
+  bool maximising;
+  int alpha;
+  int beta;
+  int best = maximising ? -1 : kTotalPoints + 2;
+
+  void add(int value) {
+    if (maximising) {
+      best = std::max(best, value);
+      alpha = std::max(alpha, value);
+    } else {
+      best = std::min(best, value);
+      beta = std::min(beta, value);
+    }
+  }
+  bool cut() const { return alpha >= beta; }
+  // The window of the next player's choice.
+  Window below(bool nextMaximising) const { return Window{nextMaximising, alpha, beta}; }
+};
+
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
 
@@ -81,6 +103,7 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
     if (game.groupMask(g) != 0) groupBottoms_ |= game.groupMask(g) & (~game.groupMask(g) + 1);
   runOf_.fill(0);
   inRuns_ = 0;
+  runUpper_ = 0;
   for (int bit = 0; bit < kSearchCards;) {
     int end = bit + 1;
     while (end < kSearchCards && game.group(end) == game.group(bit) && (null_ || game.points(end) == game.points(bit)))
@@ -89,6 +112,7 @@ void OpenSolver::setGame(const SearchGame& game, int declarer) {
       const CardMask run = ((CardMask{1} << (end - bit)) - 1) << bit;
       for (int b = bit; b < end; ++b) runOf_[static_cast<std::size_t>(b)] = run;
       inRuns_ |= run;
+      runUpper_ |= run & (run - 1);
     }
     bit = end;
   }
@@ -462,16 +486,18 @@ int OpenSolver::lastTrick(CardMask all) const {
   return declarerWins ? game_.pointsOf(all) : 0;
 }
 
-// The last two tricks: every line of play of the first (at most two cards a
-// hand), the second forced; worked out in place, without the table.
-int OpenSolver::lastTwoTricks() const {
-  const std::array<int, 3> players{leader_, seatAt(1), seatAt(2)};
-  const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
-                                      hands_[static_cast<std::size_t>(players[1])],
-                                      hands_[static_cast<std::size_t>(players[2])]};
+// The last two tricks, `leader` to lead and `hands` by seat: every line of
+// play of the first (at most two cards a hand), the second forced, with
+// cut-offs; worked out in place, without the table.
+int OpenSolver::lastTwoTricks(int leader, const std::array<CardMask, 3>& byPlayer, int alpha, int beta) const {
+  const std::array<int, 3> players{leader, kSeatAfter[static_cast<std::size_t>(leader + 1)],
+                                   kSeatAfter[static_cast<std::size_t>(leader + 2)]};
+  const std::array<CardMask, 3> hands{byPlayer[static_cast<std::size_t>(players[0])],
+                                      byPlayer[static_cast<std::size_t>(players[1])],
+                                      byPlayer[static_cast<std::size_t>(players[2])]};
   const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
   const CardMask all = hands[0] | hands[1] | hands[2];
-  const CardMask declarerHand = hands_[static_cast<std::size_t>(declarer_)];
+  const CardMask declarerHand = byPlayer[static_cast<std::size_t>(declarer_)];
   const int allPoints = null_ ? 0 : game_.pointsOf(all);
   // The value of the two tricks for the cards a, b, c of the first.
   const auto play = [&](int a, int b, int c) {
@@ -487,26 +513,64 @@ int OpenSolver::lastTwoTricks() const {
     const int firstPoints = game_.pointsOf(first);
     return firstToDeclarer ? firstPoints : allPoints - firstPoints;
   };
-  // Each hand holds two cards, so each picks the better of at most two.
-  const auto pick = [](bool max, int one, int other) {
-    return other < 0 ? one : (max ? std::max(one, other) : std::min(one, other));
-  };
-  int best0 = -1;
-  for (CardMask r0 = hands[0]; r0 != 0; r0 &= r0 - 1) {
+  Window w0{maximising[0], alpha, beta};
+  for (CardMask r0 = distinctCards(hands[0]); r0 != 0 && !w0.cut(); r0 &= r0 - 1) {
     const int a = std::countr_zero(r0);
-    const CardMask legal1 = game_.legal(hands[1], a);
-    const CardMask legal2 = game_.legal(hands[2], a);
-    int best1 = -1;
-    for (CardMask r1 = legal1; r1 != 0; r1 &= r1 - 1) {
+    const CardMask legal2 = distinctCards(game_.legal(hands[2], a));
+    Window w1 = w0.below(maximising[1]);
+    for (CardMask r1 = distinctCards(game_.legal(hands[1], a)); r1 != 0 && !w1.cut(); r1 &= r1 - 1) {
       const int b = std::countr_zero(r1);
-      int best2 = -1;
-      for (CardMask r2 = legal2; r2 != 0; r2 &= r2 - 1)
-        best2 = pick(maximising[2], play(a, b, std::countr_zero(r2)), best2);
-      best1 = pick(maximising[1], best2, best1);
+      Window w2 = w1.below(maximising[2]);
+      for (CardMask r2 = legal2; r2 != 0 && !w2.cut(); r2 &= r2 - 1) w2.add(play(a, b, std::countr_zero(r2)));
+      w1.add(w2.best);
     }
-    best0 = pick(maximising[0], best1, best0);
+    w0.add(w1.best);
   }
-  return best0;
+  return w0.best;
+}
+
+// The last three tricks: every line of play of the first, each followed by
+// the last two tricks, with cut-offs; worked out in place, without the table.
+int OpenSolver::lastThreeTricks(int alpha, int beta) {
+  const std::array<int, 3> players{leader_, seatAt(1), seatAt(2)};
+  const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
+  const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
+                                      hands_[static_cast<std::size_t>(players[1])],
+                                      hands_[static_cast<std::size_t>(players[2])]};
+  // The cards of each hand from the highest.
+  const auto takeHighest = [](CardMask& cards) {
+    const int bit = highestBit(cards);
+    cards &= ~(CardMask{1} << bit);
+    return bit;
+  };
+  Window w0{maximising[0], alpha, beta};
+  for (CardMask r0 = distinctCards(hands[0]); r0 != 0 && !w0.cut();) {
+    const int a = takeHighest(r0);
+    const CardMask legal2 = distinctCards(game_.legal(hands[2], a));
+    Window w1 = w0.below(maximising[1]);
+    for (CardMask r1 = distinctCards(game_.legal(hands[1], a)); r1 != 0 && !w1.cut();) {
+      const int b = takeHighest(r1);
+      Window w2 = w1.below(maximising[2]);
+      for (CardMask r2 = legal2; r2 != 0 && !w2.cut();) {
+        const int c = takeHighest(r2);
+        ++nodes_;
+        const CardMask cards = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
+        const int winBit = game_.winningBit(a, cards);
+        const int winner = winBit == a ? players[0] : (winBit == b ? players[1] : players[2]);
+        std::array<CardMask, 3> rest = hands_;
+        for (CardMask& hand : rest) hand &= ~cards;
+        if (null_) {
+          w2.add(winner == declarer_ ? 0 : lastTwoTricks(winner, rest, w2.alpha, w2.beta));
+        } else {
+          const int gain = winner == declarer_ ? game_.pointsOf(cards) : 0;
+          w2.add(gain + lastTwoTricks(winner, rest, w2.alpha - gain, w2.beta - gain));
+        }
+      }
+      w1.add(w2.best);
+    }
+    w0.add(w1.best);
+  }
+  return w0.best;
 }
 
 // Points each side takes for sure from here, which bound the value: the
@@ -599,7 +663,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (all == 0) return null_ ? kNullWin : 0;
     const int cardsLeft = std::popcount(all);
     if (cardsLeft == 3) return lastTrick(all);
-    if (cardsLeft == 6) return lastTwoTricks();
+    if (cardsLeft == 6) return lastTwoTricks(leader_, hands_, alpha, beta);
     int least = 0;
     int most = null_ ? kNullWin : game_.pointsOf(all);
     if (most <= alpha) return most;
@@ -623,6 +687,11 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       alpha = std::max(alpha, lower);
       beta = std::min(beta, upper);
       ttMove = entry->move;
+    }
+    if (cardsLeft == 9) {
+      const int best = lastThreeTricks(alpha, beta);
+      store(*bucket, entry, key, context, best, alpha0, beta0, -1);
+      return best;
     }
   }
 
@@ -691,30 +760,35 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (alpha >= beta) break;
   }
 
-  if (count_ == 0 && !aborted_) {
-    // The entry found before the search, unless the positions searched since
-    // took its place (none of them has this key: they hold fewer cards).
-    const int context = gameTag_ * 4 + leader_;
-    if (entry != nullptr && (entry->key != key || entry->context != context)) entry = nullptr;
-    if (entry == nullptr) {
-      entry = &replaceable(*bucket);
-      entry->key = key;
-      entry->context = static_cast<std::uint8_t>(context);
-      entry->lower = 0;
-      entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));
-    }
-    if (best <= alpha0) {
-      entry->upper = static_cast<std::uint8_t>(std::min<int>(entry->upper, best));
-    } else if (best >= beta0) {
-      entry->lower = static_cast<std::uint8_t>(std::max<int>(entry->lower, best));
-    } else {
-      entry->lower = static_cast<std::uint8_t>(best);
-      entry->upper = static_cast<std::uint8_t>(best);
-    }
-    entry->move = static_cast<std::int8_t>(bestMove);
-    entry->generation = generation_;
-  }
+  if (count_ == 0 && !aborted_) store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
   return best;
+}
+
+// Stores the value `best` of a search with the window (alpha, beta) of the
+// position of `key` and `context` (the table's bounds of the position were
+// in `entry`, if it had any).
+void OpenSolver::store(Bucket& bucket, Entry* entry, std::uint64_t key, int context, int best, int alpha, int beta,
+                       int bestMove) {
+  // The entry found before the search, unless the positions searched since
+  // took its place (none of them has this key: they hold fewer cards).
+  if (entry != nullptr && (entry->key != key || entry->context != context)) entry = nullptr;
+  if (entry == nullptr) {
+    entry = &replaceable(bucket);
+    entry->key = key;
+    entry->context = static_cast<std::uint8_t>(context);
+    entry->lower = 0;
+    entry->upper = static_cast<std::uint8_t>(null_ ? kNullWin : game_.pointsOf(hands_[0] | hands_[1] | hands_[2]));
+  }
+  if (best <= alpha) {
+    entry->upper = static_cast<std::uint8_t>(std::min<int>(entry->upper, best));
+  } else if (best >= beta) {
+    entry->lower = static_cast<std::uint8_t>(std::max<int>(entry->lower, best));
+  } else {
+    entry->lower = static_cast<std::uint8_t>(best);
+    entry->upper = static_cast<std::uint8_t>(best);
+  }
+  entry->move = static_cast<std::int8_t>(bestMove);
+  entry->generation = generation_;
 }
 
 namespace {

@@ -81,7 +81,11 @@ class OpenSolver {
   int alphaBeta(int alpha, int beta);
   CardMask choicesByPoints(int player, CardMask legal) const;
   int lastTrick(CardMask all) const;
-  int lastTwoTricks() const;
+  int lastTwoTricks(int leader, const std::array<CardMask, 3>& hands, int alpha, int beta) const;
+  // The cards of `cards` but those right above an equal card of the same
+  // holder (one of each such pair is enough).
+  CardMask distinctCards(CardMask cards) const { return cards & ~(cards << 1 & runUpper_); }
+  int lastThreeTricks(int alpha, int beta);
   void surePoints(CardMask all, int& least, int& most) const;
   unsigned ruffedSuits(int player) const;
   int leadScore(int player, int bit, unsigned ruffedMask) const;
@@ -89,6 +93,7 @@ class OpenSolver {
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(Bucket& bucket, std::uint64_t key, int context);
   Entry& replaceable(Bucket& bucket);
+  void store(Bucket& bucket, Entry* entry, std::uint64_t key, int context, int best, int alpha, int beta, int bestMove);
 
   SearchGame game_{SearchKind::Suit, 4};
   int declarer_ = -1;
@@ -120,6 +125,7 @@ class OpenSolver {
   // for a card of no run. dropFromRuns takes a card of a run out of play.
   std::array<CardMask, kSearchCards> runOf_{};
   CardMask inRuns_ = 0;        // the cards of all runs
+  CardMask runUpper_ = 0;      // the cards of all runs but their lowest
   CardMask groupBottoms_ = 0;  // the lowest card of each following suit
   void dropFromRuns(int bit);
   void packRuns(CardMask onTable);
