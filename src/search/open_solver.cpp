@@ -129,10 +129,19 @@ void OpenSolver::dropFromRuns(int bit) {
   }
 }
 
-CardMask OpenSolver::tableCards() const {
-  CardMask cards = 0;
-  for (int i = 0; i < count_; ++i) cards |= CardMask{1} << trick_[static_cast<std::size_t>(i)];
-  return cards;
+OpenSolver::TrickSoFar OpenSolver::trickSoFar() const {
+  TrickSoFar trick;
+  if (count_ == 0) return trick;
+  trick.leadBit = trick_[0];
+  trick.onTable = CardMask{1} << trick_[0];
+  if (count_ == 1) {
+    trick.winnerSeat = leader_;
+    trick.lastLegal = game_.legal(hands_[static_cast<std::size_t>(seatAt(2))], trick.leadBit);
+  } else {
+    trick.onTable |= CardMask{1} << trick_[1];
+    trick.winnerSeat = game_.winningBit(trick.leadBit, trick.onTable) == trick.leadBit ? leader_ : seatAt(1);
+  }
+  return trick;
 }
 
 int OpenSolver::seatAt(int place) const { return kSeatAfter[static_cast<std::size_t>(leader_ + place)]; }
@@ -292,29 +301,24 @@ int OpenSolver::leadScore(int player, int bit, unsigned ruffedMask) const {
 
 // Orders the moves of `player` (the cards worth trying, see
 // choicesByPoints). Returns their number.
-int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const {
+int OpenSolver::orderMoves(int player, CardMask legal, const TrickSoFar& trick, int ttMove,
+                           std::array<int, 10>& moves) const {
   if ((legal & (legal - 1)) == 0) {
     moves[0] = std::countr_zero(legal);
     return 1;
   }
-  const CardMask onTable = tableCards();
+  const CardMask onTable = trick.onTable;
+  const int leadBit = trick.leadBit;
+  const int winnerPlayer = trick.winnerSeat;
+  const CardMask lastLegal = trick.lastLegal;
 
   std::array<int, 10> score;
   int n = 0;
   const bool declarerMoves = player == declarer_;
-  int winnerPlayer = -1;
-  int leadBit = -1;
-  if (count_ > 0) {
-    leadBit = trick_[0];
-    const int winBit = game_.winningBit(leadBit, onTable);
-    for (int i = 0; i < count_; ++i)
-      if (trick_[static_cast<std::size_t>(i)] == winBit) winnerPlayer = seatAt(i);
-  }
   const bool sideWinning = winnerPlayer >= 0 && ((winnerPlayer == declarer_) == declarerMoves);
   // The cards the last player of the trick may play, and whether it plays for
   // the side of `player`.
   const int last = seatAt(2);
-  const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(last)], leadBit) : 0;
   const bool lastIsPartner = !declarerMoves && last != declarer_;
   const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
 
@@ -382,8 +386,8 @@ int OpenSolver::orderMoves(int player, CardMask legal, int ttMove, std::array<in
 // player gives the most points of such a set when its side takes the trick,
 // else the fewest, and keeps the other cards for later, where they do the
 // same work.
-CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
-  const CardMask onTable = tableCards();
+CardMask OpenSolver::choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const {
+  const CardMask onTable = trick.onTable;
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
   // The legal cards with a legal card of their suit below them and only
   // cards out of play between: flooded upwards from the legal cards through
@@ -404,10 +408,10 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal) const {
   const CardMask starts = legal & ~linked;
   if (null_) return starts;
   const bool declarerSide = player == declarer_;
-  const int leadBit = count_ > 0 ? trick_[0] : -1;
+  const int leadBit = trick.leadBit;
   const CardMask trumpMask = game_.groupMask(kTrumpGroup);
   const int lastPlayer = seatAt(2);
-  const CardMask lastLegal = count_ == 1 ? game_.legal(hands_[static_cast<std::size_t>(lastPlayer)], leadBit) : 0;
+  const CardMask lastLegal = trick.lastLegal;
   const CardMask otherSide =
       declarerSide ? live & ~hands_[static_cast<std::size_t>(declarer_)] : hands_[static_cast<std::size_t>(declarer_)];
   // A set takes the linked cards up to the next start; only sets of two or
@@ -697,9 +701,14 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   const int player = seatAt(count_);
   CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
-  if ((legal & (legal - 1)) != 0) legal = choicesByPoints(player, legal);
   std::array<int, 10> moves;
-  const int n = orderMoves(player, legal, ttMove, moves);
+  int n = 1;
+  moves[0] = std::countr_zero(legal);
+  if ((legal & (legal - 1)) != 0) {
+    const TrickSoFar trick = trickSoFar();
+    legal = choicesByPoints(player, legal, trick);
+    n = orderMoves(player, legal, trick, ttMove, moves);
+  }
   const bool maximising = player == declarer_;
   int best = maximising ? -1 : kTotalPoints + 2;
   int bestMove = -1;

@@ -31,7 +31,7 @@ struct OpenPosition {
 class OpenSolver {
  public:
   // A table of 2^tableBits positions.
-  explicit OpenSolver(int tableBits = 18);
+  explicit OpenSolver(int tableBits = 17);
 
   // The game and declarer of the positions that follow; the table is kept
   // while both stay the same.
@@ -73,13 +73,19 @@ class OpenSolver {
   };
 
   void load(const OpenPosition& position);
-  // The cards of the trick in progress, and the seat playing its card
-  // `place` (0: the leader).
-  CardMask tableCards() const;
+  // The trick in progress.
+  struct TrickSoFar {
+    CardMask onTable = 0;    // its cards
+    int leadBit = -1;        // the card led, -1 before the lead
+    int winnerSeat = -1;     // the seat whose card takes it so far
+    CardMask lastLegal = 0;  // after the lead: the cards the last hand may play
+  };
+  TrickSoFar trickSoFar() const;
+  // The seat playing the trick's card `place` (0: the leader).
   int seatAt(int place) const;
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
   int alphaBeta(int alpha, int beta);
-  CardMask choicesByPoints(int player, CardMask legal) const;
+  CardMask choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const;
   int lastTrick(CardMask all) const;
   int lastTwoTricks(int leader, const std::array<CardMask, 3>& hands, int alpha, int beta) const;
   // The cards of `cards` but those right above an equal card of the same
@@ -89,7 +95,7 @@ class OpenSolver {
   void surePoints(CardMask all, int& least, int& most) const;
   unsigned ruffedSuits(int player) const;
   int leadScore(int player, int bit, unsigned ruffedMask) const;
-  int orderMoves(int player, CardMask legal, int ttMove, std::array<int, 10>& moves) const;
+  int orderMoves(int player, CardMask legal, const TrickSoFar& trick, int ttMove, std::array<int, 10>& moves) const;
   std::size_t slotOf(std::uint64_t key, int context) const;
   Entry* probe(Bucket& bucket, std::uint64_t key, int context);
   Entry& replaceable(Bucket& bucket);

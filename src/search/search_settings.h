@@ -30,7 +30,7 @@ struct SearchSettings {
   // The nodes one decision (a bid limit, a declaration, a card) searches in
   // all, shared among its tests (see NodeBudget).
   std::uint64_t decisionNodes = 2500000;
-  int tableBits = 18;      // transposition table of 2^tableBits positions (16 bytes each)
+  int tableBits = 17;      // transposition table of 2^tableBits positions (16 bytes each)
   std::uint64_t seed = 0;  // the searches' own random numbers start from it
 };
 
