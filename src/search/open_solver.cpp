@@ -207,7 +207,10 @@ OpenSolver::Entry& OpenSolver::replaceable(Bucket& bucket) {
   return *weakest;
 }
 
-void OpenSolver::clear() { validFrom_ = ++generation_; }
+void OpenSolver::clear() {
+  validFrom_ = ++generation_;
+  marks_.fill(0);
+}
 
 void OpenSolver::load(const OpenPosition& position) {
   hands_ = position.hands;
@@ -246,12 +249,11 @@ int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
   return alphaBeta(alpha, beta);
 }
 
-std::size_t OpenSolver::slotOf(std::uint64_t key, int context) const {
+std::uint64_t OpenSolver::hashOf(std::uint64_t key, int context) {
   std::uint64_t h = key ^ static_cast<std::uint64_t>(context) * 0x9E3779B97F4A7C15ull;
   h = (h ^ h >> 33) * 0xFF51AFD7ED558CCDull;
   h = (h ^ h >> 33) * 0xC4CEB9FE1A85EC53ull;
-  h ^= h >> 33;
-  return static_cast<std::size_t>(h) & tableMask_;
+  return h ^ h >> 33;
 }
 
 // The plain suits (bit g for suit g) in which a player of the other side than
@@ -662,6 +664,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   int ttMove = -1;
   std::uint64_t key = 0;
   Bucket* bucket = nullptr;
+  std::size_t mark = 0;
   if (count_ == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
@@ -674,14 +677,17 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     // The table's place is fetched while the sure points are worked out.
     const int context = gameTag_ * 4 + leader_;
     key = keyOf(hands_);
-    bucket = &table_[slotOf(key, context)];
+    const std::uint64_t hash = hashOf(key, context);
+    bucket = &table_[static_cast<std::size_t>(hash) & tableMask_];
+    mark = static_cast<std::size_t>(hash >> kMarkShift);
     __builtin_prefetch(bucket);
     if (!null_) {
       surePoints(all, least, most);
       if (most <= alpha) return most;
       if (least >= beta) return least;
     }
-    entry = probe(*bucket, key, context);
+    // A position never stored needs no look at the table.
+    if (marked(mark)) entry = probe(*bucket, key, context);
     if (entry != nullptr) {
       const int lower = entry->lower;
       const int upper = entry->upper;
@@ -695,6 +701,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (cardsLeft == 9) {
       const int best = lastThreeTricks(alpha, beta);
       store(*bucket, entry, key, context, best, alpha0, beta0, -1);
+      setMark(mark);
       return best;
     }
   }
@@ -769,7 +776,10 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (alpha >= beta) break;
   }
 
-  if (count_ == 0 && !aborted_) store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
+  if (count_ == 0 && !aborted_) {
+    store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
+    setMark(mark);
+  }
   return best;
 }
 
