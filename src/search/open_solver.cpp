@@ -674,28 +674,32 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     int least = 0;
     int most = null_ ? kNullWin : game_.pointsOf(all);
     if (most <= alpha) return most;
-    // The table's place is fetched while the sure points are worked out.
     const int context = gameTag_ * 4 + leader_;
     key = keyOf(hands_);
     const std::uint64_t hash = hashOf(key, context);
     bucket = &table_[static_cast<std::size_t>(hash) & tableMask_];
     mark = static_cast<std::size_t>(hash >> kMarkShift);
     __builtin_prefetch(bucket);
+    // A position never stored needs no look at the table; one stored is
+    // most often settled by its bounds before the sure points are worked out.
+    if (marked(mark)) {
+      entry = probe(*bucket, key, context);
+      if (entry != nullptr) {
+        const int lower = entry->lower;
+        const int upper = entry->upper;
+        if (lower >= beta) return lower;
+        if (upper <= alpha) return upper;
+        if (lower == upper) return lower;
+      }
+    }
     if (!null_) {
       surePoints(all, least, most);
       if (most <= alpha) return most;
       if (least >= beta) return least;
     }
-    // A position never stored needs no look at the table.
-    if (marked(mark)) entry = probe(*bucket, key, context);
     if (entry != nullptr) {
-      const int lower = entry->lower;
-      const int upper = entry->upper;
-      if (lower >= beta) return lower;
-      if (upper <= alpha) return upper;
-      if (lower == upper) return lower;
-      alpha = std::max(alpha, lower);
-      beta = std::min(beta, upper);
+      alpha = std::max(alpha, static_cast<int>(entry->lower));
+      beta = std::min(beta, static_cast<int>(entry->upper));
       ttMove = entry->move;
     }
     if (cardsLeft == 9) {
