@@ -246,7 +246,11 @@ int OpenSolver::search(const OpenPosition& position, int alpha, int beta) {
   aborted_ = false;
   ++generation_;
   stopAt_ = nodeLimit_ == 0 ? ~std::uint64_t{0} : nodes_ + nodeLimit_;
-  return alphaBeta(alpha, beta);
+  switch (count_) {
+    case 0: return alphaBeta<0>(alpha, beta);
+    case 1: return alphaBeta<1>(alpha, beta);
+    default: return alphaBeta<2>(alpha, beta);
+  }
 }
 
 std::uint64_t OpenSolver::hashOf(std::uint64_t key, int context) {
@@ -655,6 +659,7 @@ void OpenSolver::surePoints(CardMask all, int& least, int& most) const {
   if (defenderTricks > 0) most -= defenderOwn + game_.cheapestPoints(declarerHand, defenderTricks);
 }
 
+template <int Count>
 int OpenSolver::alphaBeta(int alpha, int beta) {
   if (++nodes_ > stopAt_) aborted_ = true;
   if (aborted_) return alpha;
@@ -665,7 +670,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   std::uint64_t key = 0;
   Bucket* bucket = nullptr;
   std::size_t mark = 0;
-  if (count_ == 0) {
+  if constexpr (Count == 0) {
     const CardMask all = hands_[0] | hands_[1] | hands_[2];
     if (all == 0) return null_ ? kNullWin : 0;
     const int cardsLeft = std::popcount(all);
@@ -710,8 +715,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     }
   }
 
-  const int player = seatAt(count_);
-  CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], count_ > 0 ? trick_[0] : -1);
+  const int player = seatAt(Count);
+  CardMask legal = game_.legal(hands_[static_cast<std::size_t>(player)], Count > 0 ? trick_[0] : -1);
   std::array<int, 10> moves;
   int n = 1;
   moves[0] = std::countr_zero(legal);
@@ -727,10 +732,10 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   for (int i = 0; i < n; ++i) {
     const int bit = moves[static_cast<std::size_t>(i)];
     hands_[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
-    trick_[static_cast<std::size_t>(count_)] = bit;
-    ++count_;
+    trick_[static_cast<std::size_t>(Count)] = bit;
+    count_ = Count + 1;
     int value = 0;
-    if (count_ == 3) {
+    if constexpr (Count == 2) {
       const CardMask cards = CardMask{1} << trick_[0] | CardMask{1} << trick_[1] | CardMask{1} << trick_[2];
       const int winBit = game_.winningBit(trick_[0], cards);
       const int winner = winBit == trick_[0] ? leader_ : winBit == trick_[1] ? seatAt(1) : seatAt(2);
@@ -748,20 +753,19 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       leader_ = winner;
       count_ = 0;
       if (null_) {
-        value = winner == declarer_ ? 0 : alphaBeta(alpha, beta);
+        value = winner == declarer_ ? 0 : alphaBeta<0>(alpha, beta);
       } else {
         const int gain = winner == declarer_ ? game_.pointsOf(cards) : 0;
-        value = gain + alphaBeta(alpha - gain, beta - gain);
+        value = gain + alphaBeta<0>(alpha - gain, beta - gain);
       }
       leader_ = savedLeader;
       trick_[0] = first;
       trick_[1] = second;
       hands_ = savedHands;
-      count_ = 3;
     } else {
-      value = alphaBeta(alpha, beta);
+      value = alphaBeta<Count + 1>(alpha, beta);
     }
-    --count_;
+    count_ = Count;
     hands_[static_cast<std::size_t>(player)] |= CardMask{1} << bit;
 
     if (maximising) {
@@ -780,9 +784,11 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     if (alpha >= beta) break;
   }
 
-  if (count_ == 0 && !aborted_) {
-    store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
-    setMark(mark);
+  if constexpr (Count == 0) {
+    if (!aborted_) {
+      store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
+      setMark(mark);
+    }
   }
   return best;
 }

@@ -84,6 +84,8 @@ class OpenSolver {
   // The seat playing the trick's card `place` (0: the leader).
   int seatAt(int place) const;
   std::uint64_t keyOf(const std::array<CardMask, 3>& hands) const;
+  // The search from a position with `Count` cards of the trick on the table.
+  template <int Count>
   int alphaBeta(int alpha, int beta);
   CardMask choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const;
   int lastTrick(CardMask all) const;
