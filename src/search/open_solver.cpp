@@ -129,12 +129,13 @@ void OpenSolver::dropFromRuns(int bit) {
   }
 }
 
+template <int Count>
 OpenSolver::TrickSoFar OpenSolver::trickSoFar() const {
   TrickSoFar trick;
-  if (count_ == 0) return trick;
+  if constexpr (Count == 0) return trick;
   trick.leadBit = trick_[0];
   trick.onTable = CardMask{1} << trick_[0];
-  if (count_ == 1) {
+  if constexpr (Count == 1) {
     trick.winnerSeat = leader_;
     trick.lastLegal = game_.legal(hands_[static_cast<std::size_t>(seatAt(2))], trick.leadBit);
   } else {
@@ -307,6 +308,7 @@ int OpenSolver::leadScore(int player, int bit, unsigned ruffedMask) const {
 
 // Orders the moves of `player` (the cards worth trying, see
 // choicesByPoints). Returns their number.
+template <int Count>
 int OpenSolver::orderMoves(int player, CardMask legal, const TrickSoFar& trick, int ttMove,
                            std::array<int, 10>& moves) const {
   if ((legal & (legal - 1)) == 0) {
@@ -326,7 +328,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, const TrickSoFar& trick, 
   // the side of `player`.
   const int last = seatAt(2);
   const bool lastIsPartner = !declarerMoves && last != declarer_;
-  const unsigned ruffed = count_ == 0 && !null_ ? ruffedSuits(player) : 0;
+  const unsigned ruffed = Count == 0 && !null_ ? ruffedSuits(player) : 0;
 
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
@@ -349,7 +351,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, const TrickSoFar& trick, 
       const bool followsLead = game_.group(bit) == game_.group(leadBit);
       const int cheapWin = 200 - bit + (followsLead && game_.group(bit) != kTrumpGroup ? pts * 4 : 0);
       const int discard = 100 - pts * 4 - bit % 8;
-      if (count_ == 1) {
+      if constexpr (Count == 1) {
         // Second hand: a card with which its side takes the trick whatever
         // the last player does gives points (overtaking the partner only
         // after the others), the others win cheaply or lose their fewest
@@ -392,6 +394,7 @@ int OpenSolver::orderMoves(int player, CardMask legal, const TrickSoFar& trick, 
 // player gives the most points of such a set when its side takes the trick,
 // else the fewest, and keeps the other cards for later, where they do the
 // same work.
+template <int Count>
 CardMask OpenSolver::choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const {
   const CardMask onTable = trick.onTable;
   const CardMask live = hands_[0] | hands_[1] | hands_[2] | onTable;
@@ -441,7 +444,7 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal, const TrickSoFa
     const CardMask set = legal & (end - (CardMask{1} << first));
     if ((set & (set - 1)) == 0) continue;
     choices &= ~(CardMask{1} << first);
-    if (count_ == 0) {
+    if constexpr (Count == 0) {
       // A lead that no card of the other side can beat: none of its cards
       // of the suit is higher, and none of its players can ruff.
       const int g = game_.group(first);
@@ -465,7 +468,7 @@ CardMask OpenSolver::choicesByPoints(int player, CardMask legal, const TrickSoFa
     const int winBit = game_.winningBit(leadBit, onTable | CardMask{1} << first);
     const int winner = winBit == first ? player : (winBit == leadBit ? leader_ : seatAt(1));
     bool ownSideTakes = (winner == declarer_) == declarerSide;
-    if (count_ == 1) {
+    if constexpr (Count == 1) {
       // The last hand's cards that beat the best card so far.
       const CardMask above = ~((CardMask{2} << winBit) - 1);
       CardMask beaters = lastLegal & above & game_.groupMask(game_.group(winBit));
@@ -721,9 +724,9 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   int n = 1;
   moves[0] = std::countr_zero(legal);
   if ((legal & (legal - 1)) != 0) {
-    const TrickSoFar trick = trickSoFar();
-    legal = choicesByPoints(player, legal, trick);
-    n = orderMoves(player, legal, trick, ttMove, moves);
+    const TrickSoFar trick = trickSoFar<Count>();
+    legal = choicesByPoints<Count>(player, legal, trick);
+    n = orderMoves<Count>(player, legal, trick, ttMove, moves);
   }
   const bool maximising = player == declarer_;
   int best = maximising ? -1 : kTotalPoints + 2;
@@ -733,7 +736,6 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     const int bit = moves[static_cast<std::size_t>(i)];
     hands_[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
     trick_[static_cast<std::size_t>(Count)] = bit;
-    count_ = Count + 1;
     int value = 0;
     if constexpr (Count == 2) {
       const CardMask cards = CardMask{1} << trick_[0] | CardMask{1} << trick_[1] | CardMask{1} << trick_[2];
@@ -751,7 +753,6 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
         gone &= ~(CardMask{1} << card);
       }
       leader_ = winner;
-      count_ = 0;
       if (null_) {
         value = winner == declarer_ ? 0 : alphaBeta<0>(alpha, beta);
       } else {
@@ -765,7 +766,6 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     } else {
       value = alphaBeta<Count + 1>(alpha, beta);
     }
-    count_ = Count;
     hands_[static_cast<std::size_t>(player)] |= CardMask{1} << bit;
 
     if (maximising) {

@@ -80,6 +80,7 @@ class OpenSolver {
     int winnerSeat = -1;     // the seat whose card takes it so far
     CardMask lastLegal = 0;  // after the lead: the cards the last hand may play
   };
+  template <int Count>
   TrickSoFar trickSoFar() const;
   // The seat playing the trick's card `place` (0: the leader).
   int seatAt(int place) const;
@@ -87,6 +88,7 @@ class OpenSolver {
   // The search from a position with `Count` cards of the trick on the table.
   template <int Count>
   int alphaBeta(int alpha, int beta);
+  template <int Count>
   CardMask choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const;
   int lastTrick(CardMask all) const;
   int lastTwoTricks(int leader, const std::array<CardMask, 3>& hands, int alpha, int beta) const;
@@ -97,6 +99,7 @@ class OpenSolver {
   void surePoints(CardMask all, int& least, int& most) const;
   unsigned ruffedSuits(int player) const;
   int leadScore(int player, int bit, unsigned ruffedMask) const;
+  template <int Count>
   int orderMoves(int player, CardMask legal, const TrickSoFar& trick, int ttMove, std::array<int, 10>& moves) const;
   static std::uint64_t hashOf(std::uint64_t key, int context);
   // One bit for each 2^kMarkBits-th of the hashes: set when a position of
@@ -125,7 +128,9 @@ class OpenSolver {
   std::uint64_t stopAt_ = 0;
   bool aborted_ = false;
 
-  // The position being searched.
+  // The position being searched (the cards of the trick on the table are
+  // counted by alphaBeta's Count; count_ is their number when the search
+  // starts).
   std::array<CardMask, 3> hands_{};
   int leader_ = 0;
   int count_ = 0;
