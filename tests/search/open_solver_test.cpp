@@ -60,6 +60,8 @@ TEST_P(SolverAgainstBruteForce, SameValueOnRandomEndings) {
   for (int round = 0; round < 150; ++round) {
     const OpenPosition p = randomEnding(rng, game, c.tricks);
     solver.setGame(game, p.declarer);
+    // Now and then the table starts afresh, as before a new deal.
+    if (round % 7 == 0) solver.clear();
     const int expected = bruteForceValue(game, p);
     ASSERT_EQ(solver.solve(p), expected) << "round " << round;
     // Null-window tests around the value agree with it, also with the table
