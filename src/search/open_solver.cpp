@@ -222,18 +222,25 @@ void OpenSolver::load(const OpenPosition& position) {
 }
 
 int OpenSolver::solve(const OpenPosition& position) {
-  // Null-window tests halving the range of the value; each result also bounds
-  // the value (from below when the test succeeds, from above when it fails).
+  // Null-window tests; each result bounds the value (from below when the
+  // test succeeds, from above when it fails). The first asks whether the
+  // declarer wins; each later one asks just beyond the bound the one before
+  // found, so that the tests close in on the value from the side it lies on
+  // (fewer searches near the value, which are the costly ones, than halving
+  // the range).
   int lower = 0;
   int upper = null_ ? kNullWin : kTotalPoints;
+  int target = std::min(kWinningPoints, upper);
   while (lower < upper) {
-    const int target = (lower + upper + 1) / 2;
     const int bound = search(position, target - 1, target);
     if (aborted_) return lower;
-    if (bound >= target)
+    if (bound >= target) {
       lower = std::max(target, std::min(bound, upper));
-    else
+      target = lower + 1;
+    } else {
       upper = std::min(target - 1, std::max(bound, lower));
+      target = upper;
+    }
   }
   return lower;
 }
