@@ -694,6 +694,8 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     const std::uint64_t hash = hashOf(key, context);
     bucket = &table_[static_cast<std::size_t>(hash) & tableMask_];
     mark = static_cast<std::size_t>(hash >> kMarkShift);
+    // Fetched now: read at once when the position's mark is set, else
+    // written after the search.
     __builtin_prefetch(bucket);
     // A position never stored needs no look at the table; one stored is
     // most often settled by its bounds before the sure points are worked out.

@@ -102,12 +102,6 @@ class OpenSolver {
   template <int Count>
   int orderMoves(int player, CardMask legal, const TrickSoFar& trick, int ttMove, std::array<int, 10>& moves) const;
   static std::uint64_t hashOf(std::uint64_t key, int context);
-  // One bit for each 2^kMarkBits-th of the hashes: set when a position of
-  // those hashes is stored, cleared with the table. A clear bit spares the
-  // look at the table (which is slow to reach) for a position never stored.
-  static constexpr int kMarkBits = 18;
-  static constexpr int kMarkShift = 64 - kMarkBits;
-  std::array<std::uint64_t, (std::size_t{1} << kMarkBits) / 64> marks_{};
   bool marked(std::size_t mark) const { return (marks_[mark >> 6] >> (mark & 63) & 1) != 0; }
   void setMark(std::size_t mark) { marks_[mark >> 6] |= std::uint64_t{1} << (mark & 63); }
   Entry* probe(Bucket& bucket, std::uint64_t key, int context);
@@ -123,6 +117,13 @@ class OpenSolver {
   };
   std::unique_ptr<Bucket[], FreeTable> table_;
   std::size_t tableMask_;
+  // The hashes fall into 2^kMarkBits slices (by their top bits), each with a
+  // mark: set when a position of the slice is stored, cleared with the
+  // table. A clear mark spares the look at the table (which is slow to
+  // reach) for a position never stored.
+  static constexpr int kMarkBits = 18;
+  static constexpr int kMarkShift = 64 - kMarkBits;
+  std::array<std::uint64_t, (std::size_t{1} << kMarkBits) / 64> marks_{};
   std::uint64_t nodes_ = 0;
   std::uint64_t nodeLimit_ = 0;
   std::uint64_t stopAt_ = 0;
