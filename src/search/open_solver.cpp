@@ -506,16 +506,22 @@ int OpenSolver::lastTrick(CardMask all) const {
   return declarerWins ? game_.pointsOf(all) : 0;
 }
 
+OpenSolver::SeatsInTurn OpenSolver::seatsInTurn(int leader, const std::array<CardMask, 3>& byPlayer) const {
+  SeatsInTurn seats;
+  for (std::size_t place = 0; place < 3; ++place) {
+    const int player = kSeatAfter[static_cast<std::size_t>(leader) + place];
+    seats.players[place] = player;
+    seats.maximising[place] = player == declarer_;
+    seats.hands[place] = byPlayer[static_cast<std::size_t>(player)];
+  }
+  return seats;
+}
+
 // The last two tricks, `leader` to lead and `hands` by seat: every line of
 // play of the first (at most two cards a hand), the second forced, with
 // cut-offs; worked out in place, without the table.
 int OpenSolver::lastTwoTricks(int leader, const std::array<CardMask, 3>& byPlayer, int alpha, int beta) const {
-  const std::array<int, 3> players{leader, kSeatAfter[static_cast<std::size_t>(leader + 1)],
-                                   kSeatAfter[static_cast<std::size_t>(leader + 2)]};
-  const std::array<CardMask, 3> hands{byPlayer[static_cast<std::size_t>(players[0])],
-                                      byPlayer[static_cast<std::size_t>(players[1])],
-                                      byPlayer[static_cast<std::size_t>(players[2])]};
-  const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
+  const auto [players, maximising, hands] = seatsInTurn(leader, byPlayer);
   const CardMask all = hands[0] | hands[1] | hands[2];
   const CardMask declarerHand = byPlayer[static_cast<std::size_t>(declarer_)];
   const int allPoints = null_ ? 0 : game_.pointsOf(all);
@@ -552,11 +558,7 @@ int OpenSolver::lastTwoTricks(int leader, const std::array<CardMask, 3>& byPlaye
 // The last three tricks: every line of play of the first, each followed by
 // the last two tricks, with cut-offs; worked out in place, without the table.
 int OpenSolver::lastThreeTricks(int alpha, int beta) {
-  const std::array<int, 3> players{leader_, seatAt(1), seatAt(2)};
-  const std::array<bool, 3> maximising{players[0] == declarer_, players[1] == declarer_, players[2] == declarer_};
-  const std::array<CardMask, 3> hands{hands_[static_cast<std::size_t>(players[0])],
-                                      hands_[static_cast<std::size_t>(players[1])],
-                                      hands_[static_cast<std::size_t>(players[2])]};
+  const auto [players, maximising, hands] = seatsInTurn(leader_, hands_);
   // The cards of each hand from the highest.
   const auto takeHighest = [](CardMask& cards) {
     const int bit = highestBit(cards);
@@ -737,8 +739,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
     legal = choicesByPoints<Count>(player, legal, trick);
     n = orderMoves<Count>(player, legal, trick, ttMove, moves);
   }
-  const bool maximising = player == declarer_;
-  int best = maximising ? -1 : kTotalPoints + 2;
+  Window choice{player == declarer_, alpha, beta};
   int bestMove = -1;
 
   for (int i = 0; i < n; ++i) {
@@ -763,43 +764,33 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
       }
       leader_ = winner;
       if (null_) {
-        value = winner == declarer_ ? 0 : alphaBeta<0>(alpha, beta);
+        value = winner == declarer_ ? 0 : alphaBeta<0>(choice.alpha, choice.beta);
       } else {
         const int gain = winner == declarer_ ? game_.pointsOf(cards) : 0;
-        value = gain + alphaBeta<0>(alpha - gain, beta - gain);
+        value = gain + alphaBeta<0>(choice.alpha - gain, choice.beta - gain);
       }
       leader_ = savedLeader;
       trick_[0] = first;
       trick_[1] = second;
       hands_ = savedHands;
     } else {
-      value = alphaBeta<Count + 1>(alpha, beta);
+      value = alphaBeta<Count + 1>(choice.alpha, choice.beta);
     }
     hands_[static_cast<std::size_t>(player)] |= CardMask{1} << bit;
 
-    if (maximising) {
-      if (value > best) {
-        best = value;
-        bestMove = bit;
-      }
-      alpha = std::max(alpha, value);
-    } else {
-      if (value < best) {
-        best = value;
-        bestMove = bit;
-      }
-      beta = std::min(beta, value);
-    }
-    if (alpha >= beta) break;
+    const int before = choice.best;
+    choice.add(value);
+    if (choice.best != before) bestMove = bit;
+    if (choice.cut()) break;
   }
 
   if constexpr (Count == 0) {
     if (!aborted_) {
-      store(*bucket, entry, key, gameTag_ * 4 + leader_, best, alpha0, beta0, bestMove);
+      store(*bucket, entry, key, gameTag_ * 4 + leader_, choice.best, alpha0, beta0, bestMove);
       setMark(mark);
     }
   }
-  return best;
+  return choice.best;
 }
 
 // Stores the value `best` of a search with the window (alpha, beta) of the

@@ -91,6 +91,14 @@ class OpenSolver {
   template <int Count>
   CardMask choicesByPoints(int player, CardMask legal, const TrickSoFar& trick) const;
   int lastTrick(CardMask all) const;
+  // The seats of a trick led by `leader` in the order they play, whether
+  // each is the declarer, and their hands (of `byPlayer`, the hands by seat).
+  struct SeatsInTurn {
+    std::array<int, 3> players;
+    std::array<bool, 3> maximising;
+    std::array<CardMask, 3> hands;
+  };
+  SeatsInTurn seatsInTurn(int leader, const std::array<CardMask, 3>& byPlayer) const;
   int lastTwoTricks(int leader, const std::array<CardMask, 3>& hands, int alpha, int beta) const;
   // The cards of `cards` but those right above an equal card of the same
   // holder (one of each such pair is enough).
