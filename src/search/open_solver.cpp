@@ -521,7 +521,9 @@ OpenSolver::SeatsInTurn OpenSolver::seatsInTurn(int leader, const std::array<Car
 // play of the first (at most two cards a hand), the second forced, with
 // cut-offs; worked out in place, without the table.
 int OpenSolver::lastTwoTricks(int leader, const std::array<CardMask, 3>& byPlayer, int alpha, int beta) const {
-  const auto [players, maximising, hands] = seatsInTurn(leader, byPlayer);
+  const SeatsInTurn seats = seatsInTurn(leader, byPlayer);
+  const std::array<bool, 3>& maximising = seats.maximising;
+  const std::array<CardMask, 3>& hands = seats.hands;
   const CardMask all = hands[0] | hands[1] | hands[2];
   const CardMask declarerHand = byPlayer[static_cast<std::size_t>(declarer_)];
   const int allPoints = null_ ? 0 : game_.pointsOf(all);
@@ -558,7 +560,10 @@ int OpenSolver::lastTwoTricks(int leader, const std::array<CardMask, 3>& byPlaye
 // The last three tricks: every line of play of the first, each followed by
 // the last two tricks, with cut-offs; worked out in place, without the table.
 int OpenSolver::lastThreeTricks(int alpha, int beta) {
-  const auto [players, maximising, hands] = seatsInTurn(leader_, hands_);
+  const SeatsInTurn seats = seatsInTurn(leader_, hands_);
+  const std::array<int, 3>& players = seats.players;
+  const std::array<bool, 3>& maximising = seats.maximising;
+  const std::array<CardMask, 3>& hands = seats.hands;
   // The cards of each hand from the highest.
   const auto takeHighest = [](CardMask& cards) {
     const int bit = highestBit(cards);
