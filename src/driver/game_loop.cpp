@@ -70,7 +70,13 @@ void bidForTheDeal(Driver& driver) {
 void playDeal(Driver& driver, bool restored) {
   GameState& s = driver.state;
   driver.d.step = kStepNewDeal;
-  if (!restored) dealNewHand(driver);
+  if (restored) {
+    // A loaded or replayed hand is shown whole before its bidding, as a new
+    // deal is.
+    driver.ui.table.redrawTable(RedrawMode::Full, 1);
+  } else {
+    dealNewHand(driver);
+  }
   driver.d.step = kStepPrepareDeal;
   if (!prepareDeal(driver)) return;
   driver.events.dealt();

@@ -41,6 +41,21 @@ TEST(LoadHand, ReplayRecordRestartsTheSameDealFromItsBidding) {
   EXPECT_FALSE(h.logged("load dialog"));
 }
 
+TEST(LoadHand, TheLoadedHandIsDrawnWholeBeforeItsBidding) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  keepHandForReplay(h.state);
+  h.bids.push_back([](GameState& s) { s.loadRequested = true; });
+  EXPECT_FALSE(h.playDealInPlace());
+  // The load leaves the table cleared; the restored deal draws it whole
+  // (fans, the human's hand) before anything else is shown.
+  h.table.log.clear();
+  h.bids.push_back(test::passBid());
+  h.playDealInPlace();
+  ASSERT_FALSE(h.table.log.empty());
+  EXPECT_EQ(h.table.log.front(), "redraw 0 1");
+}
+
 TEST(LoadHand, CancelledAfterTheBiddingRunsTheBiddingAgain) {
   DriverHarness h;
   h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
