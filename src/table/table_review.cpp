@@ -84,7 +84,10 @@ void TableReview::peekAtSkat() {
   Running running(running_);
   const std::string humanLabel = table_.messageLabel(kHumanSeat);
   const bool panelWasOpen = hooks_.biddingPanelOpen && hooks_.biddingPanelOpen();
+  const bool markWasVisible = table_.trickMarkVisible(kHumanSeat);
   if (panelWasOpen && hooks_.closeBiddingPanel) hooks_.closeBiddingPanel();
+  // The human's trick mark lies under the skat's places.
+  table_.setTrickMarkVisible(kHumanSeat, false);
   int cards[3] = {0, 0, 0};
   for (int slot = 1; slot <= 2; ++slot) {
     cards[slot] =
@@ -105,6 +108,7 @@ void TableReview::peekAtSkat() {
   table_.setMessageLabel(kHumanSeat, state_.text(kTextTheSkatCards));
   if (hooks_.messageBox) hooks_.messageBox("skat", state_.text(kTextHideTheSkat));
   table_.setMessageLabel(kHumanSeat, humanLabel);
+  table_.setTrickMarkVisible(kHumanSeat, markWasVisible);
   for (int slot = 1; slot <= 2; ++slot) {
     auto* picture = table_.cardPicture(cards[slot]);
     if (!picture) continue;
@@ -133,16 +137,37 @@ void TableReview::replayTricks(bool lastOnly) {
   table_.finishAnimations();
   table_.redrawTable(RedrawMode::HideTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) table_.setTrickMarkVisible(seat, false);
-  if (!lastOnly && hooks_.endOfHandOpen) {
-    for (int seat = 1; seat <= 3; ++seat)
-      if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
+  if (!lastOnly) {
+    // The human's ten cards as dealt to the play, those played included:
+    // each leaves its place as the replay plays it.
+    if (state_.sitOutSeat != kHumanSeat) {
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        auto* picture = table_.cardPicture(table_.slotPicture(kHumanSeat, slot));
+        if (!picture) continue;
+        picture->move(handPlace(table_.layout(), slot));
+        picture->show();
+        picture->raise();
+      }
+    }
+    if (hooks_.endOfHandOpen) {
+      for (int seat = 1; seat <= 3; ++seat)
+        if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
+    }
   }
 
   const int last = std::clamp(state_.trickNumber, 1, kTricks);
+  const int declarer = state_.declarerSeat;
+  const bool computerDeclarer = declarer >= 1 && declarer <= 3;
+  // A computer Null Ouvert declarer plays with its hand open: the replay
+  // shows it as it was after each trick, and lays it open again at the end.
+  const bool openNullDeclarer =
+      computerDeclarer && (state_.kind() == kKindNullOuvert || (state_.isNullGame() && state_.nullSettled));
   int t = lastOnly && last > 1 ? last - 1 : 1;
   if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
   std::vector<int> shown;
   while (t <= last && !mustEnd()) {
+    if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
+      table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
     const int leader = state_.trickLeader[static_cast<std::size_t>(t)];
     QElapsedTimer trickClock;
@@ -176,6 +201,8 @@ void TableReview::replayTricks(bool lastOnly) {
 
   if (hooks_.hideReplayPanel) hooks_.hideReplayPanel();
   if (hooks_.programEnding && hooks_.programEnding()) return;
+  if (computerDeclarer && state_.kind() == kKindNullOuvert && state_.trickNumber > 1 && !state_.nullSettled)
+    table_.showOpenHand(declarer, OpenHandRequest::layOpen());
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;

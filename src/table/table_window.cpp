@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "rules/card_names.h"
 #include "rules/hand_sort.h"
@@ -46,6 +47,7 @@ constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {94
 constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
 constexpr DesignPoint kScoreBoardPlace = {6600, 0};
 constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
+constexpr int kScoreRowHeight = 225;
 constexpr DesignPoint kBidLabelPlace = {100, 0};
 constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
 constexpr int kFKeyTop = 5650;
@@ -259,12 +261,15 @@ void TableWindow::buildControls() {
     panel->hide();
     bidPanels_[static_cast<std::size_t>(seat)] = panel;
   }
-  for (auto& row : scoreLabels_)
-    for (auto& label : row) {
+  for (std::size_t row = 0; row < scoreLabels_.size(); ++row)
+    for (std::size_t group = 0; group < 3; ++group) {
+      QLabel*& label = scoreLabels_[row][group];
       label = new QLabel(surface_);
+      label->setObjectName(QString("score%1-%2").arg(row).arg(group));
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
   bidLabel_ = new QLabel(surface_);
+  bidLabel_->setObjectName("bidLine");
   bidLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
   for (int i = 0; i < 10; ++i) {
     fKeyLabels_[static_cast<std::size_t>(i)] = new QLabel(QString("F%1").arg(i + 1), surface_);
@@ -298,6 +303,14 @@ void TableWindow::buildControls() {
       kontraBlink_->stop();
     }
   });
+  relayoutTimer_ = new QTimer(this);
+  relayoutTimer_->setSingleShot(true);
+  relayoutTimer_->setInterval(50);
+  connect(relayoutTimer_, &QTimer::timeout, this, [this] { relayout(); });
+  resortTimer_ = new QTimer(this);
+  resortTimer_->setSingleShot(true);
+  resortTimer_->setInterval(30);
+  connect(resortTimer_, &QTimer::timeout, this, [this] { resortHand(); });
   kontraBlink_ = new QTimer(this);
   kontraBlink_->setInterval(300);
   connect(kontraBlink_, &QTimer::timeout, this, [this] {
@@ -344,7 +357,7 @@ void TableWindow::placeControls() {
   for (int row = 0; row < 4; ++row)
     for (auto* label : scoreLabels_[static_cast<std::size_t>(row)]) {
       label->setFont(row == 0 ? scoreItalic : scoreFont);
-      label->move(l.x(kScoreBoardPlace.x), l.y(kScoreRowTop[row]));
+      label->move(scoreBoardLeft(), l.y(kScoreRowTop[row]));
     }
   bidLabel_->setFont(ui::programFont(FontFace::TimesNewRoman, l.fontPixels(9.75, l.scaleX), {true, true}));
   bidLabel_->move(l.x(kBidLabelPlace.x), l.y(kBidLabelPlace.y));
@@ -361,8 +374,8 @@ void TableWindow::placeControls() {
 
 void TableWindow::reloadCardPictures() {
   finishAnimations();
-  pictures_ =
-      ui::loadCardPictures(programFolder_, layout_.standardSize, ui::cardSizeOption(state_.sizeBits), state_.cardFaces);
+  cardSize_ = fittingCardSize(layout_);
+  pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
   const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = cards_[static_cast<std::size_t>(card)];
@@ -378,7 +391,7 @@ void TableWindow::reloadCardPictures() {
       back->setMaskColor(0x808080);
       back->setPicture(*backs[seat]);
       back->setMaskPicture(*backs[seat]);
-      back->move(fanPlace(layout_, seat, place));
+      back->move(fanPlace(layout_, seat, place) + QPoint(0, seat == 2 ? topSeatDrop() : 0));
       back->raise();
     }
   const QImage* markerPictures[2] = {&pictures_.senior, &pictures_.junior};
@@ -397,12 +410,12 @@ void TableWindow::reloadCardPictures() {
 }
 
 void TableWindow::placeKeyLabels() {
-  // Just under the human's cards, and never below the table's edge.
-  const int cardHeight = pictures_.cardHeight();
-  int keyTop = ui::LayoutScale::toPixels(kFKeyTop * layout_.scaleY - layout_.layoutShift) + cardHeight + 2;
+  // Just under the human's cards; where the table ends too soon for that,
+  // just above them, so that they never cover a card.
+  const int handTop = handPlace(layout_, 1).y();
   const int labelHeight = fKeyLabels_[0]->sizeHint().height();
-  const int bottom = std::max(surface_->height(), 1) - labelHeight;
-  if (surface_->height() > 0) keyTop = std::min(keyTop, bottom);
+  int keyTop = handTop + pictures_.cardHeight() + 2;
+  if (keyTop + labelHeight > tableHeight()) keyTop = std::max(0, handTop - labelHeight - 1);
   for (int i = 0; i < 10; ++i) {
     QLabel* label = fKeyLabels_[static_cast<std::size_t>(i)];
     label->adjustSize();
@@ -410,9 +423,149 @@ void TableWindow::placeKeyLabels() {
   }
 }
 
+void TableWindow::fitMenuBar() {
+  QMenuBar* bar = menuBar();
+  auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+  const QList<QAction*> titles = bar->actions();
+  for (QAction* title : titles)
+    if (!title->property("caption").isValid()) title->setProperty("caption", title->text());
+  auto caption = [](const QAction* title, bool trimmed) {
+    const QString text = title->property("caption").toString();
+    return trimmed && !text.trimmed().isEmpty() ? text.trimmed() : text;
+  };
+  // The captions as they are; in a narrow window without their padding;
+  // then in smaller type, until no title falls into the overflow arrow.
+  auto overflows = [&] {
+    bar->resize(width(), bar->height());
+    QApplication::sendPostedEvents(bar);
+    return more != nullptr && !more->isHidden();
+  };
+  bar->setFont(QFont());
+  for (QAction* title : titles) title->setText(caption(title, false));
+  if (!overflows()) return;
+  for (QAction* title : titles) title->setText(caption(title, true));
+  QFont font = bar->font();
+  for (int step = 0; step < 6 && overflows(); ++step) {
+    font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
+    bar->setFont(font);
+  }
+}
+
+int TableWindow::tableHeight() const {
+  if (surface_->isVisible() && surface_->height() > 0) return surface_->height();
+  return layout_.heightPixels() - menuBar()->sizeHint().height();
+}
+
+ui::CardSizeOption TableWindow::fittingCardSize(const ui::LayoutScale& layout) const {
+  // The chosen size, stepping down (EXTRA LARGE, standard, extra small)
+  // until the human's hand fits above the table's lower edge.
+  using ui::CardSizeOption;
+  const CardSizeOption chosen = ui::cardSizeOption(state_.sizeBits);
+  std::vector<CardSizeOption> sizes;
+  if (chosen == CardSizeOption::ExtraLarge) sizes.push_back(CardSizeOption::ExtraLarge);
+  if (chosen != CardSizeOption::ExtraSmall) sizes.push_back(CardSizeOption::Standard);
+  sizes.push_back(CardSizeOption::ExtraSmall);
+  const int handTop = handPlace(layout, 1).y();
+  const int height = tableHeight();
+  for (const CardSizeOption size : sizes)
+    if (handTop + ui::cardSetFor(layout.standardSize, size).cardH <= height) return size;
+  return CardSizeOption::ExtraSmall;
+}
+
 void TableWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  fitMenuBar();
   placeKeyLabels();
+  if (relayoutTimer_) relayoutTimer_->start();
+}
+
+void TableWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!screenWatched_ && windowHandle()) {
+    screenWatched_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, relayoutTimer_, qOverload<>(&QTimer::start));
+  }
+}
+
+void TableWindow::relayout() {
+  if (layout_.screenWidth == 0 || isMinimized()) return;
+  ui::LayoutScale next = layout_;
+  if (followWindow_) {
+    const QSize size = frameGeometry().size();
+    next = ui::layoutForScreen(std::max(size.width(), ui::kMinResolution), std::max(size.height(), ui::kMinResolution));
+  }
+  const bool newScale = next.screenWidth != layout_.screenWidth || next.screenHeight != layout_.screenHeight;
+  if (newScale || fittingCardSize(next) != cardSize_) {
+    relayoutTo(next);
+    return;
+  }
+  if (surface_->background.width() < surface_->width() || surface_->background.height() < surface_->height())
+    applyTableColour();
+}
+
+void TableWindow::relayoutTo(const ui::LayoutScale& next) {
+  finishAnimations();
+  const ui::LayoutScale old = layout_;
+  // Where each shown card lies, by its place on the table.
+  enum class Where { Hand, Trick, Skat, Other };
+  struct Shown {
+    int card;
+    Where where;
+    int index;
+    QPoint pos;
+  };
+  std::vector<Shown> shown;
+  for (int card = 1; card <= kCardsInDeck; ++card) {
+    const auto* box = cards_[static_cast<std::size_t>(card)];
+    if (!box->isVisibleTo(surface_)) continue;
+    Shown kept{card, Where::Other, 0, box->pos()};
+    for (int i = 1; i <= kSlots && kept.where == Where::Other; ++i)
+      if (box->pos() == handPlace(old, i)) kept = {card, Where::Hand, i, box->pos()};
+    for (int i = 1; i <= 4 && kept.where == Where::Other; ++i)
+      if (box->pos() == trickPlace(old, i)) kept = {card, Where::Trick, i, box->pos()};
+    for (int i = 1; i <= 2 && kept.where == Where::Other; ++i)
+      if (box->pos() == skatCardPlace(old, i)) kept = {card, Where::Skat, i, box->pos()};
+    shown.push_back(kept);
+  }
+  const bool pocketShown = pocketSlot_->isVisibleTo(surface_);
+  std::array<bool, 5> panelsShown{};
+  for (int seat = 1; seat <= 4; ++seat)
+    panelsShown[static_cast<std::size_t>(seat)] = bidPanels_[static_cast<std::size_t>(seat)]->isVisibleTo(surface_);
+
+  layout_ = next;
+  placeControls();
+  reloadCardPictures();
+  applyTableColour();
+  for (const Shown& kept : shown) {
+    QPoint at;
+    switch (kept.where) {
+      case Where::Hand: at = handPlace(layout_, kept.index); break;
+      case Where::Trick: at = trickPlace(layout_, kept.index); break;
+      case Where::Skat: at = skatCardPlace(layout_, kept.index); break;
+      case Where::Other:
+        at = QPoint(static_cast<int>(std::lround(kept.pos.x() * layout_.scaleX / old.scaleX)),
+                    static_cast<int>(std::lround(kept.pos.y() * layout_.scaleY / old.scaleY)));
+        break;
+    }
+    cards_[static_cast<std::size_t>(kept.card)]->move(at);
+  }
+  for (int seat = 1; seat <= 3; ++seat)
+    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
+      showOpenHand(seat, OpenHandRequest::layOpen());
+  for (int seat = 1; seat <= 4; ++seat)
+    setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
+  updateScoreBoard();
+  for (int i = 0; i < 2; ++i)
+    if (markerSeat_[static_cast<std::size_t>(i)] != 0)
+      setBiddingMarkers(markerSeat_[static_cast<std::size_t>(i)], i == 0);
+  std::array<std::string, 5> panels{};
+  for (int seat = 1; seat <= 4; ++seat)
+    if (panelsShown[static_cast<std::size_t>(seat)])
+      panels[static_cast<std::size_t>(seat)] = bidPanelTexts_[static_cast<std::size_t>(seat)];
+  if (std::any_of(panels.begin(), panels.end(), [](const std::string& t) { return !t.empty(); })) showBidPanels(panels);
+  if (pocketShown) buildSkatPocket();
+  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  emit layoutChanged();
 }
 
 void TableWindow::applyTableColour() {
@@ -488,6 +641,7 @@ void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
       panel->hide();
       continue;
     }
+    bidPanelTexts_[static_cast<std::size_t>(seat)] = text;
     const DesignRect place = kBidPanelPlace[seat];
     panel->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(9.75, layout_.scaleX), {true}));
     panel->setGeometry(layout_.x(place.left), layout_.y(place.top), layout_.x(place.width), layout_.y(place.height));
@@ -543,12 +697,46 @@ void TableWindow::changeHandOrder(TableCommand command) {
   }
   state_.handOrder = order;
   updateViewChecks();
-  // The hand is sorted only while no card of it is being chosen or moved.
+  // The hand is sorted only while no card of it is being chosen or moved;
+  // otherwise as soon as that is over.
   if (!state_.cardInputLocked && !animationRunning()) {
     sortHand(state_, kHumanSeat);
     redrawTable(RedrawMode::HandAndTrick, 1);
+  } else {
+    resortHand();
   }
   emit handOrderChanged();
+}
+
+void TableWindow::resortHand() {
+  if (state_.cardInputLocked || animationRunning() || state_.tableMode == kModeTableReview) {
+    resortTimer_->start();
+    return;
+  }
+  // The cards that lie at their hand places move with their slots.
+  std::array<int, kSlots + 1> shown{};
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
+    const int card = cardAt(kHumanSeat, slot);
+    const auto* box = cardPicture(card);
+    if (box && box->isVisible() && box->pos() == handPlace(layout_, slot)) shown[static_cast<std::size_t>(slot)] = card;
+  }
+  sortHand(state_, kHumanSeat);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
+    const int card = cardAt(kHumanSeat, slot);
+    if (std::find(shown.begin(), shown.end(), card) != shown.end()) placeCard(card, handPlace(layout_, slot));
+  }
+  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+}
+
+bool TableWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    // Activation: the View check marks and the hand in the order chosen.
+    updateViewChecks();
+    resortHand();
+  }
+  return QMainWindow::event(event);
 }
 
 // --- Cards ---
@@ -572,6 +760,22 @@ stencilbox::StencilBox* TableWindow::cardPicture(int card) const {
 
 QLabel* TableWindow::messageLabelWidget(int seat) const {
   return seat >= 1 && seat <= 4 ? messageLabels_[static_cast<std::size_t>(seat)] : nullptr;
+}
+
+int TableWindow::backsShown(int seat) const {
+  if (seat < 1 || seat > 3) return 0;
+  int shown = 0;
+  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
+    if (back->isVisibleTo(surface_)) ++shown;
+  return shown;
+}
+
+QRect TableWindow::fanBounds(int seat) const {
+  QRect bounds;
+  if (seat < 1 || seat > 3) return bounds;
+  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
+    if (back->isVisibleTo(surface_)) bounds = bounds.united(back->geometry());
+  return bounds;
 }
 
 void TableWindow::placeCard(int card, QPoint at, bool front) {
@@ -613,34 +817,52 @@ void TableWindow::thinFan(int seat, int shown) {
 }
 
 void TableWindow::showFans(bool show) {
-  int shown = 11 - state_.trickNumber;
-  const bool noTrickYet = state_.trickNumber <= 1 && state_.trickLeader[2] == 0;
-  if (noTrickYet || (state_.declarerSeat == kHumanSeat && state_.isNullGame())) shown = 10;
+  // Each fan shows as many backs as its seat holds cards: between two tricks
+  // the trick just gathered no longer counts.
   for (int seat = 1; seat <= 3; ++seat) {
     const bool visible = show && seat != state_.sitOutSeat;
-    if (visible)
-      thinFan(seat, shown);
-    else
-      thinFan(seat, 0);
+    thinFan(seat, visible ? countCards(state_, seat) : 0);
     nameLabels_[static_cast<std::size_t>(seat)]->setVisible(seat != state_.sitOutSeat);
   }
 }
 
+int TableWindow::scoreBoardLeft() const {
+  // On a portrait screen the board's left edge shrinks with the font scale.
+  if (layout_.portraitScreen && layout_.fontScale > 0)
+    return ui::LayoutScale::toPixels(kScoreBoardPlace.x / layout_.fontScale);
+  return layout_.x(kScoreBoardPlace.x);
+}
+
+void TableWindow::showOpenHands() {
+  for (int seat = 1; seat <= 3; ++seat)
+    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
+      showOpenHand(seat, OpenHandRequest::layOpen());
+}
+
 void TableWindow::updateScoreBoard() {
   const ScoreBoardText board = scoreBoardText(state_);
+  // A row's height scales with the screen's height, or on a portrait screen
+  // with its width; never below the font's own line.
+  const double rowFactor = layout_.portraitScreen ? layout_.scaleX : layout_.scaleY;
+  const int rowHeight = ui::LayoutScale::toPixels(kScoreRowHeight * rowFactor);
   for (int row = 0; row < 4; ++row) {
-    int x = layout_.x(kScoreBoardPlace.x);
+    int x = scoreBoardLeft();
     for (int group = 0; group < 3; ++group) {
       QLabel* label = scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)];
       label->setText(qt(board.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(row)]));
       label->adjustSize();
+      label->resize(label->width(), std::max(label->height(), rowHeight));
       label->move(x, label->y());
       label->show();
       x += label->width();
     }
   }
-  bidLabel_->setText(qt(bidLineText(state_)));
-  bidLabel_->adjustSize();
+  // The bid line is the game's only once it has a declarer and a leader;
+  // before that it keeps what the bidding wrote (the series, the bids).
+  if (state_.leaderSeat == 0) return;
+  const std::string line = bidLineText(state_);
+  if (line.empty()) return;
+  setBidLine(line, BidLineColour::Normal);
 }
 
 void TableWindow::redrawTable(RedrawMode mode, int) {
@@ -648,6 +870,7 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
     finishAnimations();
     hideAllCards();
     showFans(false);
+    openHands_ = {};
     for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
     return;
   }
@@ -657,12 +880,14 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
     case RedrawMode::HideTrick:
       hideAllCards();
       if (!endOfHandOpen_) showFans(true);
+      showOpenHands();
       showHumanHand();
       if (mode == RedrawMode::Full) showTrickCards();
       break;
     case RedrawMode::HideAllFirst:
       hideAllCards();
       showFans(false);
+      openHands_ = {};
       break;
     case RedrawMode::ScoresOnly: break;
     case RedrawMode::HandAndTrick:
@@ -678,6 +903,7 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
     case RedrawMode::FansAndHand:
       hideAllCards();
       if (!endOfHandOpen_) showFans(true);
+      showOpenHands();
       showHumanHand();
       for (int seat = 1; seat <= 4; ++seat) trickMarks_[static_cast<std::size_t>(seat)]->hide();
       break;
@@ -725,6 +951,10 @@ void TableWindow::setTrickMarkVisible(int seat, bool visible) {
   trickMarks_[static_cast<std::size_t>(seat)]->setVisible(visible);
 }
 
+bool TableWindow::trickMarkVisible(int seat) const {
+  return seat >= 1 && seat <= 4 && trickMarks_[static_cast<std::size_t>(seat)]->isVisible();
+}
+
 void TableWindow::showCardAtTrickPlace(int seat, int card) {
   placeCard(card, trickPlace(layout_, seat));
   const bool openNullDeclarer =
@@ -745,29 +975,67 @@ void TableWindow::moveHumanCardToTrick(int card) {
        }});
 }
 
+int TableWindow::topSeatDrop() const {
+  // The top seat's cards stay clear of its name above them.
+  const QLabel* name = nameLabels_[2];
+  const int nameBottom = layout_.y(kNameLabelPlace[2].y) + QFontMetrics(name->font()).height() + 2;
+  const int highest = std::min(fanPlace(layout_, 2, 4).y(), openHandPlace(layout_, 2, 4).y());
+  return std::max(0, nameBottom - highest);
+}
+
+QPoint TableWindow::openPlace(int seat, int place) const {
+  QPoint at = openHandPlace(layout_, seat, place);
+  if (seat == 2) at.ry() += topSeatDrop();
+  if (seat != 3) return at;
+  // The right seat's line stays inside the table, its last place included,
+  // and starts below the Options and Kontra buttons.
+  const QPoint first = openHandPlace(layout_, seat, 0);
+  const QPoint last = openHandPlace(layout_, seat, kSlots - 1);
+  const int overflow = last.x() + pictures_.cardWidth() - (surface_->width() - 2);
+  if (surface_->width() > 0 && overflow > 0) at.rx() -= overflow;
+  const QRect button = optionsButton_->geometry();
+  const QRect firstCard(QPoint(first.x() - std::max(0, overflow), first.y()),
+                        QSize(pictures_.cardWidth(), pictures_.cardHeight()));
+  if (firstCard.intersects(button)) at.ry() += button.bottom() + 3 - first.y();
+  return at;
+}
+
+bool TableWindow::playedInCurrentTrick(int seat, int mark) const {
+  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
+  const auto s = static_cast<std::size_t>(seat);
+  return state_.playedRank[trick][s] != 0 && mark == state_.playedRank[trick][s] * 10 + state_.playedSuit[trick][s];
+}
+
 void TableWindow::showOpenHand(int seat, OpenHandRequest request) {
   if (seat < 1 || seat > 3) return;
   thinFan(seat, 0);
+  if (!request.isReview()) openHands_[static_cast<std::size_t>(seat)] = true;
   int place = seat == 2 && !request.isReview() ? (state_.trickNumber - 1) / 2 : 0;
   int moving = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const bool held = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0;
     int card = held ? cardAt(seat, slot) : 0;
+    const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)];
     if (request.isReview() && !held) {
       // A card played in one of the first tricks leaves its place empty.
-      const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)];
       bool playedEarly = false;
       for (int t = 1; t <= request.tricks() && t <= kTricks; ++t)
         if (mark == state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)] * 10 +
                         state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)])
           playedEarly = true;
       card = playedEarly ? 0 : cardAt(seat, slot);
-      if (card != 0) placeCard(card, openHandPlace(layout_, seat, place));
+      if (card != 0) placeCard(card, openPlace(seat, place));
       ++place;
       continue;
     }
-    if (!held) continue;
-    placeCard(card, openHandPlace(layout_, seat, place));
+    if (!held) {
+      // A card of an earlier trick is gone from the open hand (a review may
+      // have left it in its place).
+      const int played = cardAt(seat, slot);
+      if (played != 0 && !playedInCurrentTrick(seat, mark)) cardPicture(played)->hide();
+      continue;
+    }
+    placeCard(card, openPlace(seat, place));
     if (request.playsCard() && slot == request.slot()) moving = card;
     ++place;
   }
@@ -905,6 +1173,7 @@ void TableWindow::setHumanTurn(HumanTurn turn) {
 
 void TableWindow::setBiddingMarkers(int seat, bool listener) {
   auto* marker = markers_[listener ? 0 : 1];
+  markerSeat_[listener ? 0 : 1] = seat >= 1 && seat <= 4 ? seat : 0;
   if (seat < 1 || seat > 4) {
     marker->hide();
     return;

@@ -46,6 +46,16 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Lays the table out for a screen and loads the card pictures for it and
   // for the current card size and design; builds the fans and the pocket.
   void applyLayout(const ui::LayoutScale& layout);
+  // When set, the table is laid out again for the window's own size
+  // whenever the window is resized or moves to another screen (not for a
+  // forced layout size).
+  void setLayoutFollowsWindow(bool follow) { followWindow_ = follow; }
+  // Lays the table out again now if the window's size calls for it (the
+  // window does this by itself shortly after every resize).
+  void relayout();
+  // The card size shown: the chosen one, or the largest smaller one whose
+  // hand fits the table.
+  ui::CardSizeOption cardSizeShown() const { return cardSize_; }
   const ui::LayoutScale& layout() const { return layout_; }
   // After the card size or design changed: new pictures, fans and pocket.
   void reloadCardPictures();
@@ -90,6 +100,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   bool messageLabelStartsWith(int seat, std::string_view prefix) const override;
   void setBidLine(const std::string& text, BidLineColour colour) override;
   void setTrickMarkVisible(int seat, bool visible) override;
+  bool trickMarkVisible(int seat) const;
   void showCardAtTrickPlace(int seat, int card) override;
   void moveHumanCardToTrick(int card) override;
   void showOpenHand(int seat, OpenHandRequest request) override;
@@ -107,9 +118,16 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   bool kontraOfferOpen() const override;
   void closeKontraOffer() override;
 
+  // The card number of a holder's slot, also of a played slot (from its
+  // mark); 0 for an empty slot.
+  int slotPicture(int holder, int slot) const { return cardAt(holder, slot); }
   // The card picture of a card number (for tests and the gallery).
   stencilbox::StencilBox* cardPicture(int card) const;
   QLabel* messageLabelWidget(int seat) const;
+  // How many backs the fan of a seat 1..3 shows.
+  int backsShown(int seat) const;
+  // Where the backs shown of a seat's fan lie, all together.
+  QRect fanBounds(int seat) const;
   QPushButton* kontraButton() const { return kontraButton_; }
   QAction* commandAction(TableCommand command) const;
 
@@ -120,12 +138,16 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void handOrderChanged();
   // A menu set a request flag (main menu, load, abort).
   void requestMade();
+  // The table was laid out anew for another size.
+  void layoutChanged();
   // The window was closed by its close box.
   void closeRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -133,16 +155,33 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void buildControls();
   void placeControls();
   void placeKeyLabels();
+  // The table surface's height, or an estimate before the window shows.
+  int tableHeight() const;
+  ui::CardSizeOption fittingCardSize(const ui::LayoutScale& layout) const;
+  void relayoutTo(const ui::LayoutScale& next);
   void runCommand(TableCommand command);
   void changeHandOrder(TableCommand command);
+  // Sorts the human's hand in the current order and moves the cards that
+  // show to their new places; while a card of it is chosen or moving, the
+  // sort waits until that is over.
+  void resortHand();
   void proposeCard(int card);
   void cardClicked(int card);
   void showHumanHand();
   void hideAllCards();
   void showFans(bool show);
+  // Lays the hands open again that the driver laid open in this deal.
+  void showOpenHands();
+  // Place a of a computer seat's open hand, kept inside the table.
+  QPoint openPlace(int seat, int place) const;
+  int topSeatDrop() const;
+  // Keeps every title of the menu bar visible in a narrow window.
+  void fitMenuBar();
+  bool playedInCurrentTrick(int seat, int mark) const;
   void thinFan(int seat, int shown);
   void showTrickCards();
   void updateScoreBoard();
+  int scoreBoardLeft() const;
   void placeCard(int card, QPoint at, bool front = true);
   QImage faceOf(int card) const;
   int cardAt(int holder, int slot) const;
@@ -169,6 +208,13 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   QPushButton* kontraButton_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
   QTimer* kontraBlink_ = nullptr;
+  QTimer* resortTimer_ = nullptr;
+  QTimer* relayoutTimer_ = nullptr;
+  bool followWindow_ = false;
+  bool screenWatched_ = false;
+  ui::CardSizeOption cardSize_ = ui::CardSizeOption::Standard;
+  std::array<int, 2> markerSeat_{};             // listener, speaker: 0 hidden
+  std::array<std::string, 5> bidPanelTexts_{};  // the bids review's texts
   std::unique_ptr<CardMover> mover_;
   QMenu* reviewPopup_ = nullptr;
   std::vector<std::pair<TableCommand, QAction*>> actions_;
@@ -180,6 +226,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   bool rightButtonFlag_ = false;
   bool pocketBuilt_ = false;
   bool endOfHandOpen_ = false;
+  std::array<bool, 4> openHands_{};  // [seat 1..3]: laid open by the driver in this deal
   int dragCard_ = 0;
   QPoint dragStart_;
   std::string problem_;

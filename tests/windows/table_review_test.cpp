@@ -123,6 +123,68 @@ TEST(TableReview, TheLastTrickReviewStartsAtThePreviousTrick) {
   EXPECT_EQ(tricks, (std::vector<int>{4, 5}));
 }
 
+TEST(TableReview, TheReplayFirstShowsAllTheHumansCards) {
+  ReviewFixture f;
+  f.playTricks(3);
+  std::set<int> atHandPlaces;
+  TableReview::Hooks hooks;
+  bool looked = false;
+  hooks.showReplayPanel = [&](int) {
+    if (looked) return;
+    looked = true;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const int card = f.table->slotPicture(kHumanSeat, slot);
+      auto* picture = f.table->cardPicture(card);
+      if (picture && picture->isVisible() && picture->pos() == handPlace(f.table->layout(), slot))
+        atHandPlaces.insert(card);
+    }
+  };
+  TableReview review(f.state, *f.table, hooks);
+  review.control().setSpeed(100);
+  review.replayTricks(false);
+  // Ten cards, the three played included; afterwards only the seven held.
+  EXPECT_EQ(atHandPlaces.size(), 10u);
+  int shown = 0;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (f.table->cardPicture(f.table->slotPicture(kHumanSeat, slot))->isVisible()) ++shown;
+  EXPECT_EQ(shown, 7);
+}
+
+TEST(TableReview, TheOpenNullDeclarerKeepsItsHandOpenAfterAReplay) {
+  ReviewFixture f;
+  f.state.declarerSeat = 1;
+  f.state.gameFlags = kKindNullOuvert;
+  f.playTricks(3);
+  f.table->showOpenHand(1, OpenHandRequest::layOpen());
+  auto heldShown = [&] {
+    int shown = 0;
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (f.state.handRank[static_cast<std::size_t>(slot)][1] != 0 &&
+          f.table->cardPicture(f.table->slotPicture(1, slot))->isVisible())
+        ++shown;
+    return shown;
+  };
+  ASSERT_EQ(heldShown(), 7);
+  int shownDuringReplay = -1;
+  TableReview::Hooks hooks;
+  hooks.showReplayPanel = [&](int trick) {
+    // While trick 1 replays, the declarer's hand shows as it was after it.
+    if (trick == 1) {
+      shownDuringReplay = 0;
+      for (int slot = 1; slot <= kSlots; ++slot)
+        if (f.table->cardPicture(f.table->slotPicture(1, slot))->isVisible()) ++shownDuringReplay;
+    }
+  };
+  TableReview review(f.state, *f.table, hooks);
+  review.control().setSpeed(100);
+  for (bool lastOnly : {false, true}) {
+    review.replayTricks(lastOnly);
+    EXPECT_EQ(heldShown(), 7) << (lastOnly ? "last trick" : "all tricks");
+    EXPECT_EQ(f.table->backsShown(1), 0);
+  }
+  EXPECT_EQ(shownDuringReplay, 9);
+}
+
 TEST(TableReview, AReplayEndsAtOnceWhenTheProgramEnds) {
   ReviewFixture f;
   f.playTricks(3);
@@ -145,18 +207,24 @@ TEST(TableReview, PeekShowsTheSkatAndPutsEverythingBack) {
   ReviewFixture f;
   f.playTricks(1);
   f.table->setMessageLabel(kHumanSeat, "Your turn");
+  f.table->setTrickMarkVisible(kHumanSeat, true);
   const DealtHand& skat = f.state.dealtHands[kSkatHolder];
   const int first = naturalCardNumber(skat[2], skat[3]);
   const int second = naturalCardNumber(skat[4], skat[5]);
   bool shownDuringPeek = false;
+  bool markDuringPeek = true;
   TableReview::Hooks hooks;
   hooks.messageBox = [&](const std::string&, const std::string&) {
     shownDuringPeek = f.table->cardPicture(first)->isVisible() && f.table->cardPicture(second)->isVisible() &&
                       f.table->cardPicture(first)->pos() == skatCardPlace(f.table->layout(), 1);
+    markDuringPeek = f.table->trickMarkVisible(kHumanSeat);
   };
   TableReview review(f.state, *f.table, hooks);
   review.peekOrRecallSkat();
   EXPECT_TRUE(shownDuringPeek);
+  // The human's trick mark is out of the skat's way while it shows.
+  EXPECT_FALSE(markDuringPeek);
+  EXPECT_TRUE(f.table->trickMarkVisible(kHumanSeat));
   EXPECT_FALSE(f.table->cardPicture(first)->isVisible());
   EXPECT_FALSE(f.table->cardPicture(second)->isVisible());
   EXPECT_EQ(f.table->messageLabel(kHumanSeat), "Your turn");

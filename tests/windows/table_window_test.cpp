@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,178 @@ TEST(TableWindow, RedrawModesShowAndHideWhatTheyName) {
   f.table->redrawTable(RedrawMode::Clear, 1);
   for (int card = 1; card <= kCardsInDeck; ++card) EXPECT_FALSE(f.picture(card)->isVisible()) << card;
   EXPECT_EQ(f.table->messageLabel(1), "");
+}
+
+// Plays the first card of each playing seat into trick `trick`.
+void playFirstCards(GameState& s, int trick) {
+  s.trickLeader[static_cast<std::size_t>(trick)] = 1;
+  for (int seat : {1, 3, 4}) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const auto sl = static_cast<std::size_t>(slot);
+      const auto st = static_cast<std::size_t>(seat);
+      if (s.handRank[sl][st] == 0) continue;
+      s.playedRank[static_cast<std::size_t>(trick)][st] = s.handRank[sl][st];
+      s.playedSuit[static_cast<std::size_t>(trick)][st] = s.handSuit[sl][st];
+      s.handSuit[sl][st] = s.handRank[sl][st] * 10 + s.handSuit[sl][st];
+      s.handRank[sl][st] = 0;
+      break;
+    }
+  }
+  s.trickLeader[static_cast<std::size_t>(trick + 1)] = 1;
+}
+
+TEST(TableWindow, FansShowTheCardsEachSeatHolds) {
+  TableFixture f;
+  EXPECT_EQ(f.table->backsShown(1), 10);
+  // The trick just gathered (the driver redraws before it counts the next
+  // trick): each seat holds nine cards, and shows nine backs.
+  for (int trick = 1; trick <= 5; ++trick) {
+    f.state.trickNumber = trick;
+    playFirstCards(f.state, trick);
+    f.table->redrawTable(RedrawMode::HideTrick, 1);
+    EXPECT_EQ(f.table->backsShown(1), 10 - trick) << "after trick " << trick;
+    EXPECT_EQ(f.table->backsShown(3), 10 - trick) << "after trick " << trick;
+  }
+}
+
+TEST(TableWindow, ActivationSortsTheHandInTheChosenOrder) {
+  TableFixture f;
+  const int highFirst = f.handCard(1);
+  // The order changed elsewhere (the preferences): the next activation
+  // sorts the hand and moves the cards.
+  f.state.handOrder = kOrderLowToHigh;
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(f.table.get(), &activate);
+  EXPECT_NE(f.handCard(1), highFirst);
+  for (int slot = 1; slot <= kSlots; ++slot)
+    EXPECT_EQ(f.picture(f.handCard(slot))->pos(), handPlace(f.table->layout(), slot)) << slot;
+  EXPECT_TRUE(f.table->commandAction(TableCommand::SortLeftToRight)->isChecked());
+}
+
+TEST(TableWindow, AViewChangeDuringAMoveSortsWhenTheMoveIsOver) {
+  TableFixture f;
+  f.state.cardSpeed = 10;
+  const int highFirst = f.handCard(1);
+  f.table->moveHumanCardToTrick(f.handCard(10));
+  ASSERT_TRUE(f.table->animationRunning());
+  f.table->commandAction(TableCommand::SortLeftToRight)->trigger();
+  EXPECT_EQ(f.handCard(1), highFirst);  // not while the card moves
+  for (int i = 0; i < 400 && (f.table->animationRunning() || f.handCard(1) == highFirst); ++i) QTest::qWait(5);
+  EXPECT_NE(f.handCard(1), highFirst);
+}
+
+TEST(TableWindow, ARedrawKeepsTheBidLineOfTheBidding) {
+  TableFixture f;
+  f.table->setBidLine("Game 3 of 12", TableDisplay::BidLineColour::Black);
+  auto* line = f.table->findChild<QLabel*>("bidLine");
+  ASSERT_NE(line, nullptr);
+  // During the bidding (no leader yet) a redraw leaves the line alone.
+  f.state.bidValue = 18;
+  f.state.declarerSeat = 1;
+  f.table->redrawTable(RedrawMode::Full, 1);
+  EXPECT_EQ(line->text(), "Game 3 of 12");
+  // Once the game has a leader the line is the game's, in the table's colour.
+  f.state.leaderSeat = 3;
+  f.table->redrawTable(RedrawMode::Full, 1);
+  EXPECT_EQ(line->text().toStdString(), bidLineText(f.state));
+  EXPECT_NE(line->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+}
+
+TEST(TableWindow, ThePortraitScoreBoardScalesWithTheFont) {
+  TableFixture f(768, 1024);
+  const ui::LayoutScale& l = f.table->layout();
+  ASSERT_TRUE(l.portraitScreen);
+  auto* first = f.table->findChild<QLabel*>("score1-0");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x(), ui::LayoutScale::toPixels(6600 / l.fontScale));
+  EXPECT_GE(first->height(), ui::LayoutScale::toPixels(225 * l.scaleX));
+  TableFixture landscape(1024, 768);
+  EXPECT_EQ(landscape.table->findChild<QLabel*>("score1-0")->x(), landscape.table->layout().x(6600));
+}
+
+// The human's cards and their key names lie inside the table and apart.
+void expectHandInside(const TableWindow& table, const GameState& state, const std::string& what) {
+  const int bottom = table.surface()->height();
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (state.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
+    const auto* card = table.cardPicture(cardNumberAt(state, kHumanSeat, slot));
+    EXPECT_LE(card->geometry().bottom(), bottom) << what << " slot " << slot;
+    EXPECT_EQ(card->pos(), handPlace(table.layout(), slot)) << what << " slot " << slot;
+    for (auto* key : table.surface()->findChildren<QLabel*>()) {
+      if (key->text().startsWith('F') && key->isVisible()) {
+        EXPECT_FALSE(key->geometry().intersects(card->geometry())) << what << " " << key->text().toStdString();
+      }
+    }
+  }
+}
+
+TEST(TableWindow, TheCardSizeStepsDownToTheLargestThatFits) {
+  // A maximised window on a 1024 x 768 screen, less a title bar.
+  TableFixture f(1024, 768);
+  f.table->resize(1024, 745);
+  f.state.sizeBits = 1 << 2;  // EXTRA LARGE
+  QApplication::processEvents();
+  f.table->reloadCardPictures();
+  f.table->redrawTable(RedrawMode::Full, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(f.table->cardSizeShown(), ui::CardSizeOption::Standard);
+  expectHandInside(*f.table, f.state, "1024x745");
+  // Where they fit, EXTRA LARGE cards are shown.
+  TableFixture large(1280, 1024);
+  large.state.sizeBits = 1 << 2;
+  large.table->reloadCardPictures();
+  large.table->redrawTable(RedrawMode::Full, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(large.table->cardSizeShown(), ui::CardSizeOption::ExtraLarge);
+  expectHandInside(*large.table, large.state, "1280x1024");
+}
+
+TEST(TableWindow, AResizedWindowIsLaidOutForItsNewSize) {
+  TableFixture f(1024, 768);
+  f.table->setLayoutFollowsWindow(true);
+  f.table->setMessageLabel(3, "passes");
+  f.table->resize(800, 600);
+  QApplication::processEvents();
+  f.table->relayout();
+  QApplication::processEvents();
+  // The window's outer size, its frame included.
+  const QSize outer = f.table->frameGeometry().size();
+  EXPECT_EQ(f.table->layout().widthPixels(), outer.width());
+  EXPECT_EQ(f.table->layout().heightPixels(), outer.height());
+  EXPECT_EQ(f.table->layout().standardSize, ui::StandardSize::S800x600);
+  expectHandInside(*f.table, f.state, "800x600");
+  const QRect inside(QPoint(0, 0), f.table->surface()->size());
+  for (QWidget* child : f.table->surface()->findChildren<QWidget*>()) {
+    if (child->isVisible()) {
+      EXPECT_TRUE(inside.contains(child->geometry()))
+          << child->metaObject()->className() << " at " << child->x() << "," << child->y();
+    }
+  }
+  // Without the window's lead (a forced layout size) the layout stays.
+  f.table->setLayoutFollowsWindow(false);
+  f.table->resize(1024, 768);
+  QApplication::processEvents();
+  f.table->relayout();
+  EXPECT_EQ(f.table->layout().widthPixels(), outer.width());
+}
+
+TEST(TableWindow, EveryMenuTitleStaysVisibleAt640x480) {
+  TableFixture f(640, 480);
+  QApplication::processEvents();
+  auto* more = f.table->menuBar()->findChild<QWidget*>("qt_menubar_ext_button");
+  EXPECT_TRUE(more == nullptr || more->isHidden());
+  for (QAction* title : f.table->menuBar()->actions())
+    EXPECT_FALSE(f.table->menuBar()->actionGeometry(title).isEmpty()) << title->text().toStdString();
+  // The top seat's name stays clear of its fan (four players, seat 1 out).
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    f.state.handRank[static_cast<std::size_t>(slot)][2] = f.state.handRank[static_cast<std::size_t>(slot)][1];
+    f.state.handSuit[static_cast<std::size_t>(slot)][2] = f.state.handSuit[static_cast<std::size_t>(slot)][1];
+  }
+  f.state.sitOutSeat = 1;
+  f.table->applyNamesAndToolTips();
+  f.table->redrawTable(RedrawMode::Full, 1);
+  ASSERT_EQ(f.table->backsShown(2), 10);
+  EXPECT_LT(f.table->seatLabelRect(2).bottom(), f.table->fanBounds(2).top());
 }
 
 TEST(TableWindow, EveryControlStaysInsideTheWindowAtEverySize) {
