@@ -114,6 +114,7 @@ void QtWindows::makeTableWindows() {
   connect(scoreTable_, &dialogs::ScoreTableWindow::keyPressedInTable, this, [this] { table_.activateWindow(); });
   replayPanel_ = new table::ReplayPanel(layout, table_.pictures(), state_.textTable, state_.language, table_.surface());
   replayPanel_->hide();
+  applyReplayToolTips();
   table::ReplayControl& control = review_->control();
   connect(replayPanel_, &table::ReplayPanel::backClicked, this, [&control] { control.back(); });
   connect(replayPanel_, &table::ReplayPanel::stopClicked, this, [&control] { control.stop(); });
@@ -121,6 +122,16 @@ void QtWindows::makeTableWindows() {
   connect(replayPanel_, &table::ReplayPanel::speedChanged, this, [&control](int value) { control.setSpeed(value); });
   scoreCard_ = new table::ScoreCardPanel(layout, setup_.programFolder, table_.surface());
   scoreCard_->hide();
+  // A table laid out anew for the window's size takes its panels along.
+  connect(&table_, &table::TableWindow::layoutChanged, this, [this] {
+    replayPanel_->applyLayout(table_.layout(), table_.pictures());
+    scoreCard_->applyLayout(table_.layout());
+  });
+}
+
+void QtWindows::applyReplayToolTips() {
+  if (replayPanel_)
+    replayPanel_->applyToolTips(state_.textTable, state_.language, (state_.ruleBits & kRuleToolTips) != 0);
 }
 
 void QtWindows::showBiddingPanel(const PanelSetup& setup) {
@@ -252,6 +263,7 @@ void QtWindows::openPreferences() {
   if (outcome.soundOptionChanged && sound_) sound_->close();
   table_.applyTableColour();
   table_.applyNamesAndToolTips();
+  applyReplayToolTips();
   table_.updateViewChecks();
   if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
 }
@@ -398,6 +410,7 @@ void QtWindows::showTable() {
     makeTableWindows();
   }
   table_.resize(size.width, size.height);
+  table_.setLayoutFollowsWindow(!setup_.autoplay && !loop_.resolutionForced());
   if (setup_.autoplay || loop_.resolutionForced())
     table_.show();
   else

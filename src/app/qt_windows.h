@@ -102,6 +102,7 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   ComputerStrengths* strengths_ = nullptr;
   // Made once the table is laid out (they scale with it).
   void makeTableWindows();
+  void applyReplayToolTips();
   void reviewBids();
   void cardSummary();
   void scoreCard();

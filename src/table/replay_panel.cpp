@@ -44,10 +44,6 @@ QString tip(const TextTable& texts, int language, int number, const char* fallba
 ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& pictures, const TextTable& texts,
                          int language, QWidget* table)
     : QFrame(table) {
-  auto rect = [&layout](const PanelBox& b) {
-    return QRect(layout.x(b.left), layout.y(b.top), layout.x(b.width), layout.y(b.height));
-  };
-  setGeometry(rect(kPanel));
   setAutoFillBackground(true);
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -55,48 +51,68 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
 
-  auto button = [&](const PanelBox& box, const QImage& icon, const QString& toolTip) {
-    auto* b = new QToolButton(this);
+  back_ = new QToolButton(this);
+  stop_ = new QToolButton(this);
+  forward_ = new QToolButton(this);
+  connect(back_, &QToolButton::clicked, this, &ReplayPanel::backClicked);
+  connect(stop_, &QToolButton::clicked, this, &ReplayPanel::stopClicked);
+  connect(forward_, &QToolButton::clicked, this, &ReplayPanel::forwardClicked);
+  applyToolTips(texts, language, true);
+
+  speed_ = new QScrollBar(Qt::Horizontal, this);
+  speed_->setRange(kReplaySpeedMin, kReplaySpeedMax);
+  speed_->setPageStep(kReplaySpeedPage);
+  connect(speed_, &QScrollBar::valueChanged, this, &ReplayPanel::speedChanged);
+
+  auto label = [&](const QString& text) {
+    auto* l = new QLabel(text, this);
+    l->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->installEventFilter(this);
+    return l;
+  };
+  trick_ = label("Trick No. 1");
+  speedLabel_ = label("Replay Speed");
+  applyLayout(layout, pictures);
+  hide();
+}
+
+void ReplayPanel::applyLayout(const ui::LayoutScale& layout, const ui::CardPictures& pictures) {
+  auto rect = [&layout](const PanelBox& b) {
+    return QRect(layout.x(b.left), layout.y(b.top), layout.x(b.width), layout.y(b.height));
+  };
+  setGeometry(rect(kPanel));
+  auto button = [&](QToolButton* b, const PanelBox& box, const QImage& icon) {
     b->setGeometry(rect(box));
     if (!icon.isNull()) {
       b->setIcon(QPixmap::fromImage(ui::withTransparency(icon, ui::kCardMaskColour)));
       const int margin = layout.x(kIconMargin * ui::kTwipsPerPixel);
       b->setIconSize(QSize(b->width() - margin, b->height() - margin));
     }
-    b->setToolTip(toolTip);
-    return b;
   };
-  back_ = button(kBack, pictures.backIcon, tip(texts, language, kTipBack, "Reverse one trick"));
-  stop_ = button(kStop, pictures.stopIcon, tip(texts, language, kTipStop, "Stop"));
-  forward_ = button(kForward, pictures.forwardIcon, tip(texts, language, kTipForward, "Forward"));
-  connect(back_, &QToolButton::clicked, this, &ReplayPanel::backClicked);
-  connect(stop_, &QToolButton::clicked, this, &ReplayPanel::stopClicked);
-  connect(forward_, &QToolButton::clicked, this, &ReplayPanel::forwardClicked);
-
-  speed_ = new QScrollBar(Qt::Horizontal, this);
+  button(back_, kBack, pictures.backIcon);
+  button(stop_, kStop, pictures.stopIcon);
+  button(forward_, kForward, pictures.forwardIcon);
   speed_->setGeometry(rect(kSpeed));
-  speed_->setRange(kReplaySpeedMin, kReplaySpeedMax);
-  speed_->setPageStep(kReplaySpeedPage);
-  connect(speed_, &QScrollBar::valueChanged, this, &ReplayPanel::speedChanged);
 
   const QFont font = ui::programFont(ui::FontFace::Arial, layout.fontPixels(kLabelPoints), {.bold = true});
-  auto label = [&](const PanelBox& box, const QString& text) {
-    auto* l = new QLabel(text, this);
+  auto place = [&](QLabel* l, const PanelBox& box) {
     l->setFont(font);
-    l->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
     l->move(layout.x(box.left), layout.y(box.top));
     l->resize(std::max(l->sizeHint().width(), layout.x(box.width)),
               std::max(l->sizeHint().height(), layout.y(box.height)));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->installEventFilter(this);
-    return l;
   };
-  trick_ = label(kTrickLabel, "Trick No. 1");
-  speedLabel_ = label(kSpeedLabel, "Replay Speed");
+  place(trick_, kTrickLabel);
+  place(speedLabel_, kSpeedLabel);
   // The labels may be wider than the design in large fonts; the panel grows to hold them.
   const int right = std::max(trick_->geometry().right(), speedLabel_->geometry().right()) + layout.x(120);
   if (right > width()) resize(right, height());
-  hide();
+}
+
+void ReplayPanel::applyToolTips(const TextTable& texts, int language, bool show) {
+  back_->setToolTip(show ? tip(texts, language, kTipBack, "Reverse one trick") : QString());
+  stop_->setToolTip(show ? tip(texts, language, kTipStop, "Stop") : QString());
+  forward_->setToolTip(show ? tip(texts, language, kTipForward, "Forward") : QString());
 }
 
 void ReplayPanel::setTrick(int trick) { trick_->setText(QString("Trick No. %1").arg(trick)); }

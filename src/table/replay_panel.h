@@ -29,6 +29,12 @@ class ReplayPanel : public QFrame {
   ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& pictures, const TextTable& texts, int language,
               QWidget* table);
 
+  // Places and sizes the panel and its controls for a layout, with the
+  // icons of its card set.
+  void applyLayout(const ui::LayoutScale& layout, const ui::CardPictures& pictures);
+  // The buttons' tool tips in a language (texts 10 to 12), or none when the
+  // player turned tool tips off.
+  void applyToolTips(const TextTable& texts, int language, bool show);
   void setTrick(int trick);
   void setSpeed(int value);  // the scroll bar's value, without a speedChanged signal
   int speed() const;

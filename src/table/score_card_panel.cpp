@@ -101,11 +101,19 @@ QImage plainScoreCard(QSize size) {
 
 ScoreCardPanel::ScoreCardPanel(const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table)
     : QWidget(table), layout_(layout) {
-  const double factor = layout_.fontScale / kPanelFontDivisor;
-  setGeometry(layout_.x(kPanelX), layout_.y(kPanelY), ui::LayoutScale::toPixels(kPanelW * factor),
-              ui::LayoutScale::toPixels(kPanelH * factor));
+  applyLayout(layout);
   picture_.load(QString::fromStdString(programFolder + "scorecard.png"));
   hide();
+}
+
+void ScoreCardPanel::applyLayout(const ui::LayoutScale& layout) {
+  layout_ = layout;
+  const double factor = layout_.fontScale / kPanelFontDivisor;
+  const QRect place(layout_.x(kPanelX), layout_.y(kPanelY), ui::LayoutScale::toPixels(kPanelW * factor),
+                    ui::LayoutScale::toPixels(kPanelH * factor));
+  // A card drawn for the old size is put away; the review shows it anew.
+  if (place != geometry()) hide();
+  setGeometry(place);
 }
 
 void ScoreCardPanel::showCard(const Scores& scores, int playerCount, const std::array<std::string, 5>& names,

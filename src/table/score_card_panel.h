@@ -35,6 +35,8 @@ class ScoreCardPanel : public QWidget {
  public:
   // programFolder ends in "/"; the picture is "scorecard.png" there.
   ScoreCardPanel(const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table);
+  // Places the panel for another layout of the table.
+  void applyLayout(const ui::LayoutScale& layout);
 
   // Builds the card for the scores and shows it in front of the table.
   // behind: the table as it looks under the panel; empty: the panel's parent is grabbed.

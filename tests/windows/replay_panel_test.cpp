@@ -63,6 +63,16 @@ TEST(ReplayPanel, ButtonsSpeedAndDrag) {
   EXPECT_EQ(panel.backButton()->toolTip(), QString("Einen Stich zurück"));
   EXPECT_EQ(panel.stopButton()->toolTip(), QString("Stop"));  // no text: the program's own
   EXPECT_FALSE(panel.forwardButton()->icon().isNull());
+  // The tips follow the language and the "Show Tool Tips" option.
+  texts.set(0, 10, "Back one trick");
+  panel.applyToolTips(texts, 0, true);
+  EXPECT_EQ(panel.backButton()->toolTip(), QString("Back one trick"));
+  panel.applyToolTips(texts, 1, false);
+  EXPECT_TRUE(panel.backButton()->toolTip().isEmpty());
+  EXPECT_TRUE(panel.stopButton()->toolTip().isEmpty());
+  EXPECT_TRUE(panel.forwardButton()->toolTip().isEmpty());
+  panel.applyToolTips(texts, 1, true);
+  EXPECT_EQ(panel.backButton()->toolTip(), QString("Einen Stich zurück"));
 
   ReplayControl control;
   QObject::connect(&panel, &ReplayPanel::backClicked, [&] { control.back(); });
