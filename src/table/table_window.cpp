@@ -437,8 +437,12 @@ void TableWindow::fitMenuBar() {
   // then in smaller type, until no title falls into the overflow arrow.
   auto overflows = [&] {
     bar->resize(width(), bar->height());
-    QApplication::sendPostedEvents(bar);
-    return more != nullptr && !more->isHidden();
+    const int room = bar->width() - (more != nullptr ? more->sizeHint().width() : 0);
+    for (QAction* title : titles) {
+      const QRect place = bar->actionGeometry(title);
+      if (place.isEmpty() || place.right() > room) return true;
+    }
+    return false;
   };
   bar->setFont(QFont());
   for (QAction* title : titles) title->setText(caption(title, false));
