@@ -262,6 +262,19 @@ TEST(TableWindow, TheCardSizeStepsDownToTheLargestThatFits) {
   QApplication::processEvents();
   EXPECT_EQ(large.table->cardSizeShown(), ui::CardSizeOption::ExtraLarge);
   expectHandInside(*large.table, large.state, "1280x1024");
+  // The right seat's open hand of the review stays inside the table and
+  // clear of the Options button.
+  large.table->showOpenHand(3, OpenHandRequest::afterTricks(1));
+  QPushButton* options = nullptr;
+  for (auto* button : large.table->surface()->findChildren<QPushButton*>())
+    if (button->text() == "&Options") options = button;
+  ASSERT_NE(options, nullptr);
+  const QRect inside(QPoint(0, 0), large.table->surface()->size());
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    const auto* card = large.table->cardPicture(cardNumberAt(large.state, 3, slot));
+    EXPECT_TRUE(inside.contains(card->geometry())) << "slot " << slot;
+    EXPECT_FALSE(card->geometry().intersects(options->geometry())) << "slot " << slot;
+  }
 }
 
 TEST(TableWindow, AResizedWindowIsLaidOutForItsNewSize) {
