@@ -467,6 +467,9 @@ void QtWindows::runTableCommand(table::TableCommand command) {
     case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
     case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;
     case table::TableCommand::ReplayThisHand: {
+      // The table has asked; the hand is kept in memory for the driver to load.
+      if (scoreCard_) scoreCard_->clearCard();
+      if (scoreTable_ && scoreTable_->isVisible()) toggleScoreTable();
       const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
       state_.replayRecord.assign(bytes.begin(), bytes.end());
       state_.loadRequested = true;

@@ -511,16 +511,22 @@ void TableWindow::runCommand(TableCommand command) {
       state_.loadRequested = true;
       emit requestMade();
       return;
-    case TableCommand::AbortHand: {
+    case TableCommand::AbortHand:
+    case TableCommand::ReplayThisHand: {
+      // Both give the hand in progress up: the last chance to keep it.
       const auto answer = QMessageBox::question(this, "last chance here!", qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
       if (answer != QMessageBox::Yes) return;
       for (auto* label : skatKeyLabels_)
         if (label) label->hide();
-      state_.abortRequested = true;
-      state_.mainMenuRequested = false;
-      state_.loadRequested = false;
-      emit commandChosen(command);  // the program closes the score table and the score card
+      if (command == TableCommand::AbortHand) {
+        state_.abortRequested = true;
+        state_.mainMenuRequested = false;
+        state_.loadRequested = false;
+      }
+      // The program closes the score table and the score card; for the
+      // replay it keeps the hand and asks for it to be loaded.
+      emit commandChosen(command);
       emit requestMade();
       return;
     }

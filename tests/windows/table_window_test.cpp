@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "driver/deal.h"
 #include "driver/game_loop.h"
@@ -176,6 +178,37 @@ TEST(TableWindow, KontraButtonFollowsTheClickRuleAndBlinks) {
   EXPECT_FALSE(f.table->kontraOfferOpen());
   f.table->closeKontraOffer();
   EXPECT_FALSE(f.table->kontraButton()->isVisible());
+}
+
+// Answers the next question box with the given button.
+void answerNextQuestion(QMessageBox::StandardButton button, QString* title) {
+  QTimer::singleShot(0, [button, title] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    *title = box->windowTitle();
+    box->button(button)->click();
+  });
+}
+
+TEST(TableWindow, ReplayThisHandAsksBeforeTheHandIsGivenUp) {
+  TableFixture f;
+  QAction* replay = f.table->commandAction(TableCommand::ReplayThisHand);
+  ASSERT_NE(replay, nullptr);
+  std::vector<TableCommand> chosen;
+  int requests = 0;
+  QObject::connect(f.table.get(), &TableWindow::commandChosen, [&](TableCommand c) { chosen.push_back(c); });
+  QObject::connect(f.table.get(), &TableWindow::requestMade, [&] { ++requests; });
+  for (const auto& [button, expected] : {std::pair{QMessageBox::No, 0}, std::pair{QMessageBox::Yes, 1}}) {
+    QString title;
+    answerNextQuestion(button, &title);
+    replay->trigger();
+    EXPECT_EQ(title, "last chance here!");
+    EXPECT_EQ(static_cast<int>(chosen.size()), expected);
+    EXPECT_EQ(requests, expected);
+  }
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0], TableCommand::ReplayThisHand);
+  EXPECT_FALSE(f.state.abortRequested);
 }
 
 TEST(CardMover, StepsFollowTheCardSpeed) {
