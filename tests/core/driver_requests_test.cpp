@@ -53,6 +53,26 @@ TEST(LoadHand, CancelledAfterTheBiddingRunsTheBiddingAgain) {
   EXPECT_TRUE(h.bids.empty());
 }
 
+TEST(LoadHand, CancelledLoadKeepsTheDealsNumber) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  h.state.seriesEnd = 96;
+  h.state.dealCount = 3;
+  h.table.onChooseSavedHand = [] { return std::string(); };
+  h.bids.push_back([](GameState& s) { s.loadRequested = true; });
+  h.bids.push_back([](GameState& s) { s.mainMenuRequested = true; });
+  h.bids.push_back(test::passBid());
+  h.playDealInPlace();
+  EXPECT_EQ(h.state.dealCount, 4);
+  std::vector<std::string> lines;
+  for (const std::string& entry : h.table.log)
+    if (entry.rfind("bid line: ", 0) == 0) lines.push_back(entry);
+  const std::string deal4 = "bid line: " + h.state.text(117) + "4" + h.state.text(118) + "48" + h.state.text(119);
+  // Before the bidding, after the cancelled load and after the main menu.
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_EQ(line, deal4);
+}
+
 TEST(LoadHand, CancelledDuringTheHumansTurnGoesOnWaiting) {
   DriverHarness h;
   h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
