@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -70,6 +72,7 @@ QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& l
   connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
   connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
   connect(&table_, &table::TableWindow::requestMade, this, &QtWindows::requestMade);
+  connect(&table_, &table::TableWindow::kontraSaid, this, &QtWindows::humanSaidKontra);
   table_.setBiddingKeyHandler([this](int key) { return panel_ && panel_->isOpen() && panel_->handleKey(key); });
   table::TableReview::Hooks hooks;
   hooks.programEnding = [this] { return loop_.ending(); };
@@ -363,8 +366,20 @@ void QtWindows::scoreCard() {
 void QtWindows::showScrollMessage(const std::string& message) {
   if (setup_.autoplay) return;
   const QLabel* human = table_.messageLabelWidget(kHumanSeat);
-  dialogs::ScrollMessage::showMessage(table_.surface(), message, table_.layout(), setup_.programFolder,
-                                      human ? human->y() : -1);
+  dialogs::ScrollMessage scroll(message, table_.layout(), setup_.programFolder, table_.surface(),
+                                human ? human->y() : -1);
+  // The scroll covers the table: an open Kontra offer moves onto it.
+  if (table_.kontraOfferOpen()) scroll.addChoice(table_.kontraButton()->text());
+  scroll.exec();
+  if (scroll.choiceTaken()) table_.sayKontra();
+}
+
+void QtWindows::humanSaidKontra(int kontraState) {
+  const bool german = state_.language == 1;
+  if (kontraState == 7)
+    showScrollMessage(german ? "Du sagst Re!" : "You say Re!");
+  else
+    showScrollMessage(german ? "Du sagst Kontra!" : "You say Kontra!");
 }
 
 void QtWindows::playSound(int from, int to) {

@@ -292,12 +292,7 @@ void TableWindow::buildControls() {
   kontraButton_->hide();
   kontraButton_->setToolTip("Press the Kontra button to double the bid");
   kontraButton_->setStyleSheet("background: rgb(192,192,192)");
-  connect(kontraButton_, &QPushButton::clicked, this, [this] {
-    if (kontraClicked(state_)) {
-      kontraButton_->setEnabled(false);
-      kontraBlink_->stop();
-    }
-  });
+  connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
   kontraBlink_ = new QTimer(this);
   kontraBlink_->setInterval(300);
   connect(kontraBlink_, &QTimer::timeout, this, [this] {
@@ -892,6 +887,15 @@ void TableWindow::offerKontra(const std::string& caption) {
 }
 
 bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
+
+void TableWindow::sayKontra() {
+  if (!kontraOfferOpen() || !kontraClicked(state_)) return;
+  kontraButton_->setEnabled(false);
+  kontraBlink_->stop();
+  bidLabel_->setText(qt(bidLineText(state_)));
+  bidLabel_->adjustSize();
+  emit kontraSaid(state_.kontraState);
+}
 
 void TableWindow::closeKontraOffer() {
   kontraBlink_->stop();

@@ -106,6 +106,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void offerKontra(const std::string& caption) override;
   bool kontraOfferOpen() const override;
   void closeKontraOffer() override;
+  // The human's Kontra (or Re) while the offer is open: the button's click,
+  // also taken from the scroll message that stands over the table.
+  void sayKontra();
 
   // The card picture of a card number (for tests and the gallery).
   stencilbox::StencilBox* cardPicture(int card) const;
@@ -122,6 +125,8 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void requestMade();
   // The window was closed by its close box.
   void closeRequested();
+  // The human said Kontra (kontraState 3) or Re (7).
+  void kontraSaid(int kontraState);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -180,6 +180,29 @@ TEST(TableWindow, KontraButtonFollowsTheClickRuleAndBlinks) {
   EXPECT_FALSE(f.table->kontraButton()->isVisible());
 }
 
+TEST(TableWindow, TheHumansKontraIsToldAndOnTheBidLine) {
+  TableFixture f;
+  f.state.declarerSeat = 1;
+  f.state.bidValue = 20;
+  f.state.kontraState = 1;
+  std::vector<int> said;
+  QObject::connect(f.table.get(), &TableWindow::kontraSaid, [&](int state) { said.push_back(state); });
+  auto bidLineShows = [&](const QString& words) {
+    for (QLabel* label : f.table->findChildren<QLabel*>())
+      if (label->text().startsWith(QString::fromStdString(f.state.playerNames[1])) && label->text().endsWith(words))
+        return true;
+    return false;
+  };
+  f.table->offerKontra("Kontra");
+  QTest::mouseClick(f.table->kontraButton(), Qt::LeftButton);
+  EXPECT_TRUE(bidLineShows(" Kontra"));
+  f.table->sayKontra();  // the offer is closed: nothing more
+  f.table->offerKontra("ReKontra");
+  f.table->sayKontra();  // from the scroll message's button
+  EXPECT_TRUE(bidLineShows(" Kontra Re"));
+  EXPECT_EQ(said, (std::vector<int>{3, 7}));
+}
+
 // Answers the next question box with the given button.
 void answerNextQuestion(QMessageBox::StandardButton button, QString* title) {
   QTimer::singleShot(0, [button, title] {
