@@ -27,6 +27,7 @@
 #include "dialogs/system_info.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/hand_saving.h"
+#include "sound/sound_cues.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
 #include "storage/error_log.h"
@@ -448,7 +449,17 @@ void QtWindows::runTableCommand(table::TableCommand command) {
   switch (command) {
     case table::TableCommand::Exit:
       if (confirmExit()) {
+        // A voice set says goodbye, as at the main menu's Quit.
+        if (sound_ && state_.soundOption > 1) {
+          const SoundCue farewell = farewellSound(QRandomGenerator::global()->generateDouble());
+          sound_->playSound(farewell.a, farewell.b);
+        }
         dialogs::closeAllHelp();
+        if (sound_) {
+          loop_.yield();
+          sound_->wait();
+          sound_->close();
+        }
         loop_.requestEnd();
       }
       break;
