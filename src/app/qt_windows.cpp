@@ -435,6 +435,13 @@ bool QtWindows::confirmExit() {
 }
 
 void QtWindows::runTableCommand(table::TableCommand command) {
+  if (command == table::TableCommand::ReplayThisHand && !loop_.ending()) {
+    // The table has asked; the hand is kept in memory for the driver to load,
+    // also while another command's window is open.
+    const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
+    state_.replayRecord.assign(bytes.begin(), bytes.end());
+    state_.loadRequested = true;
+  }
   // A command's own window runs a loop of its own; a second command while
   // one runs is not taken.
   if (inCommand_ || loop_.ending()) return;
@@ -492,15 +499,10 @@ void QtWindows::runTableCommand(table::TableCommand command) {
       break;
     case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
     case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;
-    case table::TableCommand::ReplayThisHand: {
-      // The table has asked; the hand is kept in memory for the driver to load.
+    case table::TableCommand::ReplayThisHand:
       if (scoreCard_) scoreCard_->clearCard();
       if (scoreTable_ && scoreTable_->isVisible()) toggleScoreTable();
-      const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
-      state_.replayRecord.assign(bytes.begin(), bytes.end());
-      state_.loadRequested = true;
       break;
-    }
     default: break;
   }
   inCommand_ = false;
