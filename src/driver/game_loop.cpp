@@ -70,7 +70,10 @@ void bidForTheDeal(Driver& driver) {
 void playDeal(Driver& driver, bool restored) {
   GameState& s = driver.state;
   driver.d.step = kStepNewDeal;
-  if (!restored) dealNewHand(driver);
+  if (restored)
+    driver.ui.table.redrawTable(RedrawMode::Full, 1);  // the loaded hand is shown as a new deal is
+  else
+    dealNewHand(driver);
   driver.d.step = kStepPrepareDeal;
   if (!prepareDeal(driver)) return;
   driver.events.dealt();

@@ -42,6 +42,23 @@ TEST(LoadHand, ReplayRecordRestartsTheSameDealFromItsBidding) {
   EXPECT_FALSE(h.logged("load dialog"));
 }
 
+TEST(LoadHand, TheLoadedHandIsShownForItsBidding) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  keepHandForReplay(h.state);
+  h.bids.push_back([](GameState& s) { s.loadRequested = true; });
+  EXPECT_FALSE(h.playDealInPlace());
+  h.table.log.clear();
+  std::string lastRedraw;
+  h.bids.push_back([&](GameState& s) {
+    for (const std::string& entry : h.table.log)
+      if (entry.rfind("redraw ", 0) == 0) lastRedraw = entry;
+    s.bidPanelAnswer = BidPanelAnswer::pass(s.bidValue).packed();
+  });
+  h.playDealInPlace();  // the main loop plays the restored hand
+  EXPECT_EQ(lastRedraw, "redraw 0 1");
+}
+
 TEST(LoadHand, CancelledAfterTheBiddingRunsTheBiddingAgain) {
   DriverHarness h;
   h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
