@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -25,6 +27,7 @@
 #include "dialogs/system_info.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/hand_saving.h"
+#include "sound/sound_cues.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
 #include "storage/error_log.h"
@@ -70,6 +73,7 @@ QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& l
   connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
   connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
   connect(&table_, &table::TableWindow::requestMade, this, &QtWindows::requestMade);
+  connect(&table_, &table::TableWindow::kontraSaid, this, &QtWindows::humanSaidKontra);
   table_.setBiddingKeyHandler([this](int key) { return panel_ && panel_->isOpen() && panel_->handleKey(key); });
   table::TableReview::Hooks hooks;
   hooks.programEnding = [this] { return loop_.ending(); };
@@ -375,8 +379,20 @@ void QtWindows::scoreCard() {
 void QtWindows::showScrollMessage(const std::string& message) {
   if (setup_.autoplay) return;
   const QLabel* human = table_.messageLabelWidget(kHumanSeat);
-  dialogs::ScrollMessage::showMessage(table_.surface(), message, table_.layout(), setup_.programFolder,
-                                      human ? human->y() : -1);
+  dialogs::ScrollMessage scroll(message, table_.layout(), setup_.programFolder, table_.surface(),
+                                human ? human->y() : -1);
+  // The scroll covers the table: an open Kontra offer moves onto it.
+  if (table_.kontraOfferOpen()) scroll.addChoice(table_.kontraButton()->text());
+  scroll.exec();
+  if (scroll.choiceTaken()) table_.sayKontra();
+}
+
+void QtWindows::humanSaidKontra(int kontraState) {
+  const bool german = state_.language == 1;
+  if (kontraState == 7)
+    showScrollMessage(german ? "Du sagst Re!" : "You say Re!");
+  else
+    showScrollMessage(german ? "Du sagst Kontra!" : "You say Kontra!");
 }
 
 void QtWindows::playSound(int from, int to) {
@@ -432,6 +448,13 @@ bool QtWindows::confirmExit() {
 }
 
 void QtWindows::runTableCommand(table::TableCommand command) {
+  if (command == table::TableCommand::ReplayThisHand && !loop_.ending()) {
+    // The table has asked; the hand is kept in memory for the driver to load,
+    // also while another command's window is open.
+    const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
+    state_.replayRecord.assign(bytes.begin(), bytes.end());
+    state_.loadRequested = true;
+  }
   // A command's own window runs a loop of its own; a second command while
   // one runs is not taken.
   if (inCommand_ || loop_.ending()) return;
@@ -446,7 +469,17 @@ void QtWindows::runTableCommand(table::TableCommand command) {
   switch (command) {
     case table::TableCommand::Exit:
       if (confirmExit()) {
+        // A voice set says goodbye, as at the main menu's Quit.
+        if (sound_ && state_.soundOption > 1) {
+          const SoundCue farewell = farewellSound(QRandomGenerator::global()->generateDouble());
+          sound_->playSound(farewell.a, farewell.b);
+        }
         dialogs::closeAllHelp();
+        if (sound_) {
+          loop_.yield();
+          sound_->wait();
+          sound_->close();
+        }
         loop_.requestEnd();
       }
       break;
@@ -479,12 +512,10 @@ void QtWindows::runTableCommand(table::TableCommand command) {
       break;
     case table::TableCommand::ReviewCards: review_->replayTricks(false); break;
     case table::TableCommand::ReviewLastTrick: review_->replayTricks(true); break;
-    case table::TableCommand::ReplayThisHand: {
-      const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
-      state_.replayRecord.assign(bytes.begin(), bytes.end());
-      state_.loadRequested = true;
+    case table::TableCommand::ReplayThisHand:
+      if (scoreCard_) scoreCard_->clearCard();
+      if (scoreTable_ && scoreTable_->isVisible()) toggleScoreTable();
       break;
-    }
     default: break;
   }
   inCommand_ = false;

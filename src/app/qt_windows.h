@@ -108,6 +108,8 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   void scoreCard();
   void toggleScoreTable();
   void requestMade();
+  // The human's Kontra or Re is shown as the computer seats' is.
+  void humanSaidKontra(int kontraState);
 
   dialogs::BiddingPanel* panel_ = nullptr;
   dialogs::TalkBubble* bubble_ = nullptr;

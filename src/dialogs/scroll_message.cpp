@@ -97,6 +97,7 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   connect(&settle_, &QTimer::timeout, this, [this] {
     ok_->show();
     ok_->raise();
+    if (choice_) choice_->show();
     label_->raise();
     ok_->setFocus();
   });
@@ -110,6 +111,24 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
     const int y = bottomEdge >= 0 ? area.top() + bottomEdge - height() : area.center().y() - height() / 2;
     move(area.center().x() - width() / 2, std::clamp(y, area.top(), std::max(area.top(), area.bottom() - height())));
   }
+}
+
+void ScrollMessage::addChoice(const QString& caption) {
+  if (choice_) return;
+  choice_ = new QPushButton(caption, this);
+  choice_->setFont(ok_->font());
+  choice_->setStyleSheet(ok_->styleSheet());
+  // OK and the choice side by side, centred on the bottom roller.
+  const int gap = ok_->width() / 4;
+  const int width = std::max(ok_->width(), choice_->sizeHint().width());
+  const int left = (scrollWidth_ - (ok_->width() + gap + width)) / 2;
+  ok_->move(left, ok_->y());
+  choice_->setGeometry(left + ok_->width() + gap, ok_->y(), width, ok_->height());
+  choice_->setVisible(ok_->isVisible());
+  connect(choice_, &QPushButton::clicked, this, [this] {
+    choiceTaken_ = true;
+    accept();
+  });
 }
 
 void ScrollMessage::shape(const std::string& programFolder) {

@@ -38,6 +38,12 @@ class ScrollMessage : public QDialog {
   static std::function<void(const QString& problem)>& outlineReporter();
   static void resetOutlineReport();
 
+  // A second button beside OK that closes the scroll too (the table's
+  // Kontra offer, which stays open while a message is read).
+  void addChoice(const QString& caption);
+  bool choiceTaken() const { return choiceTaken_; }
+  QPushButton* choiceButton() const { return choice_; }
+
   QPushButton* okButton() const { return ok_; }
   QLabel* textLabel() const { return label_; }
   bool shaped() const { return shaped_; }
@@ -59,6 +65,8 @@ class ScrollMessage : public QDialog {
   QImage bottom_;
   QLabel* label_ = nullptr;
   QPushButton* ok_ = nullptr;
+  QPushButton* choice_ = nullptr;
+  bool choiceTaken_ = false;
   QTimer settle_;
   int scrollWidth_ = 0;
   int topHeight_ = 0;

@@ -57,7 +57,7 @@ void bidForTheDeal(Driver& driver) {
     if (serveRequests(driver, WaitPoint::AfterBidding) == AfterRequests::Continue) return;
     driver.ui.table.redrawTable(RedrawMode::Full, 1);
     for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
-    driver.ui.table.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
+    driver.ui.table.setBidLine(countedDealText(s), TableDisplay::BidLineColour::Black);
     s.acceptUpToLimit = 0;
     s.declarerSeat = 0;
     driver.ui.bidding.closeBiddingPanel();

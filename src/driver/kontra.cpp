@@ -58,8 +58,9 @@ void runKontraAndRe(Driver& driver) {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (seat == declarer || seat == s.sitOutSeat || driver.humanAt(seat)) continue;
       if (computerSays(s, seat, loose ? 5 : 6, loose ? 3 : 4)) {
-        driver.ui.announcer.showScrollMessage(s.playerNames[seat] + s.text(kTextSaysKontra));
         s.kontraState = 3;
+        driver.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);  // the bid line says Kontra
+        driver.ui.announcer.showScrollMessage(s.playerNames[seat] + s.text(kTextSaysKontra));
         break;
       }
     }
@@ -72,8 +73,9 @@ void runKontraAndRe(Driver& driver) {
 
   if (s.kontraState == 3 && declarer != 0 && !driver.humanAt(declarer) && s.bidValue > 17 &&
       s.seatEvaluationScore[declarer] > 70 && computerSays(s, declarer, 6, 3)) {
-    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextSaysRe));
     s.kontraState = 7;
+    driver.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
+    driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextSaysRe));
   }
 
   if (s.kontraState != 0 && driver.ui.kontra.kontraOfferOpen()) keepOfferOpen(driver);

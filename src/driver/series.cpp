@@ -1,5 +1,7 @@
 #include "driver/series.h"
 
+#include <algorithm>
+
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
 #include "driver/load_hand.h"
@@ -89,12 +91,22 @@ void endOfSeries(Driver& driver) {
 
 }  // namespace
 
-std::string seriesText(const GameState& s) {
+namespace {
+
+std::string dealLine(const GameState& s, int current) {
   if (endsAtScore(s)) return s.text(kTextSeriesEndsAt) + std::to_string((s.seriesEnd - 1) / 2);
-  const int deals = dealsInSeries(s);
-  const int current = s.dealCount + 1 <= deals ? s.dealCount + 1 : s.dealCount;
-  return s.text(kTextDeal) + std::to_string(current) + s.text(kTextOf) + std::to_string(deals) + s.text(kTextInSeries);
+  return s.text(kTextDeal) + std::to_string(current) + s.text(kTextOf) + std::to_string(dealsInSeries(s)) +
+         s.text(kTextInSeries);
 }
+
+}  // namespace
+
+std::string seriesText(const GameState& s) {
+  const int deals = dealsInSeries(s);
+  return dealLine(s, s.dealCount + 1 <= deals ? s.dealCount + 1 : s.dealCount);
+}
+
+std::string countedDealText(const GameState& s) { return dealLine(s, std::clamp(s.dealCount, 1, dealsInSeries(s))); }
 
 std::vector<int> seriesLeaders(const GameState& s) {
   int best = -kScoreCap - 1;

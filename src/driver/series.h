@@ -14,6 +14,10 @@ namespace skat {
 // target score.
 std::string seriesText(const GameState& state);
 
+// The same text once the deal has been counted: a bidding run again (after a
+// cancelled load or a main-menu visit) keeps the deal's own number.
+std::string countedDealText(const GameState& state);
+
 // After the deal: the bid line, the series check, the deal counted. Returns
 // false when the series has ended (the cards just dealt are dropped).
 bool prepareDeal(Driver& driver);

@@ -21,13 +21,33 @@ int declarerMayHoldCount(const GameState& state, int seat, int suit, int belowRa
   return count;
 }
 
+// Whether a card the declarer may hold has a card under it that is still out
+// and may force it later: one of the seat's own, or one the partner may hold.
+bool declarerMayBeForcedLater(const GameState& state, int seat, int suit, bool partnerVoid) {
+  for (int rank = kEight; rank <= kAce; ++rank) {
+    if (!declarerMayHold(state, seat, suit, rank)) continue;
+    for (int low = kSeven; low < rank; ++low) {
+      if (nullCardPlayed(state, low, suit)) continue;
+      if (nullHoldsCard(state, seat, low, suit) || !partnerVoid) return true;
+    }
+  }
+  return false;
+}
+
 // Nothing useful to lead: the highest card of the longest suit goes, the
-// low cards stay for later.
+// low cards stay for later. A suit the declarer may still hold comes before
+// one he is void in, which would give him a free discard.
 int dumpHighCard(const GameState& state, int seat) {
   int suit = 0;
+  bool suitHeld = false;
   for (int s = 1; s <= 4; ++s) {
     if (countSuit(state, seat, s) == 0) continue;
-    if (suit == 0 || countSuit(state, seat, s) > countSuit(state, seat, suit)) suit = s;
+    const bool held = declarerMayHoldCount(state, seat, s, kAce + 1) > 0;
+    if (suit == 0 || (held && !suitHeld) ||
+        (held == suitHeld && countSuit(state, seat, s) > countSuit(state, seat, suit))) {
+      suit = s;
+      suitHeld = held;
+    }
   }
   return suit == 0 ? 0 : nullHighestSlot(state, seat, suit);
 }
@@ -78,13 +98,16 @@ int nullDefenderLead(const GameState& state, int seat, int next, int partner) {
     return dumpHighCard(state, seat);
   }
 
-  // Otherwise, of the suits in which the declarer may still be forced (he
-  // may hold a card above the seat's lowest): the suit whose lowest card has
+  // Otherwise, of the suits in which the declarer may still be forced: first
+  // those in which he may hold a card above the seat's lowest, then those in
+  // which he can duck this lead but a low card still out (the seat's or the
+  // partner's) may catch him later. Among them the suit whose lowest card has
   // the fewest cards under it that the declarer may hold (none: he has to
   // take the trick if he follows); on a tie the suit in which he may hold
   // more cards, then, with the declarer last, one in which the partner is
   // void and cannot raise the bar.
   int chosen = 0;
+  bool chosenLater = false;
   int chosenUnder = 0;
   int chosenHeld = 0;
   bool chosenPartnerVoid = false;
@@ -94,14 +117,19 @@ int nullDefenderLead(const GameState& state, int seat, int next, int partner) {
     const int held = declarerMayHoldCount(state, seat, suit, kAce + 1);
     if (held == 0) continue;
     const int rank = rankAt(state, seat, slot);
-    if (held == declarerMayHoldCount(state, seat, suit, rank + 1)) continue;  // he can always duck
+    const bool knownPartnerVoid =
+        partner >= 1 && partner <= kSeats && partner != declarer && state.knownVoid[suit][partner][seat] != 0;
+    const bool later = held == declarerMayHoldCount(state, seat, suit, rank + 1);  // he can duck this lead
+    if (later && !declarerMayBeForcedLater(state, seat, suit, knownPartnerVoid)) continue;
     const int under = declarerMayHoldCount(state, seat, suit, rank);
-    const bool partnerVoid =
-        next != declarer && partner >= 1 && partner <= kSeats && state.knownVoid[suit][partner][seat] != 0;
-    const bool better = chosen == 0 || under < chosenUnder || (under == chosenUnder && held > chosenHeld) ||
-                        (under == chosenUnder && held == chosenHeld && partnerVoid && !chosenPartnerVoid);
+    const bool partnerVoid = next != declarer && knownPartnerVoid;
+    const bool better =
+        chosen == 0 || (chosenLater && !later) ||
+        (later == chosenLater && (under < chosenUnder || (under == chosenUnder && held > chosenHeld) ||
+                                  (under == chosenUnder && held == chosenHeld && partnerVoid && !chosenPartnerVoid)));
     if (better) {
       chosen = slot;
+      chosenLater = later;
       chosenUnder = under;
       chosenHeld = held;
       chosenPartnerVoid = partnerVoid;

@@ -1,35 +1,40 @@
 #include "table/review_gallery.h"
 
-#include <QLabel>
-#include <QWidget>
+#include <QApplication>
 #include <iterator>
 
-#include <QColor>  // qt_text.h uses QColor before it includes it
+#include "driver/deal.h"
+#include "rules/hand_sort.h"
+#include "rules/random_source.h"
+#include "rules/seating.h"
+#include "rules/trick_rules.h"
+#include "rules/trump_coding.h"
 #include "table/bid_review.h"
 #include "table/replay_panel.h"
 #include "table/score_card_panel.h"
-#include "ui/card_pictures.h"
-#include "ui/program_fonts.h"
-
-#include "ui/qt_text.h"
+#include "table/table_window.h"
 
 namespace skat::table {
 
 namespace {
 
-// Where the bid panels stand in the gallery's picture of the bids review
-// (design twips): left, top and right seats and the human.
-constexpr QPoint kBidPanel[5] = {{0, 0}, {600, 1800}, {4200, 600}, {7500, 1800}, {4200, 4200}};
-constexpr int kBidPanelW = 1800;
-
-GameState madeUpState(const ui::GallerySetup& setup) {
+// Four players, seat 1 sits out; the same cards on every run.
+GameState sampleState(const ui::GallerySetup& setup) {
   GameState s;
   if (setup.texts != nullptr) s.textTable = *setup.texts;
   s.language = setup.language;
+  s.cardFaces = setup.cardFaces;
   s.playerCount = 4;
-  s.sitOutSeat = 1;
-  s.middlehandSeat = 3;
+  s.middlehandSeat = 2;  // the deal moves it on to seat 3; seat 1 deals and sits out
   s.playerNames = {"", "Joe", "Bob", "Sam", s.text(69).empty() ? "You" : s.text(69)};
+  DeterministicRandom random(11);
+  newDeal(s, random);
+  return s;
+}
+
+// The bidding that the bids review and the replay show: Bob holds 22 and
+// wins at 23 when the human passes.
+void sampleBidding(GameState& s) {
   s.bidHistory[1][3] = 18;
   s.bidHistory[1][2] = 18 + kBidSaidYes;
   s.bidHistory[2][3] = 20;
@@ -42,68 +47,145 @@ GameState madeUpState(const ui::GallerySetup& setup) {
   s.firstPassRound = 3;
   s.bidRound = 5;
   s.sayerSeat = 4;
+  s.bidValue = 23;
+  s.declarerSeat = 4;
+}
+
+void sampleScores(GameState& s) {
   const int history[][4] = {{0, 0, 0, 0},    {0, 0, 24, 0},    {0, 0, 24, -46},   {60, 0, 24, -46},
                             {60, 0, 24, 2},  {999, 0, 0, 0},   {0, 0, 0, 0},      {0, -36, 0, 0},
                             {0, -36, 0, 48}, {0, -36, 35, 48}, {-72, -36, 35, 48}};
-  // Oldest first in the list; the newest group is entries 5..8.
+  // Oldest first in the list; the newest group is entries 5..8, the running
+  // scores entries 1..4.
   const int groups = static_cast<int>(std::size(history));
   for (int g = 0; g < groups; ++g) {
     for (int seat = 0; seat < 4; ++seat)
       s.scoreHistory[static_cast<std::size_t>(5 + 4 * (groups - 1 - g) + seat)] = history[g][seat];
   }
-  return s;
+  for (int seat = 1; seat <= 4; ++seat) s.scoreHistory[seat] = history[groups - 1][seat - 1];
 }
 
-QWidget* makeTable(const ui::GallerySetup& setup, QWidget* owner) {
-  auto* table = owner;
-  table->resize(setup.screen.width, setup.screen.height);
-  table->setAutoFillBackground(true);
-  QPalette palette = table->palette();
-  palette.setColor(QPalette::Window, ui::settingsColour(Settings{}.tableColour));
-  table->setPalette(palette);
-  return table;
+void declare(GameState& s, int declarer, int trumpSuit, int gameFlags) {
+  s.declarerSeat = declarer;
+  s.trumpSuit = trumpSuit;
+  s.gameFlags = gameFlags;
+  s.leaderSeat = forehandSeat(s);
+  for (int holder = 1; holder <= kHolders; ++holder) {
+    if (trumpSuit != 0) encodeTrumps(s, holder, trumpSuit);
+    if (holder <= 4) sortHand(s, holder);
+  }
+}
+
+// Plays whole tricks: every seat its first card that may be played; the
+// trick's winner leads the next.
+void playTricks(GameState& s, int tricks) {
+  int leader = s.leaderSeat;
+  for (int t = 1; t <= tricks; ++t) {
+    s.trickNumber = t;
+    s.trickLeader[static_cast<std::size_t>(t)] = leader;
+    int seat = leader;
+    for (int n = 0; n < 3; ++n, seat = nextPlayingSeat(s, seat)) {
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!isLegalPlay(s, seat, slot, n == 0)) continue;
+        const int rank = s.handRank[slot][seat];
+        s.playedRank[t][seat] = rank;
+        s.playedSuit[t][seat] = s.handSuit[slot][seat];
+        s.handSuit[slot][seat] = rank * 10 + s.handSuit[slot][seat];
+        s.handRank[slot][seat] = 0;
+        if (n == 0) s.ledSuit = s.playedSuit[t][seat];
+        break;
+      }
+    }
+    int bestRank = s.playedRank[t][leader];
+    int bestSuit = s.playedSuit[t][leader];
+    for (int other = 1; other <= kSeats; ++other) {
+      const int rank = s.playedRank[t][other];
+      if (rank != 0 && beatsBestCard(rank, s.playedSuit[t][other], bestRank, bestSuit, s.trumpSuit)) {
+        bestRank = rank;
+        bestSuit = s.playedSuit[t][other];
+      }
+    }
+    leader = trickWinner(s, t, bestRank, bestSuit);
+    ++s.tricksWon[static_cast<std::size_t>(leader)];
+  }
+  s.trickNumber = tricks + 1;
+  s.trickLeader[static_cast<std::size_t>(tricks + 1)] = leader;
+}
+
+void openTable(TableWindow& table, const ui::GallerySetup& setup) {
+  table.resize(setup.screen.width, setup.screen.height);
+  table.applyLayout(setup.layout());
+  table.show();
+}
+
+// The replay of trick `trick`: the trick's cards at their places, the panel
+// over the table.
+void showReplay(TableWindow& table, ReplayPanel& panel, const GameState& s, int trick) {
+  table.redrawTable(RedrawMode::HideTrick, 1);
+  for (int seat = 1; seat <= 4; ++seat) {
+    table.setTrickMarkVisible(seat, false);
+    const int rank = s.playedRank[static_cast<std::size_t>(trick)][static_cast<std::size_t>(seat)];
+    if (rank == 0) continue;
+    const int suit = s.playedSuit[static_cast<std::size_t>(trick)][static_cast<std::size_t>(seat)];
+    table.showCardAtTrickPlace(seat, cardNumber(s, rank, suit));
+  }
+  table.setMessageLabel(kHumanSeat, "");
+  panel.setSpeed(80);
+  panel.setTrick(trick);
+  panel.show();
+  panel.raise();
 }
 
 }  // namespace
 
 void reviewGalleryShots(const ui::GallerySetup& setup) {
-  const ui::LayoutScale layout = setup.layout();
-  const GameState state = madeUpState(setup);
-  const ui::CardPictures pictures =
-      ui::loadCardPictures(setup.programFolder, layout.standardSize, ui::CardSizeOption::Standard, setup.cardFaces);
   {
-    QWidget table;
-    makeTable(setup, &table);
-    ReplayPanel panel(layout, pictures, state.textTable, state.language, &table);
-    panel.setSpeed(80);
-    panel.setTrick(4);
-    panel.show();
+    GameState s = sampleState(setup);
+    sampleBidding(s);
+    TableWindow table(s, setup.programFolder);
+    openTable(table, setup);
+    table.redrawTable(RedrawMode::Full, 1);
+    table.showBidPanels(bidReviewTexts(s));
+    ui::saveShot(table, setup, "table-bids-review");
+  }
+  {
+    GameState s = sampleState(setup);
+    sampleBidding(s);
+    s.declarerSeat = 2;
+    declare(s, 2, kClubs, kKindSuit);
+    playTricks(s, 4);
+    TableWindow table(s, setup.programFolder);
+    openTable(table, setup);
+    ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
+    showReplay(table, panel, s, 3);
     ui::saveShot(table, setup, "table-replay-panel");
   }
   {
-    QWidget table;
-    makeTable(setup, &table);
-    table.show();
-    ScoreCardPanel card(layout, setup.programFolder, &table);
-    card.showCard(state, state.playerCount, state.playerNames);
-    ui::saveShot(table, setup, "table-score-card");
+    GameState s = sampleState(setup);
+    sampleBidding(s);
+    declare(s, 2, 0, kKindNullOuvert | kFlagOuvert);
+    s.bidValue = 46;
+    playTricks(s, 3);
+    TableWindow table(s, setup.programFolder);
+    openTable(table, setup);
+    ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
+    showReplay(table, panel, s, 2);
+    table.showOpenHand(2, OpenHandRequest::afterTricks(2));
+    table.finishAnimations();
+    panel.raise();
+    ui::saveShot(table, setup, "table-replay-null-ouvert");
   }
   {
-    QWidget table;
-    makeTable(setup, &table);
-    const auto texts = bidReviewTexts(state);
-    const QFont font = ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25), {.bold = true});
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      if (seat == state.sitOutSeat) continue;
-      auto* box = new QLabel(ui::qt(texts[static_cast<std::size_t>(seat)]), &table);
-      box->setFont(font);
-      box->setStyleSheet("background: rgb(255, 255, 200); color: black; border: 1px solid black; padding: 3px;");
-      box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      box->move(layout.x(kBidPanel[seat].x()), layout.y(kBidPanel[seat].y()));
-      box->setMinimumWidth(layout.x(kBidPanelW));
-      box->adjustSize();
-    }
-    ui::saveShot(table, setup, "table-bids-review");
+    GameState s = sampleState(setup);
+    sampleBidding(s);
+    sampleScores(s);
+    TableWindow table(s, setup.programFolder);
+    openTable(table, setup);
+    table.redrawTable(RedrawMode::Full, 1);
+    QApplication::processEvents();
+    ScoreCardPanel card(table.layout(), setup.programFolder, table.surface());
+    card.showCard(s, s.playerCount, s.playerNames);
+    ui::saveShot(table, setup, "table-score-card");
   }
 }
 

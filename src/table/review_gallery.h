@@ -1,5 +1,7 @@
-// Gallery pictures of the table's review displays: the replay panel, the
-// score card and the bids review, each on a plain piece of table.
+// Gallery pictures of the table's review displays over the real table: the
+// bids review with the seats' bid panels, the replay panel during a suit
+// game and during a Null Ouvert game with the declarer's open hand, and the
+// score card.
 #pragma once
 
 #include "ui/gallery.h"

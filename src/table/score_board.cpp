@@ -112,6 +112,8 @@ std::string bidLineText(const GameState& s) {
   if ((s.gameFlags & kFlagSchwarz) != 0) line += " Schwarz";
   if ((s.gameFlags & kFlagOuvert) != 0) line += " Ouvert";
   if ((s.gameFlags & kFlagSpitze) != 0) line += " Spitze";
+  if (s.kontraState == 3) line += " Kontra";
+  if (s.kontraState == 7) line += " Kontra Re";
   return line;
 }
 

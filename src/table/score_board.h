@@ -25,8 +25,8 @@ std::string padToThree(int value);
 
 ScoreBoardText scoreBoardText(const GameState& state);
 
-// The bid and game line ("Joe bid 23\nhearts game Hand Schneider"); empty
-// before the first bid.
+// The bid and game line ("Joe bid 23\nhearts game Hand Schneider Kontra");
+// empty before the first bid.
 std::string bidLineText(const GameState& state);
 
 }  // namespace skat::table

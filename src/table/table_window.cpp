@@ -297,12 +297,7 @@ void TableWindow::buildControls() {
   kontraButton_->hide();
   kontraButton_->setToolTip("Press the Kontra button to double the bid");
   kontraButton_->setStyleSheet("background: rgb(192,192,192)");
-  connect(kontraButton_, &QPushButton::clicked, this, [this] {
-    if (kontraClicked(state_)) {
-      kontraButton_->setEnabled(false);
-      kontraBlink_->stop();
-    }
-  });
+  connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
   relayoutTimer_->setInterval(50);
@@ -669,16 +664,22 @@ void TableWindow::runCommand(TableCommand command) {
       state_.loadRequested = true;
       emit requestMade();
       return;
-    case TableCommand::AbortHand: {
+    case TableCommand::AbortHand:
+    case TableCommand::ReplayThisHand: {
+      // Both give the hand in progress up: the last chance to keep it.
       const auto answer = QMessageBox::question(this, "last chance here!", qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
       if (answer != QMessageBox::Yes) return;
       for (auto* label : skatKeyLabels_)
         if (label) label->hide();
-      state_.abortRequested = true;
-      state_.mainMenuRequested = false;
-      state_.loadRequested = false;
-      emit commandChosen(command);  // the program closes the score table and the score card
+      if (command == TableCommand::AbortHand) {
+        state_.abortRequested = true;
+        state_.mainMenuRequested = false;
+        state_.loadRequested = false;
+      }
+      // The program closes the score table and the score card; for the
+      // replay it keeps the hand and asks for it to be loaded.
+      emit commandChosen(command);
       emit requestMade();
       return;
     }
@@ -1158,6 +1159,15 @@ void TableWindow::offerKontra(const std::string& caption) {
 }
 
 bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
+
+void TableWindow::sayKontra() {
+  if (!kontraOfferOpen() || !kontraClicked(state_)) return;
+  kontraButton_->setEnabled(false);
+  kontraBlink_->stop();
+  bidLabel_->setText(qt(bidLineText(state_)));
+  bidLabel_->adjustSize();
+  emit kontraSaid(state_.kontraState);
+}
 
 void TableWindow::closeKontraOffer() {
   kontraBlink_->stop();

@@ -117,6 +117,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void offerKontra(const std::string& caption) override;
   bool kontraOfferOpen() const override;
   void closeKontraOffer() override;
+  // The human's Kontra (or Re) while the offer is open: the button's click,
+  // also taken from the scroll message that stands over the table.
+  void sayKontra();
 
   // The card number of a holder's slot, also of a played slot (from its
   // mark); 0 for an empty slot.
@@ -142,6 +145,8 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void layoutChanged();
   // The window was closed by its close box.
   void closeRequested();
+  // The human said Kontra (kontraState 3) or Re (7).
+  void kontraSaid(int kontraState);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

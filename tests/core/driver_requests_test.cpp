@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "driver/computer_declarer_call.h"
 #include "driver/error_trap.h"
 #include "driver/hand_saving.h"
 #include "driver/kontra.h"
@@ -66,6 +67,26 @@ TEST(LoadHand, CancelledAfterTheBiddingRunsTheBiddingAgain) {
   EXPECT_TRUE(h.logged("load dialog"));
   EXPECT_EQ(h.table.scrollMessages.back(), h.state.text(43));  // the same deal bid again and thrown in
   EXPECT_TRUE(h.bids.empty());
+}
+
+TEST(LoadHand, CancelledLoadKeepsTheDealsNumber) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  h.state.seriesEnd = 96;
+  h.state.dealCount = 3;
+  h.table.onChooseSavedHand = [] { return std::string(); };
+  h.bids.push_back([](GameState& s) { s.loadRequested = true; });
+  h.bids.push_back([](GameState& s) { s.mainMenuRequested = true; });
+  h.bids.push_back(test::passBid());
+  h.playDealInPlace();
+  EXPECT_EQ(h.state.dealCount, 4);
+  std::vector<std::string> lines;
+  for (const std::string& entry : h.table.log)
+    if (entry.rfind("bid line: ", 0) == 0) lines.push_back(entry);
+  const std::string deal4 = "bid line: " + h.state.text(117) + "4" + h.state.text(118) + "48" + h.state.text(119);
+  // Before the bidding, after the cancelled load and after the main menu.
+  ASSERT_EQ(lines.size(), 3u);
+  for (const std::string& line : lines) EXPECT_EQ(line, deal4);
 }
 
 TEST(LoadHand, CancelledDuringTheHumansTurnGoesOnWaiting) {
@@ -197,6 +218,39 @@ TEST(Kontra, ComputerDefendersByTheirTrumps) {
       EXPECT_EQ(h.table.scrollMessages[0], s.playerNames[c.sayer] + s.text(29)) << c.name;
     }
   }
+}
+
+// Index of the first log line, or the log's size.
+std::size_t logIndex(const DriverHarness& h, const std::string& line) {
+  std::size_t i = 0;
+  while (i < h.table.log.size() && h.table.log[i] != line) ++i;
+  return i;
+}
+
+TEST(Kontra, BidLineIsRedrawnBeforeTheComputersKontraIsTold) {
+  DriverHarness h;
+  GameState& s = h.state;
+  test::setHand(s, 1, "HJ DJ C7 C8 C9 CQ H8 H9 S7 S8");
+  s.kontraState = 1;
+  s.bidValue = 18;
+  test::declare(s, 4, kClubs, kKindSuit);
+  runKontraAndRe(h.driver);
+  const std::size_t told = logIndex(h, "scroll: " + s.playerNames[1] + s.text(29));
+  ASSERT_LT(told, h.table.log.size());
+  EXPECT_LT(logIndex(h, "redraw 3 1"), told);
+}
+
+TEST(ComputerDeclarer, MessagesNameTheDeclarerOverTheRedrawnBidLine) {
+  DriverHarness h;
+  GameState& s = h.state;
+  h.setDeal(1, kWeak1, "", kStrong, kWeak3, kSkat);
+  s.declarerSeat = 3;
+  s.bidValue = 18;
+  s.playerNames[3] = "Sam";
+  runComputerDeclarer(h.driver);
+  ASSERT_FALSE(h.table.scrollMessages.empty());
+  for (const std::string& message : h.table.scrollMessages) EXPECT_EQ(message.rfind("Sam: ", 0), 0u) << message;
+  EXPECT_LT(logIndex(h, "redraw 3 1"), logIndex(h, "scroll: " + h.table.scrollMessages[0]));
 }
 
 TEST(Kontra, ComputerDeclarerAnswersWithRe) {

@@ -112,6 +112,32 @@ TEST(NullDefenderLead, NeverLeadsASuitInWhichTheDeclarerCannotBeForced) {
   EXPECT_EQ(choose(state, 1), "S9");  // as many under it as the club nine, and more spades out
 }
 
+TEST(NullDefenderLead, NeverIntoTheDeclarersVoidWhileHeMayStillBeForced) {
+  // The declarer (seat 1) keeps the club jack under the king and throws a
+  // diamond on the spade lead. Seat 3 cannot force him now: he is void in
+  // spades, holds at most the club eight under its nine, and may duck under
+  // the heart king. But the partner may hold low hearts to catch him later;
+  // the spade queen would only give him a free discard.
+  GameState state = nullGame(1, kKindNull, "H8 D9 C8 HT DJ CJ DQ H7 D7 HJ", "SJ CA HK C7 C9 S8 HA SQ SA CT",
+                             "DA DK DT D8 SK ST S7 HQ H9 CK", "S9 CQ");
+  startTrick(state, 1, 3);
+  recordCard(state, 3, "C7");
+  recordCard(state, 4, "CK");
+  recordCard(state, 1, "CJ");
+  test::finishTrick(state);
+  startTrick(state, 2, 4);
+  recordCard(state, 4, "S7");
+  recordCard(state, 1, "DQ");
+  recordCard(state, 3, "SA");
+  test::finishTrick(state);
+  startTrick(state, 3, 3);
+  EXPECT_EQ(choose(state, 3), "HK");
+  // With the partner known to hold no heart either, nothing can force him:
+  // the high card goes from the longest suit that he may still follow.
+  state.knownVoid[kHearts][4][3] = 1;
+  EXPECT_EQ(choose(state, 3), "CA");
+}
+
 TEST(NullDefenderLead, AgainstTheOpenHandLeadsTheSuitThatForcesHim) {
   // The declarer's clubs start at the nine: seat 1's club eight forces him.
   // In hearts he can duck under anything the seat holds.

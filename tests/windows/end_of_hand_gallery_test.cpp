@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "table/review_gallery.h"
@@ -33,9 +35,32 @@ TEST(EndOfHandGallery, RendersEveryPicture) {
       setup.texts = &texts.table;
       dialogs::endOfHandGalleryShots(setup);
       table::reviewGalleryShots(setup);
-      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 12) << setup.folder.toStdString();
+      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 13) << setup.folder.toStdString();
     }
   }
+}
+
+TEST(ReviewGallery, ShowsTheProgramsOwnPanelsOverTheTable) {
+  const TextTableLoad texts = loadTextTable(std::string(SKAT_PROGRAM_FOLDER) + kTextTableFile);
+  ASSERT_TRUE(texts.ok) << texts.error;
+  QTemporaryDir scratch;
+  ui::GallerySetup setup;
+  setup.folder = scratch.path();
+  setup.programFolder = SKAT_PROGRAM_FOLDER;
+  setup.screen = {640, 480};
+  setup.texts = &texts.table;
+  table::reviewGalleryShots(setup);
+  for (const char* name : {"table-bids-review", "table-replay-panel", "table-replay-null-ouvert", "table-score-card"}) {
+    const QImage shot(QDir(setup.folder).filePath(QString(name) + ".png"));
+    EXPECT_EQ(shot.size(), QSize(640, 480)) << name;  // the whole table, not a piece of it
+  }
+  // The seats' bid panels are the table's red ones.
+  const QImage bids(QDir(setup.folder).filePath("table-bids-review.png"));
+  int red = 0;
+  for (int y = 0; y < bids.height(); y += 4)
+    for (int x = 0; x < bids.width(); x += 4)
+      if (bids.pixelColor(x, y) == QColor(255, 0, 0)) ++red;
+  EXPECT_GT(red, 40 * 30 / 16 * 3);
 }
 
 }  // namespace

@@ -72,6 +72,24 @@ TEST(ScrollMessage, OkAppearsOnceSettledAndCloses) {
   EXPECT_EQ(message.exec(), QDialog::Accepted);
 }
 
+TEST(ScrollMessage, ASecondChoiceStandsBesideOkInsideTheShapeAndCloses) {
+  ReportCounter counter;
+  ScrollMessage message("Bob: Clubs game (skat picked up)", ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER,
+                        nullptr);
+  message.addChoice("Kontra");
+  QPushButton* choice = message.choiceButton();
+  ASSERT_NE(choice, nullptr);
+  EXPECT_FALSE(choice->geometry().intersects(message.okButton()->geometry()));
+  for (QPushButton* button : {message.okButton(), choice})
+    EXPECT_TRUE(message.mask().contains(button->geometry().center()));
+  QTimer::singleShot(1000, &message, [&] {
+    EXPECT_TRUE(choice->isVisible());
+    QTest::mouseClick(choice, Qt::LeftButton);
+  });
+  EXPECT_EQ(message.exec(), QDialog::Accepted);
+  EXPECT_TRUE(message.choiceTaken());
+}
+
 TEST(ScrollMessage, DamagedOrMissingOutlineShowsItUnshapedAndIsReportedOnce) {
   const char* const outlines[] = {nullptr, "12,x,40", "1,1", "0,0,0,0,0,0", "5000,5000,6000,5000,6000,6000"};
   for (const char* outline : outlines) {

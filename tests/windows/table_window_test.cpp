@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "driver/deal.h"
 #include "driver/game_loop.h"
@@ -362,6 +364,60 @@ TEST(TableWindow, KontraButtonFollowsTheClickRuleAndBlinks) {
   EXPECT_FALSE(f.table->kontraOfferOpen());
   f.table->closeKontraOffer();
   EXPECT_FALSE(f.table->kontraButton()->isVisible());
+}
+
+TEST(TableWindow, TheHumansKontraIsToldAndOnTheBidLine) {
+  TableFixture f;
+  f.state.declarerSeat = 1;
+  f.state.bidValue = 20;
+  f.state.kontraState = 1;
+  std::vector<int> said;
+  QObject::connect(f.table.get(), &TableWindow::kontraSaid, [&](int state) { said.push_back(state); });
+  auto bidLineShows = [&](const QString& words) {
+    for (QLabel* label : f.table->findChildren<QLabel*>())
+      if (label->text().startsWith(QString::fromStdString(f.state.playerNames[1])) && label->text().endsWith(words))
+        return true;
+    return false;
+  };
+  f.table->offerKontra("Kontra");
+  QTest::mouseClick(f.table->kontraButton(), Qt::LeftButton);
+  EXPECT_TRUE(bidLineShows(" Kontra"));
+  f.table->sayKontra();  // the offer is closed: nothing more
+  f.table->offerKontra("ReKontra");
+  f.table->sayKontra();  // from the scroll message's button
+  EXPECT_TRUE(bidLineShows(" Kontra Re"));
+  EXPECT_EQ(said, (std::vector<int>{3, 7}));
+}
+
+// Answers the next question box with the given button.
+void answerNextQuestion(QMessageBox::StandardButton button, QString* title) {
+  QTimer::singleShot(0, [button, title] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    *title = box->windowTitle();
+    box->button(button)->click();
+  });
+}
+
+TEST(TableWindow, ReplayThisHandAsksBeforeTheHandIsGivenUp) {
+  TableFixture f;
+  QAction* replay = f.table->commandAction(TableCommand::ReplayThisHand);
+  ASSERT_NE(replay, nullptr);
+  std::vector<TableCommand> chosen;
+  int requests = 0;
+  QObject::connect(f.table.get(), &TableWindow::commandChosen, [&](TableCommand c) { chosen.push_back(c); });
+  QObject::connect(f.table.get(), &TableWindow::requestMade, [&] { ++requests; });
+  for (const auto& [button, expected] : {std::pair{QMessageBox::No, 0}, std::pair{QMessageBox::Yes, 1}}) {
+    QString title;
+    answerNextQuestion(button, &title);
+    replay->trigger();
+    EXPECT_EQ(title, "last chance here!");
+    EXPECT_EQ(static_cast<int>(chosen.size()), expected);
+    EXPECT_EQ(requests, expected);
+  }
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0], TableCommand::ReplayThisHand);
+  EXPECT_FALSE(f.state.abortRequested);
 }
 
 TEST(CardMover, StepsFollowTheCardSpeed) {
