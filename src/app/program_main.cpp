@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "app/program_folder.h"
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
+#include "app/series_keeping.h"
 #include "dialogs/help_window.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
@@ -166,11 +168,14 @@ int programMain(int argc, char** argv) {
   }
   ComputerStrengths computerStrengths(strengths.strengths);
   if (!autoplay) windows.setComputerStrengths(computerStrengths);
+  if (!autoplay) offerKeptSeries(windows, options.dataFolder);
 
   Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : computerStrengths, options, {}};
   computerStrengths.attach(driver.expert);
   const int result = runGame(driver);
   dialogs::closeAllHelp();
+  if (!autoplay) keepSeries(driver, *random);
+  if (windows.restartAfterEnd()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
   if (sound) sound->close();
   if (autoplay) {
     recorder.finish();
