@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -63,6 +64,31 @@ int runGallery(const CommandLine& line, const std::string& programFolder) {
   return failed == 0 ? 0 : 1;
 }
 
+// The data folder could not be used: why, and where the files go instead.
+QString dataFolderText(const DataFolderProblem& problem, const std::string& programFolder) {
+  const QString program = QString::fromStdString(programFolder);
+  if (problem.step == DataFolderProblem::Step::NoDataHome)
+    return QCoreApplication::translate("Skat",
+                                       "No folder for your data is known (HOME is not set), so your settings and "
+                                       "saved games are kept in the program folder %1.")
+        .arg(program);
+  const QString reason = QString::fromLocal8Bit(std::strerror(problem.number));
+  QString what;
+  switch (problem.step) {
+    case DataFolderProblem::Step::MakeFolder:
+      what = QCoreApplication::translate("Skat", "it cannot be made (%1)").arg(reason);
+      break;
+    case DataFolderProblem::Step::CopySettings:
+      what = QCoreApplication::translate("Skat", "the settings cannot be copied into it (%1)").arg(reason);
+      break;
+    default: what = QCoreApplication::translate("Skat", "the sample game cannot be copied into it (%1)").arg(reason);
+  }
+  return QCoreApplication::translate("Skat",
+                                     "Your data folder %1 cannot be used: %2. This time your settings and saved "
+                                     "games are kept in the program folder %3.")
+      .arg(QString::fromStdString(problem.folder), what, program);
+}
+
 }  // namespace
 
 int programMain(int argc, char** argv) {
@@ -116,11 +142,14 @@ int programMain(int argc, char** argv) {
   setup.version = SKAT_VERSION;
   setup.showSplash = !line.resume && !line.skipSplash;
   DriverOptions options;
+  QString dataFolderNotice;
   options.programFolder = programFolder;
   options.resumeSwitch = line.resume;
   options.computerPlaysSeat4 = autoplay;
   if (!autoplay) {
-    options.dataFolder = locateDataFolder(programFolder, userDataHome());
+    const DataFolderChoice dataFolder = chooseDataFolder(programFolder, userDataHome());
+    if (dataFolder.problem) dataFolderNotice = dataFolderText(*dataFolder.problem, programFolder);
+    options.dataFolder = dataFolder.folder;
     options.settingsPath = options.dataFolder + kSettingsFile;
     setup.dataFolder = options.dataFolder;
     setup.settingsPath = options.settingsPath;
@@ -131,6 +160,7 @@ int programMain(int argc, char** argv) {
   std::unique_ptr<SoundPlayer> sound;
   if (!autoplay) sound = std::make_unique<SoundPlayer>(state, programFolder);
   QtWindows windows(state, table, loop, setup, sound.get());
+  if (!dataFolderNotice.isEmpty()) windows.addStartUpNotice(dataFolderNotice);
   WindowRoles roles(table, windows, table, table, windows, loop, windows, windows);
 
   std::unique_ptr<RandomSource> random;
