@@ -363,6 +363,7 @@ void TableWindow::reloadCardPictures() {
   finishAnimations();
   pictures_ =
       ui::loadCardPictures(programFolder_, layout_.standardSize, ui::cardSizeOption(state_.sizeBits), state_.cardFaces);
+  if (!pictures_.problem.empty()) problem_ = pictures_.problem;
   const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = cards_[static_cast<std::size_t>(card)];
