@@ -191,12 +191,13 @@ int programMain(int argc, char** argv) {
   // The computer seats' strength ("strength.txt" in the data folder):
   // Standard unless the file names Expert seats; the Bidding Rules dialog
   // changes it from the next deal.
-  StrengthRead strengths;
-  if (!autoplay) {
-    strengths = readStrengthFile(options.dataFolder + kStrengthFile);
-    if (strengths.problem) std::cerr << "skat: " << *strengths.problem << "\n";
-  }
-  ComputerStrengths computerStrengths(strengths.strengths);
+  SeatStrengths strengths{};
+  if (!autoplay)
+    strengths = readComputerStrengths(options.dataFolder, [&](const QString& text) {
+      std::cerr << "skat: " << text.toStdString() << "\n";
+      windows.addStartUpNotice(text);
+    });
+  ComputerStrengths computerStrengths(strengths);
   if (!autoplay) windows.setComputerStrengths(computerStrengths);
   if (!autoplay) offerKeptSeries(windows, options.dataFolder);
 
