@@ -1,8 +1,23 @@
 #include "app/computer_strengths.h"
 
+#include <QCoreApplication>
+
 #include "search/expert_players.h"
+#include "storage/data_folder.h"
+#include "storage/strength_file.h"
 
 namespace skat {
+
+SeatStrengths readComputerStrengths(const std::string& dataFolder, const std::function<void(const QString&)>& tell) {
+  const std::string path = withTrailingSlash(dataFolder) + kStrengthFile;
+  const StrengthRead read = readStrengthFile(path);
+  if (read.problem && tell)
+    tell(QCoreApplication::translate("Skat",
+                                     "The file %1, which keeps the computer players' strength, is damaged, so they "
+                                     "play Standard. Choose their strength again under Bidding Rules.")
+             .arg(QString::fromStdString(path)));
+  return read.strengths;
+}
 
 namespace {
 

@@ -8,7 +8,10 @@
 // QtWindows shows chosen() in the dialog and passes the result to choose().
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "driver/game_events.h"
 #include "rules/strength.h"
@@ -16,6 +19,12 @@
 namespace skat {
 
 class ExpertPlayers;
+
+// Reads the strengths from "strength.txt" in the data folder. A damaged or
+// unreadable file gives Standard seats, and `tell` gets the message for the
+// player: which file, and that the computer players play Standard until a
+// strength is chosen again.
+SeatStrengths readComputerStrengths(const std::string& dataFolder, const std::function<void(const QString&)>& tell);
 
 class ComputerStrengths : public GameEvents {
  public:

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +17,7 @@
 #include "app/program_folder.h"
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
+#include "app/series_keeping.h"
 #include "dialogs/help_window.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
@@ -59,6 +62,31 @@ int runGallery(const CommandLine& line, const std::string& programFolder) {
   const int failed = renderGallery(setup);
   if (failed != 0) std::cerr << "skat: " << failed << " gallery pictures could not be written\n";
   return failed == 0 ? 0 : 1;
+}
+
+// The data folder could not be used: why, and where the files go instead.
+QString dataFolderText(const DataFolderProblem& problem, const std::string& programFolder) {
+  const QString program = QString::fromStdString(programFolder);
+  if (problem.step == DataFolderProblem::Step::NoDataHome)
+    return QCoreApplication::translate("Skat",
+                                       "No folder for your data is known (HOME is not set), so your settings and "
+                                       "saved games are kept in the program folder %1.")
+        .arg(program);
+  const QString reason = QString::fromLocal8Bit(std::strerror(problem.number));
+  QString what;
+  switch (problem.step) {
+    case DataFolderProblem::Step::MakeFolder:
+      what = QCoreApplication::translate("Skat", "it cannot be made (%1)").arg(reason);
+      break;
+    case DataFolderProblem::Step::CopySettings:
+      what = QCoreApplication::translate("Skat", "the settings cannot be copied into it (%1)").arg(reason);
+      break;
+    default: what = QCoreApplication::translate("Skat", "the sample game cannot be copied into it (%1)").arg(reason);
+  }
+  return QCoreApplication::translate("Skat",
+                                     "Your data folder %1 cannot be used: %2. This time your settings and saved "
+                                     "games are kept in the program folder %3.")
+      .arg(QString::fromStdString(problem.folder), what, program);
 }
 
 }  // namespace
@@ -114,11 +142,14 @@ int programMain(int argc, char** argv) {
   setup.version = SKAT_VERSION;
   setup.showSplash = !line.resume && !line.skipSplash;
   DriverOptions options;
+  QString dataFolderNotice;
   options.programFolder = programFolder;
   options.resumeSwitch = line.resume;
   options.computerPlaysSeat4 = autoplay;
   if (!autoplay) {
-    options.dataFolder = locateDataFolder(programFolder, userDataHome());
+    const DataFolderChoice dataFolder = chooseDataFolder(programFolder, userDataHome());
+    if (dataFolder.problem) dataFolderNotice = dataFolderText(*dataFolder.problem, programFolder);
+    options.dataFolder = dataFolder.folder;
     options.settingsPath = options.dataFolder + kSettingsFile;
     setup.dataFolder = options.dataFolder;
     setup.settingsPath = options.settingsPath;
@@ -129,6 +160,7 @@ int programMain(int argc, char** argv) {
   std::unique_ptr<SoundPlayer> sound;
   if (!autoplay) sound = std::make_unique<SoundPlayer>(state, programFolder);
   QtWindows windows(state, table, loop, setup, sound.get());
+  if (!dataFolderNotice.isEmpty()) windows.addStartUpNotice(dataFolderNotice);
   WindowRoles roles(table, windows, table, table, windows, loop, windows, windows);
 
   std::unique_ptr<RandomSource> random;
@@ -159,18 +191,22 @@ int programMain(int argc, char** argv) {
   // The computer seats' strength ("strength.txt" in the data folder):
   // Standard unless the file names Expert seats; the Bidding Rules dialog
   // changes it from the next deal.
-  StrengthRead strengths;
-  if (!autoplay) {
-    strengths = readStrengthFile(options.dataFolder + kStrengthFile);
-    if (strengths.problem) std::cerr << "skat: " << *strengths.problem << "\n";
-  }
-  ComputerStrengths computerStrengths(strengths.strengths);
+  SeatStrengths strengths{};
+  if (!autoplay)
+    strengths = readComputerStrengths(options.dataFolder, [&](const QString& text) {
+      std::cerr << "skat: " << text.toStdString() << "\n";
+      windows.addStartUpNotice(text);
+    });
+  ComputerStrengths computerStrengths(strengths);
   if (!autoplay) windows.setComputerStrengths(computerStrengths);
+  if (!autoplay) offerKeptSeries(windows, options.dataFolder);
 
   Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : computerStrengths, options, {}};
   computerStrengths.attach(driver.expert);
   const int result = runGame(driver);
   dialogs::closeAllHelp();
+  if (!autoplay) keepSeries(driver, *random);
+  if (windows.restartAfterEnd()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
   if (sound) sound->close();
   if (autoplay) {
     recorder.finish();

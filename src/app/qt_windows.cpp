@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
-#include "app/command_line.h"
 #include "app/computer_strengths.h"
 #include "dialogs/about_box.h"
 #include "dialogs/bidding_panel.h"
@@ -32,6 +31,7 @@
 #include "storage/data_folder.h"
 #include "storage/error_log.h"
 #include "storage/hand_record.h"
+#include "storage/series_file.h"
 #include "storage/settings_file.h"
 #include "storage/strength_file.h"
 #include "table/bid_review.h"
@@ -232,10 +232,20 @@ bool QtWindows::runMainMenu(bool midGame) {
   dialogs::MainMenu menu(state_, state_.textTable, layout, setup_.programFolder);
   if (sound_) menu.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
   menu.setContinueGame(midGame);
+  menu.setKeptSeries(!midGame && keptSeries_.has_value());
   menu.setGreeting(!menuShownBefore_ && setup_.showSplash);
   menuShownBefore_ = true;
   menu.setOptionHandler([this](dialogs::MenuChoice choice) { openOption(static_cast<int>(choice)); });
   const dialogs::MenuChoice choice = menu.run();
+  if (!midGame && keptSeries_ && choice == dialogs::MenuChoice::ContinueSeries) {
+    // Loaded like a replayed hand, without a dialog.
+    state_.replayRecord.assign(keptSeries_->begin(), keptSeries_->end());
+    state_.loadRequested = true;
+    keptSeries_.reset();
+  } else if (!midGame && keptSeries_ && choice == dialogs::MenuChoice::Start) {
+    removeKeptSeries(keptSeriesPath_);  // a new series begins
+    keptSeries_.reset();
+  }
   if (choice == dialogs::MenuChoice::Quit) {
     dialogs::closeAllHelp();
     loop_.requestEnd();
@@ -283,8 +293,9 @@ void QtWindows::openPlayingRules() {
     pendingNeverSitOut_ = outcome.pendingSeating->neverSitOut;
   }
   if (outcome.restartRequested) {
-    // The new card faces are read by a new copy of the program.
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
+    // The new card faces are read by a new copy of the program, started
+    // once this one has kept its series.
+    restartAfterEnd_ = true;
     dialogs::closeAllHelp();
     loop_.requestEnd();
     return;
@@ -408,14 +419,33 @@ void QtWindows::showErrorMessage(const std::string& title, const std::string& te
 void QtWindows::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
 
 void QtWindows::startUpWindows(bool resume) {
+  if (!setup_.autoplay && resume) {
+    // The restart after the screen was turned: the main menu starts the game
+    // by itself and asks for the temporary hand, which the driver loads
+    // without a dialog.
+    state_.loadRequested = true;
+    state_.tableMode = kModeMainMenuSeen;
+  }
   if (!setup_.autoplay && !resume) {
     if (setup_.showSplash) {
       dialogs::SplashScreen splash(setup_.programFolder);
       splash.exec();
     }
+    showStartUpNotices();
     if (!runMainMenu(false)) loop_.yield();  // ends the program on the driver's side
+  } else if (!setup_.autoplay) {
+    showStartUpNotices();
   }
   showTable();
+}
+
+void QtWindows::showStartUpNotices() {
+  for (const QString& notice : std::exchange(startUpNotices_, {})) QMessageBox::warning(nullptr, kProgramTitle, notice);
+}
+
+void QtWindows::offerKeptSeries(const HandRecordBytes& record, std::string path) {
+  keptSeries_ = record;
+  keptSeriesPath_ = std::move(path);
 }
 
 void QtWindows::showTable() {

@@ -7,12 +7,16 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/qt_event_loop.h"
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
+#include "storage/hand_record.h"
 #include "table/table_commands.h"
 #include "table/table_review.h"
 #include "table/table_window.h"
@@ -78,9 +82,18 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   // The computer players' strength that the Bidding Rules dialog shows and
   // changes (without it the dialog shows Standard and changes nothing).
   void setComputerStrengths(ComputerStrengths& strengths) { strengths_ = &strengths; }
+  // A series left unfinished the last time (kept at `path`): the first main
+  // menu offers to continue it; "&Start Game" forgets it.
+  void offerKeptSeries(const HandRecordBytes& record, std::string path);
+  // A message for the player, shown once before the first main menu.
+  void addStartUpNotice(QString text) { startUpNotices_.push_back(std::move(text)); }
+  // A change of card faces asked for a new copy of the program, which the
+  // program starts once this one has ended and kept its series.
+  bool restartAfterEnd() const { return restartAfterEnd_; }
 
  private:
   void showTable();
+  void showStartUpNotices();
   void saveSettings();
   bool confirmExit();
   // The main menu, at the start or in the middle of a game; false on quit.
@@ -123,6 +136,10 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   bool layoutApplied_ = false;
   bool menuShownBefore_ = false;
   bool pendingSeatingSet_ = false;
+  bool restartAfterEnd_ = false;
+  std::optional<HandRecordBytes> keptSeries_;
+  std::string keptSeriesPath_;
+  std::vector<QString> startUpNotices_;
   int pendingPlayerCount_ = 4;
   int pendingNeverSitOut_ = 0;
 };

@@ -23,7 +23,9 @@ struct MenuGeometry {
   int buttonLeft = 3840;
   int buttonWidth = 1695;
   int buttonHeight = 650;
-  std::array<int, 6> buttonTops{140, 1132, 2124, 3116, 4108, 6090};
+  // The last button, "Continue &Game" for a kept series, sits in the gap
+  // between "&Help" and "&Quit the game" and shows only when offered.
+  std::array<int, kMenuButtons> buttonTops{140, 1132, 2124, 3116, 4108, 6090, 5099};
   int panelMargin = 300;  // twips round the picture, times the horizontal factor
   int screenRightSpare = 60;
   int screenBottomSpare = 400;
@@ -32,10 +34,10 @@ struct MenuGeometry {
 };
 constexpr MenuGeometry kMenu;
 
-constexpr std::array<const char*, 6> kCaptions{kStartCaption,  "&Bidding Rules", "P&laying Rules",
-                                               "&Preferences", "&Help",          "&Quit the game"};
+constexpr std::array<const char*, kMenuButtons> kCaptions{
+    kStartCaption, "&Bidding Rules", "P&laying Rules", "&Preferences", "&Help", "&Quit the game", kContinueGameCaption};
 // The exit animation's slot of each button.
-constexpr std::array<int, 6> kButtonSlots{0, 1, 2, 4, 5, 7};
+constexpr std::array<int, kMenuButtons> kButtonSlots{0, 1, 2, 4, 5, 7, 6};
 constexpr const char* kQuitTitle = "Skat from Brindle";
 const QColor kMenuBackground(0, 64, 64);
 
@@ -136,7 +138,7 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
   panel_->setPalette(white);
   pictureLabel_ = new QLabel(panel_);
 
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kMenuButtons; ++i) {
     auto* button = new QPushButton(QString::fromUtf8(kCaptions[i]), this);
     button->setAutoDefault(false);
     const auto which = static_cast<MenuChoice>(i);
@@ -144,6 +146,7 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
     buttons_[i] = button;
   }
   buttons_[0]->setDefault(true);
+  buttons_[static_cast<int>(MenuChoice::ContinueSeries)]->hide();
   exitTimer_.setInterval(kExitFrameMs);
   connect(&exitTimer_, &QTimer::timeout, this, &MainMenu::exitFrame);
   resize(layout.widthPixels(), layout.heightPixels());
@@ -158,7 +161,7 @@ void MainMenu::arrange() {
       QPixmap::fromImage(picture_.scaled(pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
   pictureLabel_->setGeometry((panel.width() - pictureSize.width()) / 2, (panel.height() - pictureSize.height()) / 2,
                              pictureSize.width(), pictureSize.height());
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kMenuButtons; ++i) {
     const MenuButtonPlace place = menuButtonPlace(kMenu.buttonTops[i], layout_);
     buttons_[i]->setGeometry(place.rect);
     buttons_[i]->setFont(ui::programFont(ui::FontFace::Arial, place.fontPixels, {.bold = true}));
@@ -170,6 +173,18 @@ QRect MainMenu::pictureRect() const { return pictureLabel_->geometry().translate
 
 void MainMenu::setContinueGame(bool midGame) {
   buttons_[0]->setText(QString::fromUtf8(midGame ? kContinueGameCaption : kStartCaption));
+}
+
+void MainMenu::setKeptSeries(bool offered) {
+  keptSeries_ = offered;
+  QPushButton* button = buttons_[static_cast<int>(MenuChoice::ContinueSeries)];
+  button->setVisible(offered);
+  button->setDefault(offered);
+  buttons_[0]->setDefault(!offered);
+}
+
+QPushButton* MainMenu::firstButton() const {
+  return keptSeries_ ? buttons_[static_cast<int>(MenuChoice::ContinueSeries)] : buttons_[0];
 }
 
 MenuChoice MainMenu::run() {
@@ -199,24 +214,26 @@ void MainMenu::greetAndPoint() {
     QGuiApplication::restoreOverrideCursor();
   }
   greet_ = false;
-  buttons_[0]->setFocus();
+  QPushButton* first = firstButton();
+  first->setFocus();
   // Where the platform lets a program move the pointer (not on Wayland).
   if (isVisible() && !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
       QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-    QCursor::setPos(buttons_[0]->mapToGlobal(buttons_[0]->rect().center()));
+    QCursor::setPos(first->mapToGlobal(first->rect().center()));
   }
 }
 
 void MainMenu::press(MenuChoice which) {
   if (quitting_) return;
   switch (which) {
-    case MenuChoice::Start: finish(which); return;
+    case MenuChoice::Start:
+    case MenuChoice::ContinueSeries: finish(which); return;
     case MenuChoice::Quit: quit(true); return;
     default: break;
   }
   if (handler_) {
     handler_(which);
-    buttons_[0]->setFocus();
+    firstButton()->setFocus();
   } else {
     finish(which);
   }
@@ -231,7 +248,7 @@ void MainMenu::quit(bool ask) {
   if (ask) {
     const Notice question{NoticeIcon::Question, kQuitTitle, texts_.get(settings_.language, kTextQuitQuestion)};
     if (!boxes_->ask(this, question, AskButtons::YesNo)) {
-      buttons_[0]->setFocus();
+      firstButton()->setFocus();
       return;
     }
     if (settings_.soundOption > 1)
@@ -244,13 +261,13 @@ void MainMenu::quit(bool ask) {
 void MainMenu::startExitAnimation() {
   quitting_ = true;
   steps_ = exitSteps(random_, size());
-  for (int i = 0; i < 6; ++i) flying_[i] = buttons_[i]->pos();
+  for (int i = 0; i < kMenuButtons; ++i) flying_[i] = buttons_[i]->pos();
   exitFrame_ = 0;
   exitTimer_.start();
 }
 
 void MainMenu::exitFrame() {
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kMenuButtons; ++i) {
     flying_[i] += steps_[kButtonSlots[i]];
     buttons_[i]->move(flying_[i].toPoint());
   }

@@ -6,6 +6,7 @@
 //   MainMenu menu(state /* its Settings */, state.textTable, layout, programFolder);
 //   menu.setSound({play, wait});
 //   menu.setContinueGame(midGame);        // first button "Continue &Game"
+//   menu.setKeptSeries(offered);          // at start-up: continue the last series
 //   menu.setGreeting(firstShowing && !skipSplash);
 //   menu.setOptionHandler([&](MenuChoice c) { ...open the dialog or the help... });
 //   switch (menu.run()) { case MenuChoice::Start: ...; case MenuChoice::Quit: end the program; }
@@ -38,7 +39,10 @@ class QPushButton;
 
 namespace skat::dialogs {
 
-enum class MenuChoice { Start, BiddingRules, PlayingRules, Preferences, Help, Quit };
+// ContinueSeries: the button offered at start-up when a series was left
+// unfinished the last time.
+enum class MenuChoice { Start, BiddingRules, PlayingRules, Preferences, Help, Quit, ContinueSeries };
+inline constexpr int kMenuButtons = 7;
 
 inline constexpr int kTextQuitQuestion = 112;
 inline constexpr const char* kStartCaption = "&Start Game";
@@ -76,6 +80,9 @@ class MainMenu : public QDialog {
   void setMessageBoxes(MessageBoxes& boxes) { boxes_ = &boxes; }
   void setSound(DialogSound sound) { sound_ = std::move(sound); }
   void setContinueGame(bool midGame);
+  // Shows "Continue &Game" beside "&Start Game" for a series left unfinished
+  // the last time; it then has the focus.
+  void setKeptSeries(bool offered);
   void setGreeting(bool greet) { greet_ = greet; }
   void setOptionHandler(std::function<void(MenuChoice)> handler) { handler_ = std::move(handler); }
 
@@ -115,13 +122,16 @@ class MainMenu : public QDialog {
   QImage picture_;
   QWidget* panel_ = nullptr;
   QLabel* pictureLabel_ = nullptr;
-  std::array<QPushButton*, 6> buttons_{};
-  std::array<QPointF, 6> flying_{};
+  QPushButton* firstButton() const;
+
+  std::array<QPushButton*, kMenuButtons> buttons_{};
+  std::array<QPointF, kMenuButtons> flying_{};
   std::array<QPointF, kExitSlots> steps_{};
   std::mt19937 random_;
   QTimer exitTimer_;
   int exitFrame_ = 0;
   bool quitting_ = false;
+  bool keptSeries_ = false;
 };
 
 }  // namespace skat::dialogs

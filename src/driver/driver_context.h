@@ -40,8 +40,18 @@ struct DriverOptions {
   std::string supportEmail = "skat-support@brindle.example";
 };
 
+// How far the deal on the table has come, for keeping a series that the
+// program ends in the middle of.
+enum class DealStage {
+  BeforeDeal,  // the last hand is over; the next one is not yet counted
+  InPlay,      // dealt and counted, not yet scored
+  Scored,      // the declarer's score is settled; the history is not yet moved on
+  Over,        // the hand and its history are done
+};
+
 struct DriverState {
   int step = 0;  // the driver's step in progress, for error reports
+  DealStage dealStage = DealStage::BeforeDeal;
   double pauseStart = 0.0;
   WaitPoint resumePoint = WaitPoint::None;
   WaitPoint abortPoint = WaitPoint::None;

@@ -5,6 +5,7 @@
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
 #include "driver/error_trap.h"
+#include "driver/load_hand.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
 #include "driver/series.h"
@@ -65,11 +66,26 @@ void bidForTheDeal(Driver& driver) {
   }
 }
 
+// A load asked for by the start-up windows (the restart's temporary hand, a
+// series kept from the last time) takes the place of the first deal. True
+// when the loaded hand is in place; false when a new hand is to be dealt
+// (the load failed and a new series begins, or it was cancelled).
+bool loadFirstHand(Driver& driver) {
+  try {
+    driver.d.resumePoint = WaitPoint::NewSeries;
+    loadHand(driver);
+    return false;
+  } catch (const DealInterrupted& interrupted) {
+    return interrupted.handLoaded;
+  }
+}
+
 }  // namespace
 
 void playDeal(Driver& driver, bool restored) {
   GameState& s = driver.state;
   driver.d.step = kStepNewDeal;
+  driver.d.dealStage = DealStage::BeforeDeal;
   if (restored) {
     // A loaded or replayed hand is shown whole before its bidding, as a new
     // deal is.
@@ -79,6 +95,7 @@ void playDeal(Driver& driver, bool restored) {
   }
   driver.d.step = kStepPrepareDeal;
   if (!prepareDeal(driver)) return;
+  driver.d.dealStage = DealStage::InPlay;
   driver.events.dealt();
 
   driver.d.step = kStepBidding;
@@ -86,6 +103,7 @@ void playDeal(Driver& driver, bool restored) {
   s.tableMode = kModePlaying;
   for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   if (s.bidValue < 18) {
+    driver.d.dealStage = DealStage::Over;
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
     return;
@@ -142,6 +160,7 @@ int runGame(Driver& driver) {
     if (!restored) chooseFirstMiddlehand(s, driver.random);
     s.endedEarly = 0;
     s.trickNumber = 1;
+    if (s.loadRequested) restored = loadFirstHand(driver);
 
     while (driver.ui.loop.keepPlaying()) {
       try {

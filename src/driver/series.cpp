@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "driver/deal.h"
 #include "driver/driver_sound.h"
 #include "driver/driver_texts.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
+#include "storage/data_folder.h"
+#include "storage/series_file.h"
 #include "storage/settings_file.h"
 
 namespace skat {
@@ -38,20 +41,29 @@ void saveSettings(Driver& driver) {
   if (auto failure = saveFile(driver.options.settingsPath, driver.state, false)) showNotice(driver, *failure);
 }
 
+// Whether the series has reached its end: the number of deals, or the last
+// declarer's score at the target.
+bool seriesDecided(const GameState& s) {
+  if (endsAtScore(s)) {
+    const int target = (s.seriesEnd - 1) / 2;
+    const int declarer = s.declarerSeat;
+    return declarer != 0 && s.scoreHistory[declarer] >= target;
+  }
+  return s.dealCount >= dealsInSeries(s);
+}
+
 // Whether the series is over; when it is, the winners are told and counted.
 bool seriesOver(Driver& driver) {
   GameState& s = driver.state;
   std::vector<int> winners;
+  if (!seriesDecided(s)) return false;
   if (endsAtScore(s)) {
-    const int target = (s.seriesEnd - 1) / 2;
     const int declarer = s.declarerSeat;
-    if (declarer == 0 || s.scoreHistory[declarer] < target) return false;
     playMomentSound(driver, SoundMoment::seriesWon);
     driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextTargetReached));
     winners.push_back(declarer);
   } else {
     const int deals = dealsInSeries(s);
-    if (s.dealCount < deals) return false;
     playMomentSound(driver, SoundMoment::seriesWon);
     winners = seriesLeaders(s);
     std::string names;
@@ -67,9 +79,16 @@ bool seriesOver(Driver& driver) {
   return true;
 }
 
+std::string keptSeriesPath(const Driver& driver) {
+  if (driver.options.dataFolder.empty()) return "";
+  return withTrailingSlash(driver.options.dataFolder) + kKeptSeriesFile;
+}
+
 void endOfSeries(Driver& driver) {
   GameState& s = driver.state;
   saveSettings(driver);
+  // A finished series is never continued.
+  if (const std::string kept = keptSeriesPath(driver); !kept.empty()) removeKeptSeries(kept);
   driver.ui.table.redrawTable(RedrawMode::HideAllFirst, s.endedEarly);
   s.scoreHistory[1] = kSeriesEndMark;
   shiftScoreHistory(s);
@@ -135,6 +154,7 @@ bool prepareDeal(Driver& driver) {
 void endOfHand(Driver& driver) {
   GameState& s = driver.state;
   shiftScoreHistory(s);
+  driver.d.dealStage = DealStage::Over;
   saveSettings(driver);
   driver.ui.table.setMessageLabel(kHumanSeat, "");
   if (s.isNullGame())
@@ -171,6 +191,34 @@ void endOfHand(Driver& driver) {
   s.endedEarly = 0;
   serveAbort(driver, WaitPoint::AfterEndOfHand);
   if (s.mainMenuRequested) visitMainMenu(driver);
+}
+
+std::optional<HandRecordBytes> seriesToKeep(const GameState& s, DealStage stage, RandomSource& random) {
+  if (s.dealCount <= 0) return std::nullopt;
+  if (stage == DealStage::InPlay) return encodeHandRecord(recordOfCurrentHand(s));
+  if (seriesDecided(s)) return std::nullopt;
+  // The hand is over: the series goes on with the next deal, dealt here, and
+  // the scores after the hand.
+  GameState next = s;
+  if (stage == DealStage::Scored) shiftScoreHistory(next);
+  next.tableMode = kModeDealing;
+  newDeal(next, random);
+  HandRecord record = recordOfCurrentHand(next);
+  record.dealCount = s.dealCount < kMaxDealCount ? s.dealCount + 1 : kMaxDealCount;
+  return encodeHandRecord(record);
+}
+
+std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& random) {
+  const std::string path = keptSeriesPath(driver);
+  // Before the first deal is counted (the program ended at the main menu) a
+  // series kept earlier stays for the next start.
+  if (path.empty() || driver.state.dealCount <= 0) return std::nullopt;
+  const std::optional<HandRecordBytes> record = seriesToKeep(driver.state, driver.d.dealStage, random);
+  if (!record || validateHandRecord(decodeHandRecord(*record))) {
+    removeKeptSeries(path);
+    return std::nullopt;
+  }
+  return writeKeptSeries(path, *record);
 }
 
 }  // namespace skat

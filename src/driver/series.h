@@ -3,10 +3,13 @@
 // of deals or at a target score.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "driver/driver_context.h"
+#include "storage/hand_record.h"
+#include "storage/safe_write.h"
 
 namespace skat {
 
@@ -29,5 +32,18 @@ void endOfHand(Driver& driver);
 // The seats that win a series ended by the number of deals: the playing
 // seats with the highest running score, in seat order.
 std::vector<int> seriesLeaders(const GameState& state);
+
+// The series to keep when the program ends now, as a hand record; nothing
+// when no series is in progress (no deal begun yet, or the series has reached
+// its end). A hand in play is kept as it was dealt, with the scores before
+// it, so that it is played again from its bidding; once a hand is over, the
+// next hand is dealt from `random` and kept with the scores after it.
+std::optional<HandRecordBytes> seriesToKeep(const GameState& state, DealStage stage, RandomSource& random);
+
+// At the program's end: keeps the series in progress in the data folder
+// ("series.skt"), or removes a kept one when the series has reached its end.
+// Nothing happens before the first deal is counted, nor without a data folder
+// (autoplay, the simulator). Returns why the file could not be written.
+std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& random);
 
 }  // namespace skat

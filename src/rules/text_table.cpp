@@ -79,6 +79,14 @@ TextTable parseTextTable(std::istream& in) {
   return table;
 }
 
+int firstMissingText(const TextTable& table) {
+  for (const auto& [first, last] : kUsedTextNumbers)
+    for (int number = first; number <= last; ++number)
+      for (int language = 0; language < kLanguages; ++language)
+        if (table.get(language, number).empty()) return number;
+  return 0;
+}
+
 TextTableLoad loadTextTable(const std::string& path) {
   TextTableLoad result;
   std::error_code ec;
@@ -91,6 +99,11 @@ TextTableLoad loadTextTable(const std::string& path) {
   result.table = parseTextTable(in);
   if (in.bad()) {
     result.error = "cannot read the text table " + path;
+    return result;
+  }
+  if (const int missing = firstMissingText(result.table)) {
+    result.error =
+        "the text table " + path + " is damaged or incomplete (text " + std::to_string(missing) + " is missing)";
     return result;
   }
   result.ok = true;

@@ -31,13 +31,21 @@ struct TextTable {
 // ends in CR LF are accepted.
 TextTable parseTextTable(std::istream& in);
 
+// Every number the program reads from the table, as inclusive ranges.
+inline constexpr std::array<std::array<int, 2>, 4> kUsedTextNumbers{{{1, 2}, {5, 66}, {68, 100}, {104, 121}}};
+
+// The first number the program reads that lacks a text in either language;
+// 0 when the table is complete. An empty, cut or foreign file lacks them.
+int firstMissingText(const TextTable& table);
+
 struct TextTableLoad {
   bool ok = false;
   std::string error;  // why the file could not be read
   TextTable table;
 };
 
-// Opens and reads the text table file (the installation's "33.crd").
+// Opens and reads the text table file (the installation's "33.crd"). A
+// file that lacks a text the program reads is refused like a missing one.
 TextTableLoad loadTextTable(const std::string& path);
 
 // The file name of the text table in the program folder.

@@ -2,9 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
+
+#include "storage/safe_write.h"
 
 namespace skat {
 
@@ -43,39 +47,77 @@ void clearReadOnly(const std::string& path) {
 
 namespace {
 
-// Copies a seed file unless the target already exists.
-bool copySeedIfMissing(const std::string& from, const std::string& to) {
-  if (fileExists(to)) return true;
-  std::error_code error;
-  fs::copy_file(from, to, fs::copy_options::skip_existing, error);
-  return !error;
+bool nonEmptyFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+// A seed file is a line of settings or one hand record: far below this.
+constexpr std::streamsize kMaxSeedBytes = 64 * 1024;
+
+// Copies a seed file unless the target already holds one; the errno of the
+// failure, 0 on success.
+int copySeedIfMissing(const std::string& from, const std::string& to) {
+  if (nonEmptyFile(to)) return 0;
+  std::ifstream in(from, std::ios::binary);
+  if (!in) return errno != 0 ? errno : ENOENT;
+  std::string bytes(static_cast<std::size_t>(kMaxSeedBytes), '\0');
+  in.read(bytes.data(), kMaxSeedBytes);
+  if (in.bad()) return EIO;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (const auto failure = writeFileSafely(to, bytes)) return failure->number != 0 ? failure->number : EIO;
+  return 0;
 }
 
 }  // namespace
 
-std::string locateDataFolder(const std::string& programFolder, const std::string& dataHome) {
-  const std::string program = withTrailingSlash(programFolder);
-  if (dataHome.size() < 2) return program;
+DataFolderChoice chooseDataFolder(const std::string& programFolder, const std::string& dataHome) {
+  DataFolderChoice choice{withTrailingSlash(programFolder), std::nullopt};
+  const std::string& program = choice.folder;
+  using Step = DataFolderProblem::Step;
+  if (dataHome.size() < 2) {
+    choice.problem = DataFolderProblem{Step::NoDataHome, 0, dataHome};
+    return choice;
+  }
 
   const std::string maker = withTrailingSlash(dataHome) + kMakerFolder;
   const std::string candidate = maker + "/" + kGameFolder + "/";
   const std::string savedGames = candidate + kSavedGamesFolder;
-  if (fileExists(candidate + kSettingsFile) && fileExists(savedGames)) return candidate;
+  if (nonEmptyFile(candidate + kSettingsFile) && fileExists(savedGames)) {
+    choice.folder = candidate;
+    return choice;
+  }
 
   std::error_code ignored;
   fs::create_directory(maker, ignored);
   fs::create_directory(candidate, ignored);
-  fs::create_directory(savedGames, ignored);
+  std::error_code made;
+  fs::create_directory(savedGames, made);
+  if (!fileExists(savedGames)) {
+    choice.problem = DataFolderProblem{Step::MakeFolder, made.value(), candidate};
+    return choice;
+  }
 
   // The installation's settings are only a seed: a user's own settings file
   // (with the series won) is kept even when "saved games" had to be made
   // again.
-  if (!copySeedIfMissing(program + kSettingsFile, candidate + kSettingsFile)) return program;
+  if (const int error = copySeedIfMissing(program + kSettingsFile, candidate + kSettingsFile)) {
+    choice.problem = DataFolderProblem{Step::CopySettings, error, candidate};
+    return choice;
+  }
   const std::string sample = program + kSavedGamesFolder + "/" + kSampleSavedGame;
-  if (fileExists(sample) && !copySeedIfMissing(sample, savedGames + "/" + kSampleSavedGame)) return program;
+  if (fileExists(sample)) {
+    if (const int error = copySeedIfMissing(sample, savedGames + "/" + kSampleSavedGame)) {
+      choice.problem = DataFolderProblem{Step::CopySample, error, candidate};
+      return choice;
+    }
+  }
+  choice.folder = candidate;
+  return choice;
+}
 
-  if (fileExists(candidate + kSettingsFile) && fileExists(savedGames)) return candidate;
-  return program;
+std::string locateDataFolder(const std::string& programFolder, const std::string& dataHome) {
+  return chooseDataFolder(programFolder, dataHome).folder;
 }
 
 }  // namespace skat

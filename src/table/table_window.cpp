@@ -371,6 +371,7 @@ void TableWindow::reloadCardPictures() {
   finishAnimations();
   cardSize_ = fittingCardSize(layout_);
   pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
+  if (!pictures_.problem.empty()) problem_ = pictures_.problem;
   const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = cards_[static_cast<std::size_t>(card)];

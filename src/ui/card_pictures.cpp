@@ -1,6 +1,9 @@
 #include "ui/card_pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPainter>
+#include <algorithm>
 
 namespace skat::ui {
 
@@ -50,6 +53,117 @@ QImage cut(const QImage& sheet, int x, int y, int w, int h) {
 
 QImage cut(const QImage& sheet, const sheets::Rect& r) { return cut(sheet, r.x, r.y, r.w, r.h); }
 
+// --- Plain pictures, drawn when a sheet cannot be used ---
+
+const QColor kMaskGrey(128, 128, 128);
+const QColor kBackBlue(30, 60, 150);
+
+QString suitSymbol(int suit) {
+  static const char* const symbols[5] = {"", "\u2666", "\u2665", "\u2660", "\u2663"};
+  return QString::fromUtf8(symbols[suit < 1 || suit > 4 ? 0 : suit]);
+}
+
+QColor suitColour(int suit) { return suit == 1 || suit == 2 ? QColor(200, 0, 0) : Qt::black; }
+
+QImage blank(int w, int h, const QColor& fill) {
+  QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32);
+  image.fill(fill);
+  return image;
+}
+
+QImage plainFace(int w, int h, int rank, int suit) {
+  static const char* const ranks[] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+  QImage image = blank(w, h, kMaskGrey);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double radius = std::max(2, w / 12);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(Qt::white);
+  painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1.0, h - 1.0), radius, radius);
+  painter.setPen(suitColour(suit));
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(6, h / 5));
+  painter.setFont(font);
+  const QString corner = QString::fromUtf8(ranks[std::clamp(rank - 7, 0, 7)]) + QLatin1Char('\n') + suitSymbol(suit);
+  const QRect inner(3, 2, w - 6, h - 4);
+  painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, corner);
+  font.setPixelSize(std::max(8, h / 3));
+  painter.setFont(font);
+  painter.drawText(QRect(0, h / 4, w, h * 3 / 4), Qt::AlignCenter, suitSymbol(suit));
+  return image;
+}
+
+QImage plainBack(int w, int h) {
+  QImage image = blank(w, h, kMaskGrey);
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.setBrush(kBackBlue);
+  painter.drawRect(0, 0, std::max(w, 1) - 1, std::max(h, 1) - 1);
+  return image;
+}
+
+QImage plainBack(const sheets::Rect& r) { return plainBack(r.w, r.h); }
+
+QImage plainSymbol(int side, int suit) {
+  QImage image = blank(side, side, Qt::white);
+  QPainter painter(&image);
+  painter.setPen(suitColour(suit));
+  QFont font = painter.font();
+  font.setPixelSize(std::max(6, side - 2));
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, suitSymbol(suit));
+  return image;
+}
+
+QImage plainIcon(const sheets::Rect& r, const QString& text) {
+  QImage image = blank(r.w, r.h, QColor(192, 192, 192));
+  QPainter painter(&image);
+  painter.setPen(Qt::black);
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setPixelSize(std::max(6, r.h * 2 / 3));
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, text);
+  return image;
+}
+
+// The bidding markers on the marker sheet's blue (transparent): a yellow
+// disc for the listener, a white bubble for the speaker.
+QImage plainMarker(const sheets::Rect& r, bool listener) {
+  QImage image = blank(r.w, r.h, QColor(0, 0, 255));
+  QPainter painter(&image);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(listener ? QColor(255, 220, 0) : Qt::white);
+  const QRectF area(1, 1, std::max(r.w - 2, 1), std::max(r.h - 2, 1));
+  if (listener)
+    painter.drawEllipse(area);
+  else
+    painter.drawRoundedRect(area, area.width() / 4, area.height() / 4);
+  return image;
+}
+
+void drawPlainCards(CardPictures& pictures, const sheets::CardSetLayout& set) {
+  pictures.back = plainBack(set.back);
+  pictures.leftBack = plainBack(set.leftBack);
+  pictures.rightBack = plainBack(set.rightBack);
+  pictures.forwardIcon = plainIcon(set.forwardIcon, QStringLiteral(">"));
+  pictures.backIcon = plainIcon(set.backIcon, QStringLiteral("<"));
+  pictures.stopIcon = plainIcon(set.stopIcon, QStringLiteral("||"));
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int rank = 7; rank <= 14; ++rank)
+      pictures.faces[static_cast<std::size_t>(rank + 8 * suit - 14)] = plainFace(set.cardW, set.cardH, rank, suit);
+    pictures.handsSymbols[static_cast<std::size_t>(suit)] = plainSymbol(set.handsSymbol, suit);
+    pictures.dialogSymbols[static_cast<std::size_t>(suit)] = plainSymbol(set.dialogSymbol, suit);
+  }
+}
+
+std::string missingSheetText(const std::string& path, const char* drawnInstead) {
+  return QCoreApplication::translate("Skat", "The picture file %1 is missing or damaged. %2")
+      .arg(QString::fromStdString(path), QCoreApplication::translate("Skat", drawnInstead))
+      .toStdString();
+}
+
 }  // namespace
 
 QImage withTransparency(const QImage& picture, QRgb maskColour) {
@@ -69,15 +183,30 @@ CardPictures loadCardPictures(const std::string& programFolder, StandardSize siz
   const sheets::CardSetLayout& set = cardSetFor(size, cardSize);
   pictures.set = &set;
 
-  const QImage markers = loadSheet(programFolder + "4.crd");
-  pictures.markerSheetLoaded = !markers.isNull();
+  const std::string markerPath = programFolder + "4.crd";
+  const QImage markers = loadSheet(markerPath);
   pictures.senior = cut(markers, set.marker[0]);
   pictures.junior = cut(markers, set.marker[1]);
+  pictures.markerSheetLoaded = !pictures.senior.isNull() && !pictures.junior.isNull();
+  if (!pictures.markerSheetLoaded) {
+    pictures.senior = plainMarker(set.marker[0], true);
+    pictures.junior = plainMarker(set.marker[1], false);
+    pictures.problem =
+        missingSheetText(markerPath, QT_TRANSLATE_NOOP("Skat", "The bidding markers are drawn plainly."));
+  }
 
-  const QImage sheet = loadSheet(programFolder + cardSheetFile(set, cardFaces));
+  const std::string sheetPath = programFolder + cardSheetFile(set, cardFaces);
+  const QImage sheet = loadSheet(sheetPath);
   pictures.cardSheetLoaded =
       !sheet.isNull() && sheet.width() >= set.sheetWidth() && sheet.height() >= set.sheetHeight();
-  if (!pictures.cardSheetLoaded) return pictures;
+  if (!pictures.cardSheetLoaded) {
+    drawPlainCards(pictures, set);
+    // The cards matter more than the markers: their file is named first.
+    const std::string cards =
+        missingSheetText(sheetPath, QT_TRANSLATE_NOOP("Skat", "The cards are drawn plainly, so you can still play."));
+    pictures.problem = pictures.problem.empty() ? cards : cards + "\n\n" + pictures.problem;
+    return pictures;
+  }
   pictures.back = cut(sheet, set.back);
   pictures.leftBack = cut(sheet, set.leftBack);
   pictures.rightBack = cut(sheet, set.rightBack);

@@ -1,7 +1,9 @@
 // The card pictures of one card set, cut out of the sheets of the program
 // folder: the 32 faces, the backs, the replay icons, the small suit symbols
-// and the two bidding markers. A missing or damaged sheet leaves the
-// pictures it would have given empty; the game goes on without them.
+// and the two bidding markers. In place of a missing or damaged sheet the
+// pictures are drawn plainly (rank and suit in the corner of a white card, a
+// blue back, simple markers), so the game stays playable, and `problem` tells
+// the player which file is missing.
 #pragma once
 
 #include <QImage>
@@ -38,6 +40,7 @@ struct CardPictures {
   std::array<QImage, 5> dialogSymbols;  // [suit 1..4]: the declaration dialog's suit symbols
   bool cardSheetLoaded = false;
   bool markerSheetLoaded = false;
+  std::string problem;  // for the player: the sheet that is missing or damaged; "" when none
 
   int cardWidth() const { return set ? set->cardW : 0; }
   int cardHeight() const { return set ? set->cardH : 0; }

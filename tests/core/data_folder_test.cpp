@@ -59,6 +59,7 @@ TEST_F(DataFolder, MissingSavedGamesFolderIsMadeAgainWithoutTouchingTheUsersFile
 TEST_F(DataFolder, ShortDataHomeUsesTheProgramFolder) {
   EXPECT_EQ(locateDataFolder(program.folder(), ""), program.folder());
   EXPECT_EQ(locateDataFolder(program.folder(), "/"), program.folder());
+  EXPECT_EQ(chooseDataFolder(program.folder(), "").problem->step, DataFolderProblem::Step::NoDataHome);
 }
 
 TEST_F(DataFolder, MissingSeedFallsBackToTheProgramFolder) {
@@ -69,6 +70,34 @@ TEST_F(DataFolder, MissingSeedFallsBackToTheProgramFolder) {
 TEST_F(DataFolder, UnusableDataHomeFallsBackToTheProgramFolder) {
   writeFile(home.file("Brindle Software"), "a file where the folder should be");
   EXPECT_EQ(locateDataFolder(program.folder(), home.folder()), program.folder());
+  const DataFolderChoice choice = chooseDataFolder(program.folder(), home.folder());
+  ASSERT_TRUE(choice.problem);
+  EXPECT_EQ(choice.problem->step, DataFolderProblem::Step::MakeFolder);
+  EXPECT_EQ(choice.problem->folder, expectedFolder());
+}
+
+TEST_F(DataFolder, AFailedSeedCopyLeavesNoSettingsFileBehindAndSaysWhy) {
+  // The copy cannot be put in place: a folder of that name is in the way
+  // (as a full disk would stop it).
+  std::filesystem::create_directories(expectedFolder() + "scores.skt/in the way");
+  const DataFolderChoice choice = chooseDataFolder(program.folder(), home.folder());
+  EXPECT_EQ(choice.folder, program.folder());
+  ASSERT_TRUE(choice.problem);
+  EXPECT_EQ(choice.problem->step, DataFolderProblem::Step::CopySettings);
+  EXPECT_NE(choice.problem->number, 0);
+  EXPECT_EQ(choice.problem->folder, expectedFolder());
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(expectedFolder())) ++entries;
+  EXPECT_EQ(entries, 2);  // "saved games" and the folder in the way: no temporary copy
+}
+
+TEST_F(DataFolder, AnEmptySettingsFileFromAnEarlierFailedCopyIsSeededAgain) {
+  locateDataFolder(program.folder(), home.folder());
+  writeFile(expectedFolder() + "scores.skt", "");
+  const DataFolderChoice choice = chooseDataFolder(program.folder(), home.folder());
+  EXPECT_EQ(choice.folder, expectedFolder());
+  EXPECT_FALSE(choice.problem);
+  EXPECT_EQ(readFile(expectedFolder() + "scores.skt"), kSeed);
 }
 
 TEST(DataHome, FollowsXdgDataHomeAndHome) {

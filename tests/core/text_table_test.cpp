@@ -43,14 +43,40 @@ TEST(TextTable, OutOfRangeLookupsAreEmpty) {
   EXPECT_EQ(table.get(0, kMaxTextNumber + 1), "");
 }
 
+// A text for every number the program reads: "En" and "Gn".
+std::string completeTable() {
+  std::string content;
+  for (const auto& [first, last] : kUsedTextNumbers)
+    for (int n = first; n <= last; ++n)
+      content += std::to_string(n) + ",E" + std::to_string(n) + ",G" + std::to_string(n) + "\n";
+  return content + "0,end,Ende\n";
+}
+
 TEST(TextTable, MissingFileIsAnError) {
   test::TempDir dir;
   EXPECT_FALSE(loadTextTable(dir.file("33.crd")).ok);
   EXPECT_FALSE(loadTextTable(dir.folder()).ok);
-  test::writeFile(dir.file("33.crd"), "1,a,b\n");
+  test::writeFile(dir.file("33.crd"), completeTable());
   const TextTableLoad load = loadTextTable(dir.file("33.crd"));
-  EXPECT_TRUE(load.ok);
-  EXPECT_EQ(load.table.get(1, 1), "b");
+  EXPECT_TRUE(load.ok) << load.error;
+  EXPECT_EQ(load.table.get(1, 1), "G1");
+}
+
+TEST(TextTable, AnEmptyCutOrForeignFileIsRefusedWithItsName) {
+  test::TempDir dir;
+  const std::string full = completeTable();
+  const std::string cases[] = {
+      "",                                         // empty
+      full.substr(0, full.size() / 2),            // cut off in the middle
+      full.substr(0, full.find("\n121,") + 9),    // the last line without its German text
+      "\x89PNG\r\n\x1a\n binary data, no texts",  // not a text table at all
+  };
+  for (const std::string& content : cases) {
+    test::writeFile(dir.file("33.crd"), content);
+    const TextTableLoad load = loadTextTable(dir.file("33.crd"));
+    EXPECT_FALSE(load.ok) << content.size();
+    EXPECT_NE(load.error.find(dir.file("33.crd")), std::string::npos) << load.error;
+  }
 }
 
 TEST(TextTable, SeatVerbAddressesTheHuman) {

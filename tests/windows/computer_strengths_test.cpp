@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "search/expert_players.h"
+#include "storage/strength_file.h"
+#include "support/temp_dir.h"
 
 namespace skat {
 namespace {
@@ -47,6 +49,25 @@ TEST(ComputerStrengths, TheStartingStrengthsHoldAtOnce) {
   EXPECT_TRUE(driverExpert->plays(1));
   EXPECT_TRUE(driverExpert->plays(3));
   EXPECT_FALSE(driverExpert->plays(2));
+}
+
+// A damaged file is told to the player once, naming it; a sound or missing
+// one says nothing.
+TEST(ComputerStrengths, ADamagedFileIsToldOnceWithItsName) {
+  test::TempDir data;
+  std::vector<QString> told;
+  auto tell = [&](const QString& text) { told.push_back(text); };
+
+  EXPECT_EQ(readComputerStrengths(data.folder(), tell)[1], S);  // no file
+  test::writeFile(data.file(kStrengthFile), "expert\n");
+  EXPECT_EQ(readComputerStrengths(data.folder(), tell)[1], E);
+  EXPECT_TRUE(told.empty());
+
+  test::writeFile(data.file(kStrengthFile), "grandmaster\n");
+  const SeatStrengths read = readComputerStrengths(data.folder(), tell);
+  EXPECT_EQ(read[1], S);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains(QString::fromStdString(data.file(kStrengthFile))));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+// A series that the program ended in the middle of, kept in the data folder
+// as one hand record ("series.skt": the hand as dealt, the running scores and
+// their history, the deal counter, then CR LF) so that the next start can
+// offer to continue it. A finished series is never kept.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "storage/hand_record.h"
+#include "storage/safe_write.h"
+
+namespace skat {
+
+inline constexpr const char* kKeptSeriesFile = "series.skt";
+
+struct KeptSeriesRead {
+  std::optional<HandRecordBytes> record;  // a sound record to continue with
+  std::optional<std::string> problem;     // the file is there but cannot be used: why
+};
+
+// Reads the kept series at `path`; neither a record nor a problem when there
+// is no file.
+KeptSeriesRead readKeptSeries(const std::string& path);
+
+// Keeps the record at `path`, through a temporary file.
+std::optional<WriteFailure> writeKeptSeries(const std::string& path, const HandRecordBytes& record);
+
+// Forgets the kept series (nothing happens when there is none).
+void removeKeptSeries(const std::string& path);
+
+}  // namespace skat
