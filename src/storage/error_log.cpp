@@ -38,6 +38,9 @@ std::string errorLogTrickLine(const GameState& state, int trick) {
   return line;
 }
 
+namespace {
+
+// The whole text of the log.
 std::string errorLogText(const GameState& state, int errorNumber, int line) {
   std::string log = "error " + std::to_string(errorNumber) + " at line " + std::to_string(line) +
                     " of main module, ver " + kVersionText + kCrLf + kStars + kCrLf;
@@ -52,6 +55,8 @@ std::string errorLogText(const GameState& state, int errorNumber, int line) {
   for (int trick = 1; trick <= tricks; ++trick) log += errorLogTrickLine(state, trick) + kCrLf;
   return log;
 }
+
+}  // namespace
 
 std::optional<WriteFailure> writeErrorLog(const GameState& state, const std::string& path, int errorNumber, int line) {
   if (!inAFolder(path)) return WriteFailure{ENOENT, 1};

@@ -23,9 +23,6 @@ inline constexpr const char* kVersionText = "214";
 // returned. A path that is not absolute (no data folder) is never written.
 std::optional<WriteFailure> writeErrorLog(const GameState& state, const std::string& path, int errorNumber, int line);
 
-// The whole text of the log.
-std::string errorLogText(const GameState& state, int errorNumber, int line);
-
 // What the player is told when the log could not be written, in the
 // settings' language.
 std::string errorLogNotWritten(const GameState& state, const std::string& path, const WriteFailure& failure);

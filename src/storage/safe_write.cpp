@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,6 +35,24 @@ std::string temporaryPattern(const std::filesystem::path& target) {
   std::string name = target.filename().string();
   if (name.size() > 64) name.resize(64);
   return (target.parent_path() / ("." + name + ".XXXXXX")).string();
+}
+
+// Temporary files of earlier writes of the same file that a crash or a kill
+// left behind are removed once they are an hour old; a write going on in
+// another copy of the program at the same moment is never touched.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::string pattern = std::filesystem::path(temporaryPattern(target)).filename().string();
+  const std::string prefix = pattern.substr(0, pattern.size() - 6);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() != pattern.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code ignored;
+    const auto written = entry->last_write_time(ignored);
+    if (!ignored && now - written > std::chrono::hours(1)) std::filesystem::remove(entry->path(), ignored);
+  }
 }
 
 // Flushes the folder's entry list, so that the rename survives a crash.
@@ -135,6 +154,7 @@ std::optional<WriteFailure> writeFileSafely(const std::string& path, std::string
     return WriteFailure{error, 3};
   }
   syncFolder(folderOf(target));
+  removeStaleTemporaries(target);
   return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 // without write permission would not do, because root may write anyway.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -150,6 +152,21 @@ TEST(WriteSafety, AppendingKeepsOnlyTheEndOfALongFile) {
   EXPECT_EQ(readFile(path), "6789ab");
   ASSERT_FALSE(appendFileSafely(dir.file("new"), "first", 4));
   EXPECT_EQ(readFile(dir.file("new")), "first");
+}
+
+TEST(WriteSafety, TemporaryFilesLeftByAKilledWriteGoOnceTheyAreOld) {
+  TempDir dir;
+  writeFile(dir.file(".friday.Ab3xYz"), "left by a kill two hours ago");
+  std::filesystem::last_write_time(dir.file(".friday.Ab3xYz"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  writeFile(dir.file(".friday.Qr7sTu"), "another copy writing now");
+  writeFile(dir.file(".monday.Ab3xYz"), "another file's");
+  std::filesystem::last_write_time(dir.file(".monday.Ab3xYz"),
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+  ASSERT_FALSE(writeFileSafely(dir.file("friday"), "hand"));
+  std::vector<std::string> names = namesIn(dir.folder());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".friday.Qr7sTu", ".monday.Ab3xYz", "friday"}));
 }
 
 TEST(WriteSafety, ALinkedFileIsWrittenWhereTheLinkPoints) {
