@@ -14,7 +14,9 @@ std::string savedGamesFolder(const DriverOptions& options) {
 std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::string& folder, const std::string& name) {
   if (trimmedName(name).empty()) return std::nullopt;
   const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state));
-  if (!isValidSavedGameName(name))
+  // Without a data folder (autoplay) the folder is not absolute: nothing is
+  // written into the folder the program was started from.
+  if (!isValidSavedGameName(name) || folder.empty() || folder.front() != '/')
     return Notice{NoticeIcon::Warning, "them's the breaks", "There was a problem saving this game"};
   // The hand is written through a temporary file: a failure leaves a hand
   // saved earlier under the same name as it was, and says why.
@@ -28,6 +30,7 @@ std::optional<Notice> saveHandToNamedFile(const GameState& state, const std::str
 }
 
 void saveTemporaryHand(Driver& driver) {
+  if (driver.options.dataFolder.empty()) return;  // autoplay and the simulator keep no files
   const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(driver.state));
   writeHandRecordFile(savedGamesFolder(driver.options) + kTemporaryHandName, bytes);
 }

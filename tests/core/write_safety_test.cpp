@@ -267,6 +267,26 @@ TEST(WriteSafety, TheErrorTrapSaysWhetherTheLogWasWritten) {
   }
 }
 
+// Autoplay and the simulator have no data folder: whatever a person asks for
+// in their windows, nothing lands in the folder they were started from.
+TEST(WriteSafety, WithoutADataFolderNothingIsWritten) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("saved games"));
+  const auto workingFolder = std::filesystem::current_path();
+  std::filesystem::current_path(dir.folder());
+  test::DriverHarness h;
+  saveTemporaryHand(h.driver);
+  const auto saved = saveHandToNamedFile(h.state, "saved games/", "friday");
+  const Notice sent = sendErrorInfo(h.state, kErrorLogFile, "someone@example.org");
+  std::filesystem::current_path(workingFolder);
+
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->title, "them's the breaks");
+  EXPECT_EQ(sent.icon, NoticeIcon::Warning);
+  EXPECT_EQ(namesIn(dir.folder()), std::vector<std::string>{"saved games"});
+  EXPECT_TRUE(namesIn(dir.file("saved games")).empty());
+}
+
 TEST(WriteSafety, SendErrorInfoSaysWhenTheLogCouldNotBeWritten) {
   TempDir dir;
   const std::string answer = inChildWithFullDisk([&] {
@@ -276,7 +296,6 @@ TEST(WriteSafety, SendErrorInfoSaysWhenTheLogCouldNotBeWritten) {
   EXPECT_EQ(answer, "Nobody's Perfect|The error log file  " + dir.file(kErrorLogFile) +
                         "  could not be written:  there is no space left on the disk.");
   const Notice noFolder = sendErrorInfo(GameState{}, kErrorLogFile, "someone@example.org");
-  EXPECT_EQ(noFolder.icon, NoticeIcon::Warning);
   EXPECT_EQ(noFolder.text, "There is no data folder, so no error log file has been written.");
 }
 
