@@ -16,7 +16,15 @@ mkdir -p "$data"
 # Until the first round is written there is nothing to keep whole.
 "$loop" write "$data" > "$work/ready.txt" &
 writer=$!
-until grep -q ready "$work/ready.txt" 2> /dev/null; do sleep 0.01; done
+for _ in $(seq 1000); do
+  grep -q ready "$work/ready.txt" 2> /dev/null && break
+  sleep 0.01
+done
+if ! grep -q ready "$work/ready.txt" 2> /dev/null; then
+  echo "the writer did not write its first round" >&2
+  kill -KILL "$writer" 2> /dev/null
+  exit 1
+fi
 kill -KILL "$writer"
 wait "$writer" 2> /dev/null
 
