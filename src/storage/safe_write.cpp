@@ -127,7 +127,7 @@ std::optional<WriteFailure> writeFileSafely(const std::string& path, std::string
   mode_t mode = newFileMode();
   if (::stat(target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return WriteFailure{EISDIR, 1};
-    mode = info.st_mode & 07777;
+    mode = info.st_mode & 0777;
   }
 
   std::string temporary = temporaryPattern(target);
