@@ -1,14 +1,18 @@
 // A hand record is either refused before anything of it is used, or it
 // gives a playable deal: seats in range, ten cards for each playing seat, two
-// in the skat, all 32 cards once, with three players and with four.
+// in the skat, all 32 cards once, with three players and with four. The
+// file around it is a record and at most its line end: a shorter file reads
+// with zeros for the rest, anything longer is refused.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 #include "driver/load_hand.h"
 #include "rules/trump_coding.h"
+#include "storage/hand_record.h"
 
 namespace {
 
@@ -29,9 +33,23 @@ void checkDeal(const skat::GameState& state) {
   if (state.dealCount < -1 || state.dealCount > skat::kMaxDealCount) std::abort();
 }
 
+void checkFraming(const std::uint8_t* data, std::size_t size) {
+  const auto framed = skat::handRecordFromFile(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!framed) {
+    if (size <= skat::kHandRecordSize) std::abort();
+    return;
+  }
+  if (size > skat::kHandRecordSize + 2) std::abort();
+  for (std::size_t i = skat::kHandRecordSize; i < size; ++i)
+    if (data[i] != '\r' && data[i] != '\n') std::abort();
+  for (std::size_t i = 0; i < skat::kHandRecordSize; ++i)
+    if ((*framed)[i] != (i < size ? data[i] : 0)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  checkFraming(data, size);
   skat::HandRecordBytes bytes{};
   std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
   for (int players : {3, 4}) {

@@ -18,6 +18,12 @@ bool readNumber(const std::string& text, long long low, long long high, long lon
 
 std::optional<std::string> parseCommandLine(int argc, const char* const* argv, CommandLine& into) {
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      into.help = true;
+      return std::nullopt;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const std::string next = i + 1 < argc ? argv[i + 1] : "";
     long long number = 0;

@@ -2,6 +2,7 @@
 //   skat [--resolution WxH | RESOLUTIONWxH] [--resume] [--skip-splash]
 //   skat --autoplay N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--fast]
 //   skat --gallery DIR [--resolution WxH] [--language en|de] [--faces 0|1|2]
+//   skat --help
 #pragma once
 
 #include <cstdint>
@@ -30,14 +31,17 @@ struct CommandLine {
   std::string galleryFolder;
   int language = 0;
   int cardFaces = 0;
+  bool help = false;  // --help: print the usage and end
 };
 
 inline constexpr const char* kUsage =
     "usage: skat [--resolution WxH] [--resume] [--skip-splash]\n"
     "       skat --autoplay N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--fast]\n"
-    "       skat --gallery DIR [--resolution WxH] [--language en|de] [--faces 0|1|2]\n";
+    "       skat --gallery DIR [--resolution WxH] [--language en|de] [--faces 0|1|2]\n"
+    "       skat --help\n";
 
 // Reads the arguments (argv[1..]); the reason when they are not understood.
+// With --help (or -h) anywhere nothing else is read.
 std::optional<std::string> parseCommandLine(int argc, const char* const* argv, CommandLine& into);
 
 }  // namespace skat::app

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -21,6 +20,7 @@
 #include "dialogs/help_window.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
+#include "driver/record_log.h"
 #include "driver/self_play.h"
 #include "rules/random_source.h"
 #include "sound/sound_player.h"
@@ -97,6 +97,10 @@ int programMain(int argc, char** argv) {
     std::cerr << "skat: " << *problem << "\n" << kUsage;
     return 2;
   }
+  if (line.help) {
+    std::cout << kUsage;
+    return 0;
+  }
   const bool gallery = !line.galleryFolder.empty();
   if (gallery && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!gallery && !displayAvailable()) {
@@ -169,23 +173,21 @@ int programMain(int argc, char** argv) {
   else
     random = std::make_unique<ClockRandom>();
 
-  std::ofstream log;
-  if (!line.logPath.empty()) {
-    log.open(line.logPath, std::ios::binary | std::ios::trunc);
-    if (!log) {
-      std::cerr << "skat: cannot write the log " << line.logPath << "\n";
-      return 2;
-    }
+  RecordLog log;
+  if (!line.logPath.empty() && !log.open(line.logPath)) {
+    std::cerr << "skat: cannot write the log " << log.failure() << "\n";
+    return 2;
   }
   RecordSignature signature;
   auto writeLine = [&](const std::string& text) {
     signature.add(text);
-    if (log.is_open()) log << text << '\n';
+    log.writeLine(text);
   };
   GameRecorder recorder(state, writeLine);
   if (autoplay) {
     writeLine(recordHeaderLine(line.seed, state));
-    loop.setKeepPlaying([&] { return recorder.deals() < line.autoplayDeals; });
+    // A log that cannot be written ends the play at once.
+    loop.setKeepPlaying([&] { return !log.failed() && recorder.deals() < line.autoplayDeals; });
   }
 
   // The computer seats' strength ("strength.txt" in the data folder):
@@ -210,6 +212,10 @@ int programMain(int argc, char** argv) {
   if (sound) sound->close();
   if (autoplay) {
     recorder.finish();
+    if (!log.close()) {
+      std::cerr << "skat: the log could not be written: " << log.failure() << "\n";
+      return 1;
+    }
     std::cout << "deals " << recorder.deals() << "\nsignature " << signature.hex() << "\n";
   }
   return result;

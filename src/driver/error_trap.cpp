@@ -19,11 +19,23 @@ void reportFatalError(Driver& driver, const ErrorReport& error, int step) {
                                  GameDialogs::Buttons::Ok);
     return;
   }
-  writeErrorLog(driver.state, logPath(driver), error.number, step);
+  const std::string head = "error " + std::to_string(error.number) + " (" + error.description + ") at line " +
+                           std::to_string(step) + " of main module.";
+  // The simulator and the program's autoplay have no data folder: they
+  // write no file of the player's, and the report goes to the error output.
+  if (driver.options.dataFolder.empty()) {
+    driver.ui.dialogs.messageBox(NoticeIcon::Error, kTitle, head, GameDialogs::Buttons::Ok);
+    return;
+  }
+  if (const auto failure = writeErrorLog(driver.state, logPath(driver), error.number, step)) {
+    driver.ui.dialogs.messageBox(NoticeIcon::Error, kTitle,
+                                 head + "    " + errorLogNotWritten(driver.state, logPath(driver), *failure),
+                                 GameDialogs::Buttons::Ok);
+    return;
+  }
   driver.ui.dialogs.messageBox(
       NoticeIcon::Error, kTitle,
-      "error " + std::to_string(error.number) + " (" + error.description + ") at line " + std::to_string(step) +
-          " of main module.    An error log file has been created.   The file is called  " + logPath(driver) +
+      head + "    An error log file has been created.   The file is called  " + logPath(driver) +
           "    Please copy this file name and attach the file to an email to the program author  " +
           driver.options.supportEmail + "  so that the problem can be fixed.",
       GameDialogs::Buttons::Ok);

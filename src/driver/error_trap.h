@@ -15,7 +15,9 @@ namespace skat {
 
 // Reports a failure at driver step `step`: out of memory shows "Not enough
 // MEMORY to run line ..."; anything else writes the error log first and tells
-// the player where it is. The caller then ends the program.
+// the player where it is, or why it could not be written. Without a data
+// folder (the simulator, autoplay) no log is written. The caller then ends
+// the program.
 void reportFatalError(Driver& driver, const ErrorReport& error, int step);
 
 // "Send error info": writes the error log for the hand in progress and thanks

@@ -1,5 +1,9 @@
 #include "driver/game_loop.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "driver/bidding.h"
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
@@ -34,11 +38,17 @@ enum Step {
   kStepEndOfHand = 107,
 };
 
-void readSettingsFile(Driver& driver) {
+// Reads the settings file and shows what went wrong. A message already shown
+// at this start (a damaged file that could not be written anew is found
+// damaged again by the second read) is not shown a second time.
+void readSettingsFile(Driver& driver, std::vector<std::string>& shown) {
   if (driver.options.settingsPath.empty()) return;
   const SettingsRead read = readSettings(driver.options.settingsPath, driver.state);
-  for (const Notice& notice : read.notices)
+  for (const Notice& notice : read.notices) {
+    if (std::find(shown.begin(), shown.end(), notice.text) != shown.end()) continue;
+    shown.push_back(notice.text);
     driver.ui.dialogs.messageBox(notice.icon, notice.title, notice.text, GameDialogs::Buttons::Ok);
+  }
 }
 
 void dealNewHand(Driver& driver) {
@@ -140,7 +150,8 @@ int runGame(Driver& driver) {
     s.textTable = texts.table;
 
     driver.d.step = kStepSettings;
-    readSettingsFile(driver);
+    std::vector<std::string> settingsNotices;
+    readSettingsFile(driver, settingsNotices);
     s.playerNames[kHumanSeat] = s.text(kTextYou);
     s.kontraState = s.kontraOption & 1;
 
@@ -151,7 +162,7 @@ int runGame(Driver& driver) {
     driver.d.step = kStepSettingsAgain;
     if (!driver.options.settingsPath.empty()) {
       s.displayDelay = 1.0;
-      readSettingsFile(driver);
+      readSettingsFile(driver, settingsNotices);
       s.playerNames[kHumanSeat] = s.text(kTextYou);
     }
 

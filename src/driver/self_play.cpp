@@ -1,7 +1,6 @@
 #include "driver/self_play.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "storage/settings_file.h"
 
@@ -9,12 +8,11 @@ namespace skat {
 
 std::optional<std::string> applySelfPlaySettings(const std::string& settingsPath, int players, GameState& state) {
   if (!settingsPath.empty()) {
-    std::ifstream in(settingsPath, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return "cannot read the settings file " + settingsPath;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Only a regular file is read, and only its first line.
+    const auto line = readSettingsLine(settingsPath);
+    if (!line) return "cannot read the settings file " + settingsPath;
     Settings settings;
-    if (!parseSettingsLine(line, settings) || !settingsInRange(settings))
+    if (!parseSettingsLine(*line, settings) || !settingsInRange(settings))
       return "the settings file " + settingsPath + " is damaged";
     settings.kontraOption &= 1;
     static_cast<Settings&>(state) = settings;

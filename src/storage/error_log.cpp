@@ -1,9 +1,10 @@
 #include "storage/error_log.h"
 
-#include <fstream>
+#include <cerrno>
 
 #include "storage/hand_record.h"
 #include "storage/settings_file.h"
+#include "storage/write_reason.h"
 
 namespace skat {
 
@@ -17,10 +18,10 @@ constexpr std::size_t kColumn = 14;
 // number that is not negative.
 std::string logNumber(int value) { return (value < 0 ? "" : " ") + std::to_string(value); }
 
-void append(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  out << text;
-}
+// A player's files live in the data folder, an absolute path. Without one
+// (the simulator, the program's autoplay) the log would land in whatever
+// folder the program was started from, so it is not written at all.
+bool inAFolder(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 }  // namespace
 
@@ -37,25 +38,43 @@ std::string errorLogTrickLine(const GameState& state, int trick) {
   return line;
 }
 
-void writeErrorLog(const GameState& state, const std::string& path, int errorNumber, int line) {
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "error " << errorNumber << " at line " << line << " of main module, ver " << kVersionText << kCrLf << kStars
-        << kCrLf;
-  }
-  saveFile(path, state, true);
-  append(path, std::string(kStars) + kCrLf);
-  appendHandRecord(path, encodeHandRecord(recordOfCurrentHand(state)));
+namespace {
+
+// The whole text of the log.
+std::string errorLogText(const GameState& state, int errorNumber, int line) {
+  std::string log = "error " + std::to_string(errorNumber) + " at line " + std::to_string(line) +
+                    " of main module, ver " + kVersionText + kCrLf + kStars + kCrLf;
+  log += formatSettingsLine(state) + kCrLf;
+  log += std::string(kStars) + kCrLf;
+  const HandRecordBytes record = encodeHandRecord(recordOfCurrentHand(state));
+  log.append(reinterpret_cast<const char*>(record.data()), record.size());
+  log += std::string(kCrLf) + kCrLf + kStars + kCrLf;
+  log += "round% = " + std::to_string(state.trickNumber) + kCrLf;
+  log += "lastcard% = 0" + std::string(kCrLf);
   const int tricks = state.trickNumber < 1 ? 1 : (state.trickNumber > kTricks ? kTricks : state.trickNumber);
-  std::string rest = std::string(kCrLf) + kStars + kCrLf;
-  rest += "round% = " + std::to_string(state.trickNumber) + kCrLf;
-  rest += "lastcard% = 0" + std::string(kCrLf);
-  for (int trick = 1; trick <= tricks; ++trick) rest += errorLogTrickLine(state, trick) + kCrLf;
-  append(path, rest);
+  for (int trick = 1; trick <= tricks; ++trick) log += errorLogTrickLine(state, trick) + kCrLf;
+  return log;
+}
+
+}  // namespace
+
+std::optional<WriteFailure> writeErrorLog(const GameState& state, const std::string& path, int errorNumber, int line) {
+  if (!inAFolder(path)) return WriteFailure{ENOENT, 1};
+  return writeFileSafely(path, errorLogText(state, errorNumber, line));
+}
+
+std::string errorLogNotWritten(const GameState& state, const std::string& path, const WriteFailure& failure) {
+  if (!inAFolder(path))
+    return inLanguage(state.language, "There is no data folder, so no error log file has been written.",
+                      "Es gibt keinen Datenordner, daher wurde keine Fehlerprotokolldatei geschrieben.");
+  return inLanguage(state.language, "The error log file  ", "Die Fehlerprotokolldatei  ") + path +
+         inLanguage(state.language, "  could not be written:  ", "  konnte nicht geschrieben werden:  ") +
+         writeFailureReason(failure, state.language) + ".";
 }
 
 Notice sendErrorInfo(const GameState& state, const std::string& path, const std::string& supportEmail) {
-  writeErrorLog(state, path, 0, 0);
+  if (const auto failure = writeErrorLog(state, path, 0, 0))
+    return {NoticeIcon::Warning, "Nobody's Perfect", errorLogNotWritten(state, path, *failure)};
   return {NoticeIcon::None, "Many thanks",
           "An error log file has been created which contains data about the game that you are playing.   The file is "
           "called  \n\n" +

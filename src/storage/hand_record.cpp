@@ -1,7 +1,6 @@
 #include "storage/hand_record.h"
 
-#include <filesystem>
-#include <fstream>
+#include "storage/file_read.h"
 
 namespace skat {
 
@@ -101,42 +100,41 @@ std::optional<std::string> validateHandRecord(const HandRecord& record) {
   return std::nullopt;
 }
 
-std::optional<HandRecordBytes> readHandRecordFile(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+std::optional<HandRecordBytes> handRecordFromFile(std::string_view file) {
   // A saved hand is the record and its line end; anything longer is not one.
-  std::array<char, kHandRecordSize + 3> buffer{};
-  in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  if (in.bad()) return std::nullopt;
-  const auto size = static_cast<std::size_t>(in.gcount());
-  for (std::size_t i = kHandRecordSize; i < size; ++i)
-    if (i >= kHandRecordSize + 2 || (buffer[i] != '\r' && buffer[i] != '\n')) return std::nullopt;
+  if (file.size() > kHandRecordSize + 2) return std::nullopt;
+  for (std::size_t i = kHandRecordSize; i < file.size(); ++i)
+    if (file[i] != '\r' && file[i] != '\n') return std::nullopt;
   HandRecordBytes bytes{};
-  for (std::size_t i = 0; i < kHandRecordSize && i < size; ++i) bytes[i] = static_cast<std::uint8_t>(buffer[i]);
+  for (std::size_t i = 0; i < kHandRecordSize && i < file.size(); ++i) bytes[i] = static_cast<std::uint8_t>(file[i]);
   return bytes;
+}
+
+std::optional<HandRecordBytes> readHandRecordFile(const std::string& path) {
+  const auto file = readFileStart(path, kHandRecordSize + 3);
+  if (!file) return std::nullopt;
+  return handRecordFromFile(*file);
 }
 
 namespace {
 
-bool writeRecord(const std::string& path, const HandRecordBytes& bytes, std::ios::openmode mode) {
-  std::ofstream out(path, std::ios::binary | mode);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out << "\r\n";
-  out.close();
-  return !out.fail();
+std::string fileBytes(const HandRecordBytes& bytes) {
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()) + "\r\n";
+}
+
+bool succeeded(const std::optional<WriteFailure>& failure, WriteFailure* reason) {
+  if (failure && reason != nullptr) *reason = *failure;
+  return !failure;
 }
 
 }  // namespace
 
-bool writeHandRecordFile(const std::string& path, const HandRecordBytes& bytes) {
-  return writeRecord(path, bytes, std::ios::trunc);
+bool writeHandRecordFile(const std::string& path, const HandRecordBytes& bytes, WriteFailure* failure) {
+  return succeeded(writeFileSafely(path, fileBytes(bytes)), failure);
 }
 
-bool appendHandRecord(const std::string& path, const HandRecordBytes& bytes) {
-  return writeRecord(path, bytes, std::ios::app);
+bool appendHandRecord(const std::string& path, const HandRecordBytes& bytes, WriteFailure* failure) {
+  return succeeded(appendFileSafely(path, fileBytes(bytes), kMaxLogBytes), failure);
 }
 
 std::string trimmedName(const std::string& name) {

@@ -15,15 +15,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/game_state.h"
+#include "storage/safe_write.h"
 
 namespace skat {
 
 inline constexpr std::size_t kHandRecordSize = 216;
 inline constexpr int kRecordScoreEntries = 40;
 inline constexpr const char* kTemporaryHandName = "zzzkvttempgame";
+// The most an appended file (the error log) keeps of what it held before.
+inline constexpr std::size_t kMaxLogBytes = 1024 * 1024;
 
 using HandRecordBytes = std::array<std::uint8_t, kHandRecordSize>;
 
@@ -52,17 +56,23 @@ HandRecord decodeHandRecord(const HandRecordBytes& bytes);
 // fits. Returns the reason when the record is damaged.
 std::optional<std::string> validateHandRecord(const HandRecord& record);
 
-// Reads a record from a file: 216 bytes, optionally followed by its line end;
-// a shorter file reads as zeros for the missing part (and so fails
-// validation). nullopt when the file cannot be opened or is longer than a
-// record and its line end.
+// The record in the bytes of a file: 216 bytes, optionally followed by its
+// line end; a shorter file reads as zeros for the missing part (and so fails
+// validation). nullopt for anything longer than a record and its line end.
+std::optional<HandRecordBytes> handRecordFromFile(std::string_view file);
+
+// Reads a record from a file as above. nullopt when the file cannot be
+// opened, is not a regular file, or is longer than a record and its line end.
 std::optional<HandRecordBytes> readHandRecordFile(const std::string& path);
 
-// Writes the record followed by CR LF, replacing the file; false on failure.
-bool writeHandRecordFile(const std::string& path, const HandRecordBytes& bytes);
+// Writes the record followed by CR LF, replacing the file through a
+// temporary file, so that a failed write leaves the old file whole. False on
+// failure, with the reason in `failure` when one is given.
+bool writeHandRecordFile(const std::string& path, const HandRecordBytes& bytes, WriteFailure* failure = nullptr);
 
-// Appends the record followed by CR LF (the error log); false on failure.
-bool appendHandRecord(const std::string& path, const HandRecordBytes& bytes);
+// Appends the record followed by CR LF, in the same safe way (a file longer
+// than kMaxLogBytes keeps only its end); false on failure.
+bool appendHandRecord(const std::string& path, const HandRecordBytes& bytes, WriteFailure* failure = nullptr);
 
 // A saved hand's name as the save dialog accepts it: not empty after
 // trimming, and without / \ : * ? " < > or a full stop, so that it always

@@ -5,17 +5,54 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <vector>
 
 namespace skat {
 namespace {
 
-std::string folderOf(const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+std::string folderOf(const std::filesystem::path& path) {
+  const std::filesystem::path parent = path.parent_path();
   return parent.empty() ? std::string(".") : parent.string();
+}
+
+// The file the bytes are meant for: a symbolic link is followed, so that a
+// settings file kept elsewhere through a link stays where it is.
+std::filesystem::path targetOf(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error)) return path;
+  std::filesystem::path target = std::filesystem::read_symlink(path, error);
+  if (error) return path;
+  if (target.is_relative()) target = std::filesystem::path(path).parent_path() / target;
+  return target;
+}
+
+// The temporary file's name pattern: hidden (so that a file left behind by
+// a killed program never shows in the list of saved hands) and short enough
+// for any file name.
+std::string temporaryPattern(const std::filesystem::path& target) {
+  std::string name = target.filename().string();
+  if (name.size() > 64) name.resize(64);
+  return (target.parent_path() / ("." + name + ".XXXXXX")).string();
+}
+
+// Temporary files of earlier writes of the same file that a crash or a kill
+// left behind are removed once they are an hour old; a write going on in
+// another copy of the program at the same moment is never touched.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::string pattern = std::filesystem::path(temporaryPattern(target)).filename().string();
+  const std::string prefix = pattern.substr(0, pattern.size() - 6);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() != pattern.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code ignored;
+    const auto written = entry->last_write_time(ignored);
+    if (!ignored && now - written > std::chrono::hours(1)) std::filesystem::remove(entry->path(), ignored);
+  }
 }
 
 // Flushes the folder's entry list, so that the rename survives a crash.
@@ -43,20 +80,59 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The permissions a new file gets: read and write as the user's file mask
+// allows.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The last `maxBytes` bytes of the regular file at `path` ("" when there is
+// none); the failure when it cannot be read.
+std::optional<WriteFailure> readTail(const std::string& path, std::size_t maxBytes, std::string& contents) {
+  contents.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? std::nullopt : std::optional<WriteFailure>(WriteFailure{errno, 1});
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return WriteFailure{EISDIR, 1};
+  }
+  const auto size = static_cast<std::size_t>(info.st_size);
+  const std::size_t start = size > maxBytes ? size - maxBytes : 0;
+  contents.resize(size - start);
+  std::size_t got = 0;
+  while (got < contents.size()) {
+    const ssize_t n = ::pread(fd, contents.data() + got, contents.size() - got, static_cast<off_t>(start + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return WriteFailure{error, 1};
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  contents.resize(got);
+  ::close(fd);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<WriteFailure> writeFileSafely(const std::string& path, std::string_view bytes) {
+  const std::filesystem::path target = targetOf(path);
   struct stat info {};
-  mode_t mode = 0644;
-  if (::stat(path.c_str(), &info) == 0) {
+  mode_t mode = newFileMode();
+  if (::stat(target.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return WriteFailure{EISDIR, 1};
     mode = info.st_mode & 0777;
   }
 
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
+  std::string temporary = temporaryPattern(target);
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return WriteFailure{errno, 1};
-  ::fchmod(fd, mode);
 
   auto fail = [&](int step) {
     const int error = errno;
@@ -64,6 +140,7 @@ std::optional<WriteFailure> writeFileSafely(const std::string& path, std::string
     ::unlink(temporary.c_str());
     return WriteFailure{error, step};
   };
+  ::fchmod(fd, mode);  // a folder that keeps no permissions is no reason to fail
   if (!writeAll(fd, bytes)) return fail(2);
   if (::fsync(fd) != 0) return fail(2);
   if (::close(fd) != 0) {
@@ -71,28 +148,19 @@ std::optional<WriteFailure> writeFileSafely(const std::string& path, std::string
     ::unlink(temporary.c_str());
     return WriteFailure{error, 2};
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     return WriteFailure{error, 3};
   }
-  syncFolder(folderOf(path));
+  syncFolder(folderOf(target));
+  removeStaleTemporaries(target);
   return std::nullopt;
 }
 
 std::optional<WriteFailure> appendFileSafely(const std::string& path, std::string_view bytes, std::size_t maxOldBytes) {
   std::string contents;
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(path, ignored)) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return WriteFailure{EACCES, 1};
-    const auto size = std::filesystem::file_size(path, ignored);
-    if (!ignored && size > maxOldBytes) in.seekg(static_cast<std::streamoff>(size - maxOldBytes));
-    std::vector<char> buffer(maxOldBytes);
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad()) return WriteFailure{EIO, 1};
-    contents.assign(buffer.data(), static_cast<std::size_t>(in.gcount()));
-  }
+  if (auto failure = readTail(targetOf(path).string(), maxOldBytes, contents)) return failure;
   contents.append(bytes);
   return writeFileSafely(path, contents);
 }

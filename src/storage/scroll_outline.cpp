@@ -1,8 +1,6 @@
 #include "storage/scroll_outline.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "storage/file_read.h"
 
 namespace skat {
 
@@ -44,14 +42,9 @@ std::optional<std::vector<OutlinePoint>> parseScrollOutline(std::string_view tex
 }
 
 std::optional<std::vector<OutlinePoint>> readScrollOutline(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxFileBytes, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return parseScrollOutline(text);
+  const auto text = readFileStart(path, kMaxFileBytes);
+  if (!text) return std::nullopt;
+  return parseScrollOutline(*text);
 }
 
 }  // namespace skat

@@ -1,18 +1,17 @@
 #include "storage/settings_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "storage/data_folder.h"
+#include "storage/file_read.h"
+#include "storage/hand_record.h"
+#include "storage/safe_write.h"
+#include "storage/write_reason.h"
 
 namespace skat {
 
@@ -110,62 +109,23 @@ std::string cleanName(const std::string& name, int seat) {
 
 bool between(long value, long low, long high) { return value >= low && value <= high; }
 
-// The first line of the file, at most kMaxLineBytes long.
-bool readFirstLine(const std::string& path, std::string& line) {
-  std::ifstream in;
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(path, ignored)) in.open(path, std::ios::binary);
-  if (!in.is_open()) return false;
-  line.assign(kMaxLineBytes, '\0');
-  in.read(line.data(), static_cast<std::streamsize>(kMaxLineBytes));
-  if (in.bad()) return false;
-  line.resize(static_cast<std::size_t>(in.gcount()));
-  const std::size_t end = line.find_first_of("\r\n");
-  if (end != std::string::npos) line.resize(end);
-  return true;
-}
-
-struct WriteFailure {
-  int number = 0;
-  int step = 0;
-};
-
-// One attempt at writing the line. A replacement is written to a new file
-// that then takes the old one's place, so a failed write never leaves a
-// half-written settings file behind.
+// One attempt at writing the line, through the one safe routine: a failed
+// write never leaves a cut or empty settings file behind. A file without the
+// owner's write permission counts as read-only and is not written.
 std::optional<WriteFailure> writeLine(const std::string& path, const std::string& content, bool append) {
   struct stat info {};
-  const bool exists = ::stat(path.c_str(), &info) == 0;
-  if (exists && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0) return WriteFailure{EACCES, 1};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0)
+    return WriteFailure{EACCES, 1};
+  return append ? appendFileSafely(path, content, kMaxLogBytes) : writeFileSafely(path, content);
+}
 
-  const std::string target = append ? path : path + ".new";
-  const int flags = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC);
-  const int fd = ::open(target.c_str(), flags, 0644);
-  if (fd < 0) return WriteFailure{errno, 1};
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      const int error = errno;
-      ::close(fd);
-      if (!append) ::unlink(target.c_str());
-      return WriteFailure{error, 2};
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (!append && ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(target.c_str());
-    return WriteFailure{error, 2};
-  }
-  if (::close(fd) != 0) return WriteFailure{errno, 3};
-  if (!append && std::rename(target.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(target.c_str());
-    return WriteFailure{error, 3};
-  }
-  return std::nullopt;
+// The line written as saveFile does: a read-only file is made writable and
+// written again.
+std::optional<WriteFailure> writeSettingsLine(const std::string& path, const Settings& settings, bool append) {
+  const std::string content = formatSettingsLine(settings) + "\r\n";
+  if (!writeLine(path, content, append)) return std::nullopt;
+  clearReadOnly(path);
+  return writeLine(path, content, append);
 }
 
 }  // namespace
@@ -222,10 +182,12 @@ bool settingsInRange(const Settings& s) {
          between(s.talkBubblesOff, 0, 1) && between(s.sizeBits, 0, 9) && between(s.textureIndex, 0, 62);
 }
 
+std::optional<std::string> readSettingsLine(const std::string& path) { return readFirstLine(path, kMaxLineBytes); }
+
 SettingsRead readSettings(const std::string& path, Settings& settings) {
   SettingsRead result;
-  std::string line;
-  if (readFirstLine(path, line) && parseSettingsLine(line, settings) && settingsInRange(settings)) {
+  const auto line = readSettingsLine(path);
+  if (line && parseSettingsLine(*line, settings) && settingsInRange(settings)) {
     settings.kontraOption &= 1;
     return result;
   }
@@ -235,22 +197,35 @@ SettingsRead readSettings(const std::string& path, Settings& settings) {
 }
 
 std::vector<Notice> resetSettings(const std::string& path, Settings& settings) {
-  std::vector<Notice> notices{{NoticeIcon::Warning, kResetTitle, kResetText}};
   Settings defaults;
   defaults.handOrder = settings.handOrder;
   defaults.reservedSetting = settings.reservedSetting;
   defaults.playerNames[4] = settings.playerNames[4];
   settings = defaults;
-  if (auto failure = saveFile(path, settings, false)) notices.push_back(*failure);
-  return notices;
+  const auto failure = writeSettingsLine(path, settings, false);
+  if (!failure) return {{NoticeIcon::Warning, kResetTitle, kResetText}};
+  // No new file could be made: the player is told why, in one message.
+  const int language = settings.language;
+  return {{NoticeIcon::Warning, kResetTitle,
+           inLanguage(language, "Your set-up file  ", "Ihre Einstellungsdatei  ") + path +
+               inLanguage(language, "  is missing or damaged, and I could not write a new one: ",
+                          "  fehlt oder ist beschädigt, und ich konnte keine neue schreiben: ") +
+               writeFailureReason(*failure, language) +
+               inLanguage(language, ".    I have set all the adjustable options back to the defaults.",
+                          ".    Ich habe alle einstellbaren Optionen auf die Grundwerte zurückgesetzt.")}};
 }
 
 std::optional<Notice> saveFile(const std::string& path, const Settings& settings, bool append) {
-  const std::string content = formatSettingsLine(settings) + "\r\n";
-  if (!writeLine(path, content, append)) return std::nullopt;
-  clearReadOnly(path);
-  const auto failure = writeLine(path, content, append);
+  const auto failure = writeSettingsLine(path, settings, append);
   if (!failure) return std::nullopt;
+  if (isNoSpace(*failure) || isNoPermission(*failure)) {
+    // Not a damaged file: a full disk or a folder that may not be written.
+    const int language = settings.language;
+    return Notice{NoticeIcon::Information, kSaveFailedTitle,
+                  inLanguage(language, "I cannot save the preferences in  ", "Ich kann die Einstellungen nicht in  ") +
+                      path + inLanguage(language, ":  ", "  speichern:  ") + writeFailureReason(*failure, language) +
+                      "."};
+  }
   return Notice{NoticeIcon::Information, kSaveFailedTitle,
                 "error number " + std::to_string(failure->number) + " (" + std::strerror(failure->number) +
                     ") at line " + std::to_string(failure->step) +

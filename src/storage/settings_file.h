@@ -35,15 +35,20 @@ struct SettingsRead {
 // rewrites the file; the caller shows the notices and resets the layout scale.
 SettingsRead readSettings(const std::string& path, Settings& settings);
 
+// The first line of a settings file, without its line end; nullopt when it
+// is missing or not a regular file. Only the file's first 64 kB are read.
+std::optional<std::string> readSettingsLine(const std::string& path);
+
 // The defaults for every field that has one; handOrder and reservedSetting
-// keep their values. Rewrites the file and returns the reset message (and a
-// failed save's message).
+// keep their values. Rewrites the file and returns the reset message, or,
+// when no new file could be written, one message that says why.
 std::vector<Notice> resetSettings(const std::string& path, Settings& settings);
 
 // Writes the settings line: replacing the file, or appended to it (the error
 // log). A read-only file is made writable and written again; when that fails
 // too, the returned notice says so and the game goes on with the values in
-// memory.
+// memory. A full disk and a folder that may not be written are named as
+// such; any other failure gives its error number and the step that failed.
 std::optional<Notice> saveFile(const std::string& path, const Settings& settings, bool append);
 
 }  // namespace skat

@@ -1,11 +1,11 @@
 #include "storage/strength_file.h"
 
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "storage/data_folder.h"
+#include "storage/file_read.h"
+#include "storage/safe_write.h"
 
 namespace skat {
 
@@ -53,15 +53,13 @@ std::optional<SeatStrengths> parseStrengthLine(const std::string& line) {
 StrengthRead readStrengthFile(const std::string& path) {
   StrengthRead read;
   if (!fileExists(path)) return read;
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  if (!in) {
+  // One short line; a longer file is read only as far as a line could go.
+  const auto line = readFirstLine(path, kLongestLine + 2);
+  if (!line) {
     read.problem = "The strength file " + path + " cannot be read; the computer players play Standard.";
     return read;
   }
-  std::getline(in, line);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (const auto strengths = parseStrengthLine(line)) {
+  if (const auto strengths = parseStrengthLine(*line)) {
     read.strengths = *strengths;
   } else {
     read.problem = "The strength file " + path + " is damaged; the computer players play Standard.";
@@ -70,18 +68,7 @@ StrengthRead readStrengthFile(const std::string& path) {
 }
 
 bool writeStrengthFile(const std::string& path, const SeatStrengths& strengths) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << strengthLine(strengths) << "\n";
-    if (!out.flush()) return false;
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return !writeFileSafely(path, strengthLine(strengths) + "\n");
 }
 
 }  // namespace skat

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "support/full_disk.h"
 #include "support/temp_dir.h"
 
 namespace skat {
@@ -148,9 +150,30 @@ TEST(SettingsFile, MissingOrUnreadableFileIsReset) {
   std::filesystem::create_directory(dir.file("folder.skt"));  // cannot be read as a file, nor replaced
   const SettingsRead result = readSettings(dir.file("folder.skt"), s);
   EXPECT_TRUE(result.wasReset);
-  ASSERT_EQ(result.notices.size(), 2u);
-  EXPECT_EQ(result.notices[1].title, "but you can keep playing...");
-  EXPECT_NE(result.notices[1].text.find(" of saveFile().    I cannot save the preferences."), std::string::npos);
+  // One message that says why no new file was made, and none that says one was.
+  ASSERT_EQ(result.notices.size(), 1u);
+  EXPECT_EQ(result.notices[0].title, "Skat from Brindle rules");
+  EXPECT_NE(result.notices[0].text.find("could not write a new one: error 21 (Is a directory)."), std::string::npos)
+      << result.notices[0].text;
+  EXPECT_EQ(result.notices[0].text.find("I have created a new one"), std::string::npos);
+}
+
+TEST(SettingsFile, ADamagedFileOnAFullDiskIsReportedOnceAndKept) {
+  TempDir dir;
+  const std::string path = dir.file("scores.skt");
+  writeFile(path, "damaged\r\n");
+  const std::string answer = test::inChildWithFullDisk([&] {
+    Settings s;
+    const SettingsRead result = readSettings(path, s);
+    std::string texts;
+    for (const Notice& notice : result.notices) texts += notice.text + "|";
+    return texts;
+  });
+  EXPECT_NE(answer.find("is missing or damaged, and I could not write a new one: there is no space left on the disk."),
+            std::string::npos)
+      << answer;
+  EXPECT_EQ(std::count(answer.begin(), answer.end(), '|'), 1) << answer;
+  EXPECT_EQ(readFile(path), "damaged\r\n");
 }
 
 TEST(SettingsFile, ReadOnlyFileIsMadeWritableAndWritten) {
@@ -169,8 +192,31 @@ TEST(SettingsFile, ReadOnlyFileIsMadeWritableAndWritten) {
 
 TEST(SettingsFile, UnwritableFolderReportsAndKeepsTheOldFile) {
   TempDir dir;
-  const std::string path = dir.file("missing-folder/scores.skt");
-  const auto notice = saveFile(path, Settings{}, false);
+  const std::string path = dir.file("scores.skt");
+  writeFile(path, kDefaultsLine + "\r\n");
+  Settings changed;
+  changed.cardSpeed = 3;
+  struct Case {
+    int language;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "I cannot save the preferences in  "},
+      {1, "Ich kann die Einstellungen nicht in  "},
+  };
+  for (const Case& c : cases) {
+    changed.language = c.language;
+    const std::string answer = test::inChildWithFullDisk([&] {
+      const auto notice = saveFile(path, changed, false);
+      return notice && notice->icon == NoticeIcon::Information ? notice->title + "|" + notice->text : "no notice";
+    });
+    EXPECT_EQ(answer.rfind(std::string("but you can keep playing...|") + c.text + path, 0), 0u) << answer;
+    EXPECT_EQ(answer.find("corruption"), std::string::npos) << answer;
+    EXPECT_EQ(readFile(path), kDefaultsLine + "\r\n");
+  }
+
+  // Any other failure keeps the message with its number and step.
+  const auto notice = saveFile(dir.file("missing-folder/scores.skt"), Settings{}, false);
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->icon, NoticeIcon::Information);
   EXPECT_EQ(notice->text.rfind("error number ", 0), 0u);

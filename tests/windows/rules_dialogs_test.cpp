@@ -17,6 +17,7 @@
 #include "rules/game_state.h"
 #include "storage/settings_file.h"
 #include "storage/strength_file.h"
+#include "support/full_disk.h"
 
 namespace skat::dialogs {
 namespace {
@@ -327,21 +328,26 @@ TEST(BiddingRulesDialog, AFailedWriteIsToldAndKeepsTheOldFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(kStrengthFile);
   writeText(path, "expert expert expert\n");
-  ASSERT_TRUE(QDir(folder.path()).mkdir(QString(kStrengthFile) + ".new"));
   SeatStrengths strengths = readStrengthFile(path.toStdString()).strengths;
   for (const int language : {0, 1}) {
-    Settings settings;
-    settings.language = language;
-    ScriptedBoxes boxes;
-    BiddingRulesDialog dialog(settings, strengths, kLayout);
-    dialog.setMessageBoxes(boxes);
-    dialog.setStrengthFile(path.toStdString());
-    click(dialog.strengthButtons(2), language);  // a change each time
-    dialog.pressContinue();
-    ASSERT_EQ(boxes.shown.size(), 1u) << language;
-    EXPECT_EQ(boxes.shown[0].icon, NoticeIcon::Warning);
-    EXPECT_NE(boxes.shown[0].text.find(path.toStdString()), std::string::npos) << boxes.shown[0].text;
-    EXPECT_EQ(strengths[2], language == 1 ? E : S);
+    strengths[2] = language == 1 ? S : E;  // a change each time
+    // The dialog runs on a full disk: in a child process that may write
+    // only a few bytes to a file.
+    const std::string answer = test::inChildWithFullDisk([&] {
+      Settings settings;
+      settings.language = language;
+      ScriptedBoxes boxes;
+      BiddingRulesDialog dialog(settings, strengths, kLayout);
+      dialog.setMessageBoxes(boxes);
+      dialog.setStrengthFile(path.toStdString());
+      click(dialog.strengthButtons(2), language);
+      dialog.pressContinue();
+      if (boxes.shown.size() != 1) return "messages shown: " + std::to_string(boxes.shown.size());
+      return std::string(boxes.shown[0].icon == NoticeIcon::Warning ? "warning|" : "no warning|") +
+             (strengths[2] == E ? "E|" : "S|") + boxes.shown[0].text;
+    });
+    EXPECT_EQ(answer.rfind(std::string("warning|") + (language == 1 ? "E|" : "S|"), 0), 0u) << language << answer;
+    EXPECT_NE(answer.find(path.toStdString()), std::string::npos) << answer;
     EXPECT_EQ(fileText(path), "expert expert expert\n");
   }
 }

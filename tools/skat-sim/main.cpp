@@ -3,10 +3,10 @@
 //
 //   skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE]
 //   skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]
+//   skat-sim --help
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 #include "driver/game_record.h"
 #include "driver/headless_table.h"
 #include "driver/load_hand.h"
+#include "driver/record_log.h"
 #include "driver/self_play.h"
 #include "duplicate_match.h"
 #include "rules/processor_check.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
     std::cerr << "skat-sim: " << *problem << "\n" << skat::kSimUsage;
     return 2;
   }
+  if (options.help) {
+    std::cout << skat::kSimUsage;
+    return 0;
+  }
 
   if (options.duplicateDeals != 0) {
     const auto start = std::chrono::steady_clock::now();
@@ -49,13 +54,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::ofstream log;
-  if (!options.logPath.empty()) {
-    log.open(options.logPath, std::ios::binary | std::ios::trunc);
-    if (!log) {
-      std::cerr << "skat-sim: cannot write the log " << options.logPath << "\n";
-      return 2;
-    }
+  skat::RecordLog log;
+  if (!options.logPath.empty() && !log.open(options.logPath)) {
+    std::cerr << "skat-sim: cannot write the log " << log.failure() << "\n";
+    return 2;
   }
 
   skat::HeadlessTable table;
@@ -81,14 +83,15 @@ int main(int argc, char** argv) {
   skat::RecordSignature signature;
   auto writeLine = [&](const std::string& line) {
     signature.add(line);
-    if (log.is_open()) log << line << '\n';
+    log.writeLine(line);
   };
   writeLine(skat::recordHeaderLine(options.seed, state));
 
   skat::SimSummary summary(state);
   skat::GameRecorder recorder(state, writeLine);
   skat::GameEventsFan events({&recorder, &summary});
-  table.onKeepPlaying = [&] { return recorder.deals() < options.deals; };
+  // A log that cannot be written ends the play at once.
+  table.onKeepPlaying = [&] { return !log.failed() && recorder.deals() < options.deals; };
   table.onMessageBox = [&](const std::string& title, const std::string& text, skat::GameDialogs::Buttons buttons) {
     if (title == "Nobody's Perfect") std::cerr << "skat-sim: " << text << "\n";
     return buttons == skat::GameDialogs::Buttons::YesNo ? skat::GameDialogs::Answer::Yes
@@ -105,6 +108,10 @@ int main(int argc, char** argv) {
   const int result = skat::runGame(driver);
   recorder.finish();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!log.close()) {
+    std::cerr << "skat-sim: the log could not be written: " << log.failure() << "\n";
+    return 1;
+  }
   if (result != 0) return 1;
 
   summary.print(std::cout, seconds);

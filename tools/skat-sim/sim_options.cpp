@@ -46,6 +46,12 @@ bool readStrengths(const std::string& text, SeatStrengths& strengths) {
 std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& options, GameState& state) {
   int players = 0;
   for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      options.help = true;
+      return std::nullopt;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return "missing value after " + arg;
     const std::string value = argv[++i];

@@ -14,6 +14,8 @@ namespace skat {
 inline constexpr const char* kSimUsage =
     "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
     "       skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
+    "       skat-sim --duplicate N [--seed S] [--settings FILE] [--samples K] [--win-chance P]\n"
+    "       skat-sim --help\n"
     "  --deals N        play N deals with every seat played by the computer\n"
     "  --hand FILE      play the saved hand in FILE once\n"
     "  --seed S         random seed (default 1); the same seed plays the same games\n"
@@ -24,7 +26,8 @@ inline constexpr const char* kSimUsage =
     "                   value per seat 1..4 separated by commas (expert,standard,...)\n"
     "  --samples N      deals the Expert players solve per decision (default 16)\n"
     "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
-    "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n";
+    "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n"
+    "  --help           print this usage and end\n";
 
 struct SimOptions {
   int deals = 0;
@@ -36,11 +39,13 @@ struct SimOptions {
   bool anyExpert = false;
   SearchSettings search;
   int duplicateDeals = 0;
+  bool help = false;  // --help: print the usage and end
 };
 
 // Reads the arguments into `options` and the rule options into `state`
 // (settings file, players); the simulator plays without pauses, sound or
-// talk bubbles. Returns what is wrong with the arguments.
+// talk bubbles. Returns what is wrong with the arguments. With --help (or
+// -h) anywhere nothing else is read.
 std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& options, GameState& state);
 
 }  // namespace skat
