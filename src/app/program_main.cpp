@@ -16,6 +16,7 @@
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
 #include "dialogs/help_window.h"
+#include "dialogs/message_boxes.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
 #include "driver/self_play.h"
@@ -79,6 +80,7 @@ int programMain(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("skat");
+  dialogs::fitMessageBoxTitles(application);
   const std::string programFolder = findProgramFolder(argc > 0 ? argv[0] : nullptr);
   if (gallery) return runGallery(line, programFolder);
 
