@@ -1,9 +1,11 @@
 #include "app/qt_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -132,7 +134,15 @@ void QtWindows::showBiddingPanel(const PanelSetup& setup) {
   panelSetup.acceptRowVisible = setup.acceptRowVisible;
   panelSetup.acceptButtonCaption = setup.acceptButtonCaption;
   panel_->open(panelSetup, table::trickPlace(table_.layout(), kHumanSeat).y());
-  if (scoreTable_) scoreTable_->setBiddingPanelOpen(true);
+  if (scoreTable_) {
+    scoreTable_->setBiddingPanelOpen(true);
+    // With "Show the score table" checked the score table comes with the panel.
+    const QAction* item = table_.commandAction(table::TableCommand::ToggleScoreTable);
+    if (item != nullptr && item->isChecked() && !scoreTable_->isVisible()) {
+      scoreTable_->refresh();
+      scoreTable_->show();
+    }
+  }
 }
 
 void QtWindows::closeBiddingPanel() {
@@ -194,8 +204,14 @@ void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
     dialogs::EndOfHandWindow window(state_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
     window.setOpenReviewMenu([this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
-      table_.execReviewMenu(table_.mapToGlobal(table_.rect().center()));
+      table_.execReviewMenu(table_.reviewMenuPlace());
+      table_.setMessageLabel(kHumanSeat, "");
     });
+    // Shown again after a review: the review's message goes, and a score
+    // table opened from the review stays in sight over the window.
+    if (table_.messageLabelStartsWith(kHumanSeat, "Review")) table_.setMessageLabel(kHumanSeat, "");
+    if (scoreTable_ && scoreTable_->isVisible())
+      QTimer::singleShot(0, scoreTable_, [table = scoreTable_] { table->raise(); });
     window.run();
   }
   review_->setEndOfHandOpen(false);
@@ -437,7 +453,12 @@ void QtWindows::runTableCommand(table::TableCommand command) {
         loop_.requestEnd();
       }
       break;
-    case table::TableCommand::Help: dialogs::openHelp(setup_.programFolder, state_.language); break;
+    case table::TableCommand::Help:
+      // The help takes the score table's place.
+      if (scoreTable_) scoreTable_->hide();
+      table_.setScoreTableChecked(false);
+      dialogs::openHelp(setup_.programFolder, state_.language);
+      break;
     case table::TableCommand::About: {
       const dialogs::SystemInfo info =
           dialogs::collectSystemInfo(setup_.version, table_.layout(), setup_.programFolder, setup_.dataFolder);

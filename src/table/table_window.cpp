@@ -175,10 +175,7 @@ void TableWindow::buildMenus() {
   add(help, "Send error info to Brindle Software", TableCommand::SendErrorInfo);
   add(help, "About", TableCommand::About);
   QAction* quick = bar->addAction("Quick Options");
-  connect(quick, &QAction::triggered, this, [this] {
-    const QPoint at = nameLabels_[2]->geometry().bottomLeft();
-    popUpReviewMenu(surface_->mapToGlobal(QPoint(at.x(), optionsButton_->y())));
-  });
+  connect(quick, &QAction::triggered, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
 
   // The "Review Options" pop-up carries the same commands.
   reviewPopup_ = new QMenu("Review Options", this);
@@ -187,7 +184,7 @@ void TableWindow::buildMenus() {
   QMenu* popupFile = reviewPopup_->addMenu("File");
   QMenu* popupView = reviewPopup_->addMenu("View");
   fillFileAndView(popupFile, popupView);
-  add(reviewPopup_, "&Help file", TableCommand::Help);
+  add(reviewPopup_, "Help", TableCommand::Help);
   updateViewChecks();
 }
 
@@ -475,6 +472,10 @@ void TableWindow::setScoreTableChecked(bool checked) {
 }
 
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
+
+QPoint TableWindow::reviewMenuPlace() const {
+  return surface_->mapToGlobal(QPoint(nameLabels_[2]->x(), optionsButton_->y()));
+}
 
 void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
 

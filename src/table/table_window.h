@@ -77,6 +77,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // form returns when it has closed.
   void popUpReviewMenu(QPoint globalPos);
   void execReviewMenu(QPoint globalPos);
+  // Where "Quick Options" and the end-of-hand window's "&Review" open that
+  // pop-up: the left of the second name label, level with the Options button.
+  QPoint reviewMenuPlace() const;
   // The bids review: the seats' red bid panels with their texts ([seat],
   // empty: no panel), and hiding them again.
   void showBidPanels(const std::array<std::string, 5>& texts);
