@@ -60,6 +60,10 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // human may play or lay away.
   void setHumanTurn(HumanTurn turn);
   void setBiddingMarkers(int seat, bool listener);
+  // Where a bidding marker of the given size stands for a seat (1..4), in
+  // the surface's pixels, and the marker itself (listener or speaker).
+  QPoint biddingMarkerPlace(int seat, QSize marker) const;
+  stencilbox::StencilBox* biddingMarker(bool listener) const { return markers_[listener ? 0 : 1]; }
   // The place of a seat's name label (seats 1..3) or message label (4), in
   // the surface's coordinates: where a talk bubble points.
   QRect seatLabelRect(int seat) const;
