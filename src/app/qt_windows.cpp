@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTimer>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/command_line.h"
@@ -208,10 +208,20 @@ void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
       table_.setMessageLabel(kHumanSeat, "");
     });
     // Shown again after a review: the review's message goes, and a score
-    // table opened from the review stays in sight over the window.
+    // table opened from the review belongs to the window while it is open,
+    // so that it stays in sight over it and can be used.
     if (table_.messageLabelStartsWith(kHumanSeat, "Review")) table_.setMessageLabel(kHumanSeat, "");
-    if (scoreTable_ && scoreTable_->isVisible())
-      QTimer::singleShot(0, scoreTable_, [table = scoreTable_] { table->raise(); });
+    if (scoreTable_ && scoreTable_->isVisible()) {
+      // Once the window has the focus, so that the window system stacks the
+      // score table over it.
+      connect(qApp, &QGuiApplication::focusWindowChanged, &window, [this, &window](QWindow* focus) {
+        if (focus == nullptr || focus != window.windowHandle() || !scoreTable_ || !scoreTable_->isVisible()) return;
+        moveScoreTable(&window);
+        scoreTable_->raise();
+      });
+      connect(
+          &window, &QDialog::finished, this, [this] { moveScoreTable(&table_); }, Qt::SingleShotConnection);
+    }
     window.run();
   }
   review_->setEndOfHandOpen(false);
@@ -323,6 +333,17 @@ void QtWindows::showMainMenuModal() {
   table_.hide();
   if (!runMainMenu(true)) return;
   showTable();
+}
+
+void QtWindows::moveScoreTable(QWidget* owner) {
+  if (!scoreTable_ || scoreTable_->parentWidget() == owner) return;
+  const bool shown = scoreTable_->isVisible();
+  const QRect place = scoreTable_->geometry();
+  scoreTable_->setParent(owner, scoreTable_->windowFlags());
+  scoreTable_->setGeometry(place);
+  if (!shown) return;
+  scoreTable_->show();
+  scoreTable_->move(place.topLeft());
 }
 
 bool QtWindows::closeScoreTable() {
