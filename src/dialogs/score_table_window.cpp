@@ -114,6 +114,15 @@ void ScoreTableWindow::resume() {
   show();
 }
 
+QRectF ScoreTableWindow::yourPointsFrame() const {
+  if (yourPointsColumn_ < 0) return {};
+  const sheets::ScoreGrid grid;
+  const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
+  const double top = grid.originY - kYourPointsAbove * grid.cellH;
+  return {toWindow(QPointF(left, top)),
+          toWindow(QPointF(left + kYourPointsWidth * grid.cellW, top + kYourPointsHeight * grid.cellH))};
+}
+
 void ScoreTableWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (picture_.isNull()) {
@@ -124,14 +133,9 @@ void ScoreTableWindow::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double pen = std::max(2.0, 2.0 * layout_.scaleY);
   if (yourPointsColumn_ >= 0) {
-    const sheets::ScoreGrid grid;
-    const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
-    const double top = grid.originY - kYourPointsAbove * grid.cellH;
-    const QRectF frame(toWindow(QPointF(left, top)),
-                       toWindow(QPointF(left + kYourPointsWidth * grid.cellW, top + kYourPointsHeight * grid.cellH)));
     painter.setPen(QPen(QColor(255, 255, 0), pen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
+    painter.drawRect(yourPointsFrame());
   }
   if (highlight_) {
     const QRectF cell = scoreCellRect(*highlight_);
