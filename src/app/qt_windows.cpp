@@ -223,6 +223,7 @@ void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
           &window, &QDialog::finished, this, [this] { moveScoreTable(&table_); }, Qt::SingleShotConnection);
     }
     window.run();
+    moveScoreTable(&table_);  // never left to go with the window
   }
   review_->setEndOfHandOpen(false);
   table_.setEndOfHandOpen(false);
