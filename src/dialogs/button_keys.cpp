@@ -24,8 +24,7 @@ class FocusedButtonEnter final : public QObject {
     QWidget* focus = QApplication::focusWidget();
     if (qobject_cast<QPushButton*>(focus) == nullptr && qobject_cast<QToolButton*>(focus) == nullptr) return false;
     auto* button = static_cast<QAbstractButton*>(focus);
-    if (button->window() != &window_ || !button->isEnabled() || !button->isVisible())
-      return false;
+    if (button->window() != &window_ || !button->isEnabled() || !button->isVisible()) return false;
     button->click();
     return true;
   }
@@ -36,8 +35,6 @@ class FocusedButtonEnter final : public QObject {
 
 }  // namespace
 
-void enterPressesFocusedButton(QWidget& window) {
-  window.installEventFilter(new FocusedButtonEnter(window));
-}
+void enterPressesFocusedButton(QWidget& window) { window.installEventFilter(new FocusedButtonEnter(window)); }
 
 }  // namespace skat::dialogs

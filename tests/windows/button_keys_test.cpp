@@ -64,9 +64,9 @@ const KeyCase kCases[] = {
      }},
     {"preferences",
      [](Fixture& f) {
-       auto dialog = std::make_unique<PreferencesDialog>(
-           f.settings, f.texts, kLayout, SKAT_PROGRAM_FOLDER, nullptr,
-           VolumeAccess{[](int&) { return false; }, [](int) { return true; }});
+       auto dialog =
+           std::make_unique<PreferencesDialog>(f.settings, f.texts, kLayout, SKAT_PROGRAM_FOLDER, nullptr,
+                                               VolumeAccess{[](int&) { return false; }, [](int) { return true; }});
        dialog->setMessageBoxes(f.boxes);
        return std::unique_ptr<QWidget>(std::move(dialog));
      }},
@@ -106,7 +106,8 @@ TEST(ButtonKeys, EnterAndSpacePressTheFocusedButtonInEveryWindow) {
         count = static_cast<int>(buttons.size());
         ASSERT_GE(count, 2) << c.window;
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (QPushButton* button : buttons) spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
+        for (QPushButton* button : buttons)
+          spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
         QPushButton* focused = buttons[index];
         const QString caption = focused->text();
         focused->setFocus();
