@@ -18,6 +18,7 @@
 #include "app/qt_windows.h"
 #include "app/series_keeping.h"
 #include "dialogs/help_window.h"
+#include "dialogs/message_boxes.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
 #include "driver/record_log.h"
@@ -111,6 +112,7 @@ int programMain(int argc, char** argv) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("skat");
+  dialogs::fitMessageBoxTitles(application);
   const std::string programFolder = findProgramFolder(argc > 0 ? argv[0] : nullptr);
   if (gallery) return runGallery(line, programFolder);
 

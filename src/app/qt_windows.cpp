@@ -1,11 +1,13 @@
 #include "app/qt_windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QWindow>
 #include <cstdio>
 
 #include "app/computer_strengths.h"
@@ -147,7 +149,15 @@ void QtWindows::showBiddingPanel(const PanelSetup& setup) {
   panelSetup.acceptRowVisible = setup.acceptRowVisible;
   panelSetup.acceptButtonCaption = setup.acceptButtonCaption;
   panel_->open(panelSetup, table::trickPlace(table_.layout(), kHumanSeat).y());
-  if (scoreTable_) scoreTable_->setBiddingPanelOpen(true);
+  if (scoreTable_) {
+    scoreTable_->setBiddingPanelOpen(true);
+    // With "Show the score table" checked the score table comes with the panel.
+    const QAction* item = table_.commandAction(table::TableCommand::ToggleScoreTable);
+    if (item != nullptr && item->isChecked() && !scoreTable_->isVisible()) {
+      scoreTable_->refresh();
+      scoreTable_->show();
+    }
+  }
 }
 
 void QtWindows::closeBiddingPanel() {
@@ -209,9 +219,26 @@ void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
     dialogs::EndOfHandWindow window(state_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
     window.setOpenReviewMenu([this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
-      table_.execReviewMenu(table_.mapToGlobal(table_.rect().center()));
+      table_.execReviewMenu(table_.reviewMenuPlace());
+      table_.setMessageLabel(kHumanSeat, "");
     });
+    // Shown again after a review: the review's message goes, and a score
+    // table opened from the review belongs to the window while it is open,
+    // so that it stays in sight over it and can be used.
+    if (table_.messageLabelStartsWith(kHumanSeat, "Review")) table_.setMessageLabel(kHumanSeat, "");
+    if (scoreTable_ && scoreTable_->isVisible()) {
+      // Once the window has the focus, so that the window system stacks the
+      // score table over it.
+      connect(qApp, &QGuiApplication::focusWindowChanged, &window, [this, &window](QWindow* focus) {
+        if (focus == nullptr || focus != window.windowHandle() || !scoreTable_ || !scoreTable_->isVisible()) return;
+        moveScoreTable(&window);
+        scoreTable_->raise();
+      });
+      connect(
+          &window, &QDialog::finished, this, [this] { moveScoreTable(&table_); }, Qt::SingleShotConnection);
+    }
     window.run();
+    moveScoreTable(&table_);  // never left to go with the window
   }
   review_->setEndOfHandOpen(false);
   table_.setEndOfHandOpen(false);
@@ -334,6 +361,17 @@ void QtWindows::showMainMenuModal() {
   table_.hide();
   if (!runMainMenu(true)) return;
   showTable();
+}
+
+void QtWindows::moveScoreTable(QWidget* owner) {
+  if (!scoreTable_ || scoreTable_->parentWidget() == owner) return;
+  const bool shown = scoreTable_->isVisible();
+  const QRect place = scoreTable_->geometry();
+  scoreTable_->setParent(owner, scoreTable_->windowFlags());
+  scoreTable_->setGeometry(place);
+  if (!shown) return;
+  scoreTable_->show();
+  scoreTable_->move(place.topLeft());
 }
 
 bool QtWindows::closeScoreTable() {
@@ -513,7 +551,12 @@ void QtWindows::runTableCommand(table::TableCommand command) {
         loop_.requestEnd();
       }
       break;
-    case table::TableCommand::Help: dialogs::openHelp(setup_.programFolder, state_.language); break;
+    case table::TableCommand::Help:
+      // The help takes the score table's place.
+      if (scoreTable_) scoreTable_->hide();
+      table_.setScoreTableChecked(false);
+      dialogs::openHelp(setup_.programFolder, state_.language);
+      break;
     case table::TableCommand::About: {
       const dialogs::SystemInfo info =
           dialogs::collectSystemInfo(setup_.version, table_.layout(), setup_.programFolder, setup_.dataFolder);

@@ -106,6 +106,8 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   void saveHand();
   void applyPendingSeating();
   bool handInProgress() const;
+  // Gives the score table window to another owner window, keeping its place.
+  void moveScoreTable(QWidget* owner);
 
   GameState& state_;
   table::TableWindow& table_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/button_keys.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -43,6 +44,7 @@ std::string contactLine(const std::string& supportEmail) {
 AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, const std::string& programFolder,
                    const SystemInfo& systemInfo, const ui::LayoutScale& layout, QWidget* parent)
     : QDialog(parent), systemInfo_(systemInfo), layout_(layout) {
+  enterPressesFocusedButton(*this);
   setObjectName("aboutBox");
   setWindowTitle(QString("About ") + kProgramTitle);
   setModal(true);

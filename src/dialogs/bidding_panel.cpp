@@ -174,8 +174,9 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   bidScroll_->setValue(bid);
   previousBid_ = bid;
   bidText_->setText(QString::number(bid));
-  const int limit =
-      state_.bidValue > kHighestBid - kAcceptStep ? kHighestBid : nextValidBid(state_, state_.bidValue + kAcceptStep);
+  // The limit starts 8 above the bid, as it is (18 gives 26); moving the
+  // scroll bar up snaps it to the bids.
+  const int limit = std::clamp(state_.bidValue + kAcceptStep, kLowestBid, kHighestBid);
   acceptScroll_->setValue(limit);
   previousAccept_ = limit;
   settingValue_ = false;

@@ -118,8 +118,8 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& streng
                               {{"yes, show the talk bubbles", "yes"}, {"no, don't show the talk bubbles", "no"}});
 
   panel = addOptionPanel(*grid, 0, 1,
-                         QStringLiteral("You can control the enthusiasm with which the computer players bid Null.  "
-                                        "Do you want them to bid Null :"));
+                         QStringLiteral("You can control the enthusiasm with which the computer players bid Null."
+                                        "                             Do you want them to bid Null :"));
   null_ = addOptionButtons(*panel, this,
                            {{"very reluctantly", "very reluctantly"},
                             {"reluctantly", "reluctantly"},

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "dialogs/button_keys.h"
 #include "rules/game_value.h"
 #include "ui/card_pictures.h"
 #include "ui/program_fonts.h"
@@ -123,6 +124,7 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
 DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
                                      QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), layout_(layout) {
+  enterPressesFocusedButton(*this);
   setWindowTitle("What is your bid?");
   setModal(true);
   setAutoFillBackground(true);
@@ -262,7 +264,8 @@ bool DeclarationDialog::spitzeAccepted(int trumpSuit) {
   QString question;
   if (trumpSuit >= kDiamonds && trumpSuit <= kClubs) {
     if (holds(kSeven, trumpSuit)) return true;
-    question = ui::qt(state_.text(kTextSpitzeSuit) + suitName(state_, trumpSuit) + ")!!!!");
+    // The suit's plain name, whatever the card faces.
+    question = ui::qt(state_.text(kTextSpitzeSuit) + state_.text(kTextSuitName + trumpSuit - 1) + ")!!!!");
   } else {
     if (holds(kJack, kDiamonds)) return true;
     const bool traditional = state_.cardFaces == 2;

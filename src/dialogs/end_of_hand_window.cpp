@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "dialogs/button_keys.h"
 #include "dialogs/window_shapes.h"
 #include "ui/program_fonts.h"
 
@@ -32,6 +33,7 @@ constexpr int kCornerPixels = 100;  // the framed style's corner ellipse on the 
 constexpr double kCaptionPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
 constexpr int kEffectFontHeight = 15;  // design pixels, weight Black
+constexpr int kEffectFontWidth = 7;    // design pixels, the letters' average width
 constexpr int kPictureGrey = 170;
 
 const char* const kCaptionText = "click to continue ......";
@@ -49,6 +51,7 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
       effect_(effectFor(codes.style)),
       caption_(kCaptionText),
       random_(std::random_device{}()) {
+  enterPressesFocusedButton(*this);
   // One scale both ways, so the picture and the circles keep their proportions on wide screens.
   layout_.scaleX = layout_.scaleY = std::min(layout.scaleX, layout.scaleY);
   setWindowTitle("end  of  hand");
@@ -60,14 +63,20 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
   effectFont_ = ui::programFont(ui::FontFace::Arial,
                                 std::max(1, static_cast<int>(std::lround(kEffectFontHeight * layout_.fontScale))));
   effectFont_.setWeight(QFont::Black);
+  // Letters 7 design pixels wide on average, as narrow as the circle needs.
+  const double averageWidth = QFontMetricsF(effectFont_).averageCharWidth();
+  if (averageWidth > 0) {
+    const double wanted = kEffectFontWidth * layout_.fontScale;
+    effectFont_.setStretch(std::clamp(static_cast<int>(std::lround(100 * wanted / averageWidth)), 50, 200));
+  }
   captionColour_ = isFramed() ? QColor(Qt::black) : QColor(kPictureGrey, kPictureGrey, kPictureGrey);
   if (effect_ == EndOfHandEffect::ShrinkingSpacing) spacing_ = kShrinkFrom;
   if (effect_ == EndOfHandEffect::GrowingSpacing) spacing_ = kGrowFrom;
 
-  // The circle the caption turns on: its width in the effect font is the
-  // diameter, so the caption spins round its middle.
+  // The circle the caption turns on: centred on the bottom of the caption's
+  // place, its width in the effect font the diameter.
   const double radius = QFontMetricsF(effectFont_).horizontalAdvance(caption_) / 2.0;
-  buildCircle(QPointF(width() / 2.0, height() / 2.0), radius);
+  buildCircle(QPointF(width() / 2.0, captionRect().y() + captionRect().height()), radius);
 
   const QFont buttonFont = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(kButtonPoints));
   auto place = [this, &buttonFont](QPushButton* button, const DesignBox& box) {
@@ -288,7 +297,10 @@ void EndOfHandWindow::drawTrail(int step) {
 }
 
 QRect EndOfHandWindow::captionRect() const {
-  return {layout_.x(kCaption.x), layout_.y(kCaption.y), layout_.x(kCaption.w), layout_.y(kCaption.h)};
+  // Over the picture the caption stands low; in the framed style, where
+  // nothing else fills the window, it ends at the window's middle.
+  const int top = isFramed() ? kWindowH / 2 - kCaption.h : kCaption.y;
+  return {layout_.x(kCaption.x), layout_.y(top), layout_.x(kCaption.w), layout_.y(kCaption.h)};
 }
 
 void EndOfHandWindow::paintEvent(QPaintEvent*) {

@@ -68,6 +68,10 @@ class EndOfHandWindow : public QDialog {
   int letterSpacing() const { return spacing_; }
   int circleSteps() const { return circleSteps_; }  // captions drawn so far by a circling effect
   QColor captionColour() const { return captionColour_; }
+  // Where "click to continue ......" stands, and the circle it turns on.
+  QRect captionRect() const;
+  QPointF circleCentre() const { return centre_; }
+  double circleRadius() const { return radius_; }
   // Runs the opening and the effect to the end at once (the gallery's frames).
   void finishAnimations();
   // Ends the opening and runs n steps of the effect without waiting, then
@@ -94,7 +98,6 @@ class EndOfHandWindow : public QDialog {
   void paintCaptionAt(QPainter& painter, int step) const;
   void drawTrail(int step);
   void chooseReview();
-  QRect captionRect() const;
   int cornerPixels() const;
 
   Requests& requests_;

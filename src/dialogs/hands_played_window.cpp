@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/button_keys.h"
 #include "ui/card_pictures.h"
 #include "ui/program_fonts.h"
 
@@ -31,6 +32,7 @@ const QColor kRingColour(0, 255, 255);
 HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutScale& layout,
                                      const std::array<QImage, 5>& symbols, QWidget* parent)
     : QDialog(parent), layout_(layout), grid_(handsPlayedGrid(state)) {
+  enterPressesFocusedButton(*this);
   setWindowTitle("Hands Played");
   setModal(true);
   for (std::size_t suit = 1; suit < symbols.size(); ++suit) {

@@ -1,5 +1,7 @@
 #include "dialogs/help_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "dialogs/button_keys.h"
 
 namespace skat::dialogs {
 
@@ -86,6 +90,7 @@ QPointer<QMessageBox>& theMissingMessage() {
 
 HelpWindow::HelpWindow(const std::string& folder, int language, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(folder), language_(language) {
+  enterPressesFocusedButton(*this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("helpWindow");
   setWindowTitle(qs(wordsFor(language).windowTitle));
@@ -233,6 +238,37 @@ void HelpWindow::findFromBox(bool backwards) {
   findState_->setText(found || findBox_->text().isEmpty() ? QString() : qs(wordsFor(language_).notFound));
 }
 
+namespace {
+
+// A modal window that is open (the main menu) locks every other window out,
+// the help too; while it is open the help belongs to it, so that it stands in
+// front of it and takes input, and it is on its own again when that window
+// closes.
+void standInFrontOfModalWindow(HelpWindow& window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || modal == &window || window.parentWidget() == modal) return;
+  const QRect place = window.geometry();
+  const bool placed = window.testAttribute(Qt::WA_Moved) || window.isVisible();
+  window.setParent(modal, Qt::Window);
+  if (placed) window.setGeometry(place);
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    QPointer<HelpWindow> help(&window);
+    QObject::connect(
+        dialog, &QDialog::finished, &window,
+        [help] {
+          if (help.isNull()) return;
+          const bool shown = help->isVisible();
+          const QRect place = help->geometry();
+          help->setParent(nullptr, Qt::Window);
+          help->setGeometry(place);
+          if (shown) help->show();
+        },
+        Qt::SingleShotConnection);
+  }
+}
+
+}  // namespace
+
 HelpWindow* openHelp(const std::string& programFolder, int language, const std::string& topic) {
   const std::string folder = helpFolder(programFolder, language);
   const QString index = QString::fromStdString(folder) + qs(findHelpTopic(help_topic::kContents)->page);
@@ -257,6 +293,7 @@ HelpWindow* openHelp(const std::string& programFolder, int language, const std::
   }
   if (window.isNull()) window = new HelpWindow(folder, language);
   window->showTopic(topic);
+  standInFrontOfModalWindow(*window);
   window->show();
   window->raise();
   window->activateWindow();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/button_keys.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/sheet_layout.h"
@@ -119,6 +120,7 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
       texts_(texts),
       layout_(layout),
       random_(std::random_device{}()) {
+  enterPressesFocusedButton(*this);
   setWindowTitle(QStringLiteral("Main Menu"));
   setModal(true);
   QPalette palette = this->palette();

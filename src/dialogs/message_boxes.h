@@ -5,6 +5,8 @@
 
 #include "storage/notice.h"
 
+class QCoreApplication;
+class QMessageBox;
 class QWidget;
 
 namespace skat::dialogs {
@@ -22,5 +24,11 @@ class MessageBoxes {
 
 // The Qt message boxes.
 MessageBoxes& standardMessageBoxes();
+
+// Makes a message box wide enough for its whole title, which the window
+// manager would otherwise cut short ("Th... e"), as far as the screen allows.
+void fitTitle(QMessageBox& box);
+// Does it for every message box of the program, whoever shows it.
+void fitMessageBoxTitles(QCoreApplication& app);
 
 }  // namespace skat::dialogs

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "dialogs/button_keys.h"
 #include "dialogs/option_frame.h"
 #include "storage/settings_file.h"
 
@@ -13,6 +14,7 @@ OptionDialog::OptionDialog(Settings& settings, bool closeBoxStores, QWidget* par
                           Qt::CustomizeWindowHint),
       settings_(settings),
       closeBoxStores_(closeBoxStores) {
+  enterPressesFocusedButton(*this);
   setModal(true);
   continue_ = makeContinueButton(this);
   connect(continue_, &QPushButton::clicked, this, &OptionDialog::pressContinue);

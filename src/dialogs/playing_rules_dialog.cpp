@@ -212,7 +212,7 @@ bool PlayingRulesDialog::store() {
   bool restart = false;
   if (facesChange) {
     restart =
-        boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(chosen.language, kTextRestartForFaces)},
+        boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(settings_.language, kTextRestartForFaces)},
                     AskButtons::YesNo);
   }
   outcome_ = applyPlayingRules(settings_, chosen, texts_, handInProgress_);

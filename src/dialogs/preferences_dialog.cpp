@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -238,10 +239,15 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
 
   // The hand.
   panel = addOptionPanel(*grid, 1, 0, QStringLiteral("Which way do you want the cards arranged in your hand ?"));
-  hand_ = addOptionButtons(*panel, this,
-                           {{"No ordering", "This option will not order the cards in your hand at all"},
-                            {"By Suits", "This option will arrange the cards in suits (eg all Spades together)"},
-                            {"By Value", "This option will arrange your cards by face value (eg all 4's together)"}});
+  // The three choices are where the trumps go in the sorted hand, the same
+  // choice as the View menu's trump items, and named as they are there.
+  hand_ = addOptionButtons(
+      *panel, this,
+      {{"Trumps in Standard Position", nullptr}, {"Trumps on Left", nullptr}, {"Trumps on Right", nullptr}});
+  hand_->button(0)->setToolTip(
+      tr("The cards are sorted in suits, diamonds, spades, hearts, clubs, with the trumps in their suit's place"));
+  hand_->button(1)->setToolTip(tr("The cards are sorted in suits with the trumps at the left of your hand"));
+  hand_->button(2)->setToolTip(tr("The cards are sorted in suits with the trumps at the right of your hand"));
   leftToRight_ = new QCheckBox(QStringLiteral("order cards from left to right"));
   leftToRight_->setToolTip(QStringLiteral("Tick to arrange the cards low on the left and high on the right"));
   panel->addWidget(leftToRight_);
@@ -335,6 +341,8 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   sound_list_->setCurrentIndex(stored.soundOption);
   loading_ = false;
   finishOptionDialog(*this);
+  // The dialog opens at the top left corner of the screen.
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
 }
 
 long PreferencesDialog::sliderColour() const {

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "dialogs/button_keys.h"
 #include "storage/data_folder.h"
 #include "storage/hand_record.h"
 #include "ui/program_fonts.h"
@@ -73,6 +74,7 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
       folder_(ui::qt(withTrailingSlash(folder))),
       texts_(texts),
       language_(language) {
+  enterPressesFocusedButton(*this);
   QDir().mkpath(folder_);
   setWindowTitle(QString::fromUtf8(mode == SaveLoadMode::Load ? kLoadCaption : kSaveCaption));
   setFixedSize(layout.x(kGeometry.width), layout.y(kGeometry.height));

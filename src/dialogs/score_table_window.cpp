@@ -23,10 +23,12 @@ constexpr int kBevel = 2;
 // Pixels between the cross and the frame's top right corner (picture pixels).
 constexpr int kCrossInset = 6;
 // The yellow frame over the human's column: from 0.05 cell heights above the
-// grid, six cell heights high, a little inside the column's edges.
+// grid, six cell heights high, a third of a cell wide and a quarter of a cell
+// in from the column's left edge.
 constexpr double kYourPointsHeight = 6.0;
 constexpr double kYourPointsAbove = 0.05;
-constexpr double kYourPointsInset = 0.06;
+constexpr double kYourPointsInset = 0.25;
+constexpr double kYourPointsWidth = 1.0 / 3.0;
 const ScoreCell kFirstNullCell{kNullRow, 0};
 
 }  // namespace
@@ -112,6 +114,15 @@ void ScoreTableWindow::resume() {
   show();
 }
 
+QRectF ScoreTableWindow::yourPointsFrame() const {
+  if (yourPointsColumn_ < 0) return {};
+  const sheets::ScoreGrid grid;
+  const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
+  const double top = grid.originY - kYourPointsAbove * grid.cellH;
+  return {toWindow(QPointF(left, top)),
+          toWindow(QPointF(left + kYourPointsWidth * grid.cellW, top + kYourPointsHeight * grid.cellH))};
+}
+
 void ScoreTableWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (picture_.isNull()) {
@@ -122,14 +133,9 @@ void ScoreTableWindow::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const double pen = std::max(2.0, 2.0 * layout_.scaleY);
   if (yourPointsColumn_ >= 0) {
-    const sheets::ScoreGrid grid;
-    const double left = grid.columnLeft(yourPointsColumn_) + kYourPointsInset * grid.cellW;
-    const double top = grid.originY - kYourPointsAbove * grid.cellH;
-    const QRectF frame(toWindow(QPointF(left, top)), toWindow(QPointF(left + (1 - 2 * kYourPointsInset) * grid.cellW,
-                                                                      top + kYourPointsHeight * grid.cellH)));
     painter.setPen(QPen(QColor(255, 255, 0), pen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
+    painter.drawRect(yourPointsFrame());
   }
   if (highlight_) {
     const QRectF cell = scoreCellRect(*highlight_);

@@ -46,6 +46,8 @@ class ScoreTableWindow : public QWidget {
   std::optional<ScoreCell> highlightedCell() const { return highlight_; }
   bool highlightChosable() const;  // black (true) or red
   int yourPointsColumn() const { return yourPointsColumn_; }
+  // The yellow frame over that column, in window pixels (empty without one).
+  QRectF yourPointsFrame() const;
   // Window pixels of a point of the picture at design size, and back.
   QPointF toWindow(QPointF picturePoint) const;
   QPointF toPicture(QPointF windowPoint) const;

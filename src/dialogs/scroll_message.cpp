@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dialogs/button_keys.h"
 #include "dialogs/window_shapes.h"
 #include "storage/scroll_outline.h"
 #include "ui/program_fonts.h"
@@ -45,6 +46,7 @@ void ScrollMessage::resetOutlineReport() { outlineReported() = false; }
 ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& layout, const std::string& programFolder,
                              QWidget* table, int bottomEdge)
     : QDialog(table, Qt::Dialog | Qt::FramelessWindowHint), layout_(layout) {
+  enterPressesFocusedButton(*this);
   setModal(true);
   top_.load(ui::qt(programFolder + "scroll-top.png"));
   paper_.load(ui::qt(programFolder + "scroll-paper.png"));

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <numbers>
 
 #include "dialogs/window_shapes.h"
@@ -56,6 +57,7 @@ SplashScreen::SplashScreen(const std::string& programFolder, QWidget* parent)
   painter.end();
   timer_.setInterval(kSplashTickMs);
   connect(&timer_, &QTimer::timeout, this, &SplashScreen::tick);
+  if (const QScreen* screen = this->screen()) depth_ = screen->depth();
 }
 
 void SplashScreen::showEvent(QShowEvent* event) {
@@ -63,6 +65,19 @@ void SplashScreen::showEvent(QShowEvent* event) {
   hurriedBy_ = 0;
   timer_.start();
   QDialog::showEvent(event);
+  if (!warned_ && depth_ < kFewestColourBits) {
+    warned_ = true;
+    QTimer::singleShot(0, this, &SplashScreen::warnOfFewColours);
+  }
+}
+
+void SplashScreen::warnOfFewColours() {
+  // The four seconds start again once the player has read the message.
+  timer_.stop();
+  boxes_->tell(this, {NoticeIcon::Information, "but you can still play with 16 colours",
+                      "This game works best with 256 colours or more in your screen colour palette."});
+  shown_.restart();
+  if (isVisible()) timer_.start();
 }
 
 void SplashScreen::hideEvent(QHideEvent* event) {

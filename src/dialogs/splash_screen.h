@@ -14,17 +14,26 @@
 #include <random>
 #include <string>
 
+#include "dialogs/message_boxes.h"
+
 namespace skat::dialogs {
 
 inline constexpr int kSplashTickMs = 100;
 inline constexpr int kSplashShownMs = 4000;
 inline constexpr int kSplashCornerPixels = 100;  // the corner ellipse's width and height
 inline constexpr int kSplashArcs = 31;
+// Fewer bits a pixel than this, and the splash says that the game looks
+// best with more colours.
+inline constexpr int kFewestColourBits = 8;
 
 class SplashScreen : public QDialog {
   Q_OBJECT
  public:
   explicit SplashScreen(const std::string& programFolder, QWidget* parent = nullptr);
+
+  void setMessageBoxes(MessageBoxes& boxes) { boxes_ = &boxes; }
+  // The screen's bits a pixel (read from the screen; tests set it).
+  void setScreenDepth(int bits) { depth_ = bits; }
 
   // A click or key: the next tick closes the splash screen.
   void hurry();
@@ -41,12 +50,16 @@ class SplashScreen : public QDialog {
 
  private:
   void tick();
+  void warnOfFewColours();
 
   QPixmap picture_;
   QTimer timer_;
   QElapsedTimer shown_;
   qint64 hurriedBy_ = 0;
   std::mt19937 colours_;
+  MessageBoxes* boxes_ = &standardMessageBoxes();
+  int depth_ = 32;
+  bool warned_ = false;
 };
 
 }  // namespace skat::dialogs

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/button_keys.h"
 #include "sound/mixer_volume.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
@@ -98,6 +99,7 @@ std::string systemInfoText(const SystemInfo& info) {
 
 SystemInfoWindow::SystemInfoWindow(const SystemInfo& info, const ui::LayoutScale& layout, QWidget* parent)
     : QDialog(parent), text_(systemInfoText(info)) {
+  enterPressesFocusedButton(*this);
   setObjectName("systemInfoWindow");
   setWindowTitle("System Information");
   setModal(true);

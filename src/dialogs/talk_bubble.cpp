@@ -26,7 +26,10 @@ constexpr int kLabelInset = 4;                 // the text's room inside the bod
 constexpr double kLabelGap = 6;                // between a side seat's name and its bubble
 constexpr double kOutlineWidth = 5;
 constexpr int kMinDelayMs = 200;
-constexpr double kOuterBow = 0.5;  // how far a tail curve bows out, of its length
+constexpr double kTopTailClearance = 20;  // pixels between the top name's right end and its tail
+constexpr double kTopShift = 50;          // pixels the top seat's bubble moves right at a time
+constexpr double kSideSlope = 0.99;       // a side tail's rise for each pixel across, at most
+constexpr double kOuterBow = 0.5;         // how far a tail curve bows out, of its length
 constexpr double kInnerBow = 0.3;
 constexpr int kArcSteps = 10;    // points of a rounded corner
 constexpr int kCurveSteps = 16;  // points of each of the tail's two curves
@@ -110,39 +113,48 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
   // pulled back.
   x1 = std::clamp(x1, lo, std::max(lo, hi - bw));
   y1 = std::clamp(y1, kMargin, std::max(kMargin, h - kMargin - bh));
-  const QRectF body(x1, y1, bw, bh);
-
-  BubbleShape shape;
-  shape.body = body.toRect();
   // Corners small enough to leave every edge a straight part for the tail.
   const double radius = std::min({kCornerRadius, bw / 4, bh / 4});
 
-  // The tail leaves the edge that faces the target, e pixels wide, and
-  // bends towards the target along two curves that meet at its tip.
+  // Each seat's tail leaves its own edge: the left seat's the left edge, the
+  // top seat's the top edge, the right seat's the right edge and the human's
+  // the bottom edge, e pixels wide where it leaves.
+  enum class Edge { None, Top, Right, Bottom, Left };
+  Edge edge = seat == 1 ? Edge::Left : seat == 2 ? Edge::Top : seat == 3 ? Edge::Right : Edge::Bottom;
+  const bool side = edge == Edge::Left || edge == Edge::Right;
+  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, ((side ? bh : bw) - 2 * radius) * 0.9);
+  if (e < 1) edge = Edge::None;
+  // The top seat's tail starts at the right end of the top edge, at least
+  // 20 pixels right of the name it points at: the bubble moves right in
+  // steps of 50 pixels until it does, as far as the table allows.
+  if (seat == 2 && nameLabel.isValid()) {
+    while (nameLabel.right() + kTopTailClearance > x1 + bw - radius - e && x1 + kTopShift <= hi - bw) x1 += kTopShift;
+  }
+  const QRectF body(x1, y1, bw, bh);
+  BubbleShape shape;
+  shape.body = body.toRect();
+  const double x2 = body.right();
+  const double y2 = body.bottom();
+  const double middle = y1 + bh / 2;
+
+  // The tip: the target, kept on the far side of the tail's edge, on the
+  // table, and for the side seats less steep than 45 degrees.
   QPointF tip = tailTarget(seat, table, nameLabel);
+  switch (edge) {
+    case Edge::Left: tip.setX(std::min(tip.x(), x1 - e)); break;
+    case Edge::Right: tip.setX(std::max(tip.x(), x2 + e)); break;
+    case Edge::Top: tip.setY(std::min(tip.y(), y1 - e)); break;
+    case Edge::Bottom: tip.setY(std::max(tip.y(), y2 + e)); break;
+    case Edge::None: break;
+  }
   tip.setX(std::clamp(tip.x(), 1.0, std::max(1.0, w - 1)));
   tip.setY(std::clamp(tip.y(), 1.0, std::max(1.0, h - 1)));
-  shape.tip = tip;
-  const QPointF centre = body.center();
-  const double nx = (tip.x() - centre.x()) / std::max(1.0, bw / 2);
-  const double ny = (tip.y() - centre.y()) / std::max(1.0, bh / 2);
-  enum class Edge { None, Top, Right, Bottom, Left };
-  Edge edge = Edge::None;
-  if (!body.contains(tip)) {
-    if (std::abs(nx) >= std::abs(ny)) {
-      edge = nx < 0 ? Edge::Left : Edge::Right;
-    } else {
-      edge = ny < 0 ? Edge::Top : Edge::Bottom;
-    }
+  if (side) {
+    const double across = std::abs(tip.x() - (edge == Edge::Left ? x1 : x2));
+    const double down = tip.y() - middle;
+    if (std::abs(down) >= across) tip.setY(middle + (down < 0 ? -1 : 1) * kSideSlope * across);
   }
-  const bool side = edge == Edge::Left || edge == Edge::Right;
-  const double straight = (side ? bh : bw) - 2 * radius;
-  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, straight * 0.9);
-  if (e < 1) edge = Edge::None;
-  // The middle of the tail's root on its edge, as near the target as the
-  // straight part allows.
-  const double along = side ? std::clamp(tip.y(), body.top() + radius + e / 2, body.bottom() - radius - e / 2)
-                            : std::clamp(tip.x(), body.left() + radius + e / 2, body.right() - radius - e / 2);
+  shape.tip = tip;
 
   QPolygonF& outline = shape.outline;
   auto arc = [&outline, radius](QPointF c, double fromDegrees) {
@@ -151,7 +163,9 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
       outline << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
     }
   };
-  auto quad = [&outline](QPointF from, QPointF control, QPointF to) {
+  auto quad = [&outline, w, h](QPointF from, QPointF control, QPointF to) {
+    // A control point on the table keeps the whole curve on it.
+    control = QPointF(std::clamp(control.x(), 0.0, w), std::clamp(control.y(), 0.0, h));
     for (int step = 1; step <= kCurveSteps; ++step) {
       const double u = static_cast<double>(step) / kCurveSteps;
       outline << from * ((1 - u) * (1 - u)) + control * (2 * u * (1 - u)) + to * (u * u);
@@ -170,17 +184,16 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
     quad(first, first + out * (toFirst * firstBow), tip);
     quad(tip, second + out * (toSecond * secondBow), second);
   };
-  const double x2 = body.right();
-  const double y2 = body.bottom();
-  // Clockwise from the top left corner.
+  // Clockwise from the top left corner. The top and bottom tails leave at
+  // the right end of their edge, the side tails at the middle of theirs.
   outline << QPointF(x1 + radius, y1);
-  tail(Edge::Top, {along - e / 2, y1}, {along + e / 2, y1}, {0, -1});
+  tail(Edge::Top, {x2 - radius - e, y1}, {x2 - radius, y1}, {0, -1});
   arc({x2 - radius, y1 + radius}, -90);
-  tail(Edge::Right, {x2, along - e / 2}, {x2, along + e / 2}, {1, 0});
+  tail(Edge::Right, {x2, middle - e / 2}, {x2, middle + e / 2}, {1, 0});
   arc({x2 - radius, y2 - radius}, 0);
-  tail(Edge::Bottom, {along + e / 2, y2}, {along - e / 2, y2}, {0, 1});
+  tail(Edge::Bottom, {x2 - radius, y2}, {x2 - radius - e, y2}, {0, 1});
   arc({x1 + radius, y2 - radius}, 90);
-  tail(Edge::Left, {x1, along + e / 2}, {x1, along - e / 2}, {-1, 0});
+  tail(Edge::Left, {x1, middle + e / 2}, {x1, middle - e / 2}, {-1, 0});
   arc({x1 + radius, y1 + radius}, 180);
   return shape;
 }

@@ -177,10 +177,7 @@ void TableWindow::buildMenus() {
   add(help, "Send error info to Brindle Software", TableCommand::SendErrorInfo);
   add(help, "About", TableCommand::About);
   QAction* quick = bar->addAction("Quick Options");
-  connect(quick, &QAction::triggered, this, [this] {
-    const QPoint at = nameLabels_[2]->geometry().bottomLeft();
-    popUpReviewMenu(surface_->mapToGlobal(QPoint(at.x(), optionsButton_->y())));
-  });
+  connect(quick, &QAction::triggered, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
 
   // The "Review Options" pop-up carries the same commands.
   reviewPopup_ = new QMenu("Review Options", this);
@@ -189,7 +186,7 @@ void TableWindow::buildMenus() {
   QMenu* popupFile = reviewPopup_->addMenu("File");
   QMenu* popupView = reviewPopup_->addMenu("View");
   fillFileAndView(popupFile, popupView);
-  add(reviewPopup_, "&Help file", TableCommand::Help);
+  add(reviewPopup_, "Help", TableCommand::Help);
   updateViewChecks();
 }
 
@@ -628,6 +625,10 @@ void TableWindow::setScoreTableChecked(bool checked) {
 }
 
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
+
+QPoint TableWindow::reviewMenuPlace() const {
+  return surface_->mapToGlobal(QPoint(nameLabels_[2]->x(), optionsButton_->y()));
+}
 
 void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
 
@@ -1193,16 +1194,40 @@ void TableWindow::setBiddingMarkers(int seat, bool listener) {
     marker->hide();
     return;
   }
-  // Beside the seat's name (or the human's message line).
-  QRect label = seatLabelRect(seat);
-  QPoint at = seat == 3 ? QPoint(label.left() - marker->width() - 4, label.bottom() + 4)
-                        : QPoint(label.left(), label.bottom() + 4);
-  if (seat == kHumanSeat) at = QPoint(label.right() + 8, label.top() - marker->height());
-  at.setX(std::clamp(at.x(), 0, std::max(0, surface_->width() - marker->width())));
-  at.setY(std::clamp(at.y(), 0, std::max(0, surface_->height() - marker->height())));
-  marker->move(at);
+  marker->move(biddingMarkerPlace(seat, marker->size()));
   marker->show();
   marker->raise();
+  markers_[listener ? 1 : 0]->raise();
+}
+
+QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
+  // Below the computer seats' fans of backs; the human's below the bidding
+  // panel, which stands on the human's trick place, left of that place.
+  constexpr int kSideTop = 2750;                       // twips, above the side fans' last back
+  constexpr double kTopFanLow = 270 + 10 * 4.5 * 4.5;  // twips, the top fan's lowest back
+  constexpr int kTopMiddle = 4530;                     // twips
+  constexpr int kPanelHeight = 2400;                   // twips, the bidding panel's full height
+  const auto round = [](double v) { return static_cast<int>(std::lround(v)); };
+  const int w = marker.width();
+  const int h = marker.height();
+  QPoint at;
+  switch (seat) {
+    case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())}; break;
+    case 2:
+      at = {layout_.x(kTopMiddle) - w / 2, round(kTopFanLow * layout_.scaleY) + round(1.2 * pictures_.back.height())};
+      break;
+    case 3:
+      at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())};
+      break;
+    default: {
+      const QPoint trick = trickPlace(layout_, kHumanSeat);
+      at = {trick.x() - round(1.05 * w), trick.y() + layout_.y(kPanelHeight) + round(0.1 * h)};
+      break;
+    }
+  }
+  at.setX(std::clamp(at.x(), 0, std::max(0, surface_->width() - w)));
+  at.setY(std::clamp(at.y(), 0, std::max(0, surface_->height() - h)));
+  return at;
 }
 
 QRect TableWindow::seatLabelRect(int seat) const {

@@ -70,6 +70,10 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // human may play or lay away.
   void setHumanTurn(HumanTurn turn);
   void setBiddingMarkers(int seat, bool listener);
+  // Where a bidding marker of the given size stands for a seat (1..4), in
+  // the surface's pixels, and the marker itself (listener or speaker).
+  QPoint biddingMarkerPlace(int seat, QSize marker) const;
+  stencilbox::StencilBox* biddingMarker(bool listener) const { return markers_[listener ? 0 : 1]; }
   // The place of a seat's name label (seats 1..3) or message label (4), in
   // the surface's coordinates: where a talk bubble points.
   QRect seatLabelRect(int seat) const;
@@ -87,6 +91,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // form returns when it has closed.
   void popUpReviewMenu(QPoint globalPos);
   void execReviewMenu(QPoint globalPos);
+  // Where "Quick Options" and the end-of-hand window's "&Review" open that
+  // pop-up: the left of the second name label, level with the Options button.
+  QPoint reviewMenuPlace() const;
   // The bids review: the seats' red bid panels with their texts ([seat],
   // empty: no panel), and hiding them again.
   void showBidPanels(const std::array<std::string, 5>& texts);

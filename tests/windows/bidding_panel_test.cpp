@@ -188,13 +188,25 @@ TEST(BiddingPanel, AcceptUpToButtonKeepsTheLimitAboveTheBid) {
     state.bidValue = c.bidValue;
     PanelOnTable p(state);
     p.open(c.sayer, nextValidBid(state, c.bidValue + 2));
-    EXPECT_EQ(p.panel.acceptScrollBar()->value(), nextValidBid(state, c.bidValue + 8));
+    EXPECT_EQ(p.panel.acceptScrollBar()->value(), c.bidValue + 8);
     p.panel.acceptScrollBar()->setValue(c.limit);
     EXPECT_TRUE(p.panel.acceptLabel()->text().startsWith(QString::number(c.limit)));
     QTest::mouseClick(p.panel.acceptButton(), Qt::LeftButton);
     EXPECT_EQ(state.acceptUpToLimit, c.taken ? c.limit : 0) << c.sayer << " " << c.limit;
     EXPECT_EQ(p.panel.isOpen(), !c.taken);
     EXPECT_EQ(state.bidPanelAnswer, 0);
+  }
+}
+
+TEST(BiddingPanel, TheLimitStartsEightAboveTheBidWithoutSnapping) {
+  const std::pair<int, int> cases[] = {{16, 24}, {18, 26}, {20, 28}, {33, 41}, {184, 192}, {190, 192}};
+  for (const auto& [bid, start] : cases) {
+    GameState state;
+    state.bidValue = bid;
+    PanelOnTable p(state);
+    p.open(true, nextValidBid(state, bid + 2));
+    EXPECT_EQ(p.panel.acceptScrollBar()->value(), start) << bid;
+    EXPECT_TRUE(p.panel.acceptLabel()->text().startsWith(QString::number(start))) << bid;
   }
 }
 

@@ -172,17 +172,19 @@ TEST(DeclarationDialog, OkWritesTheGameAndKeepsTheHandBit) {
 TEST(DeclarationDialog, SpitzeIsCheckedAgainstTheHand) {
   struct Case {
     const char* clicks;
-    bool asked;
+    int cardFaces;
     std::string question;
   };
   GameState texts = declarerState(false);
   const Case cases[] = {
-      {"o2 b3", true, texts.text(104) + texts.text(8) + ")!!!!"},  // spades: the seven lies in the skat
-      {"o4 b3", true, texts.text(106) + texts.text(2) + " " + texts.text(1) + " " + texts.text(6) + ")!!!!"},
+      {"o2 b3", 0, texts.text(104) + texts.text(8) + ")!!!!"},  // spades: the seven lies in the skat
+      {"o2 b3", 2, texts.text(104) + texts.text(8) + ")!!!!"},  // the plain suit name with any faces
+      {"o4 b3", 0, texts.text(106) + texts.text(2) + " " + texts.text(1) + " " + texts.text(6) + ")!!!!"},
   };
   for (const Case& c : cases) {
     for (const bool answer : {false, true}) {
       GameState state = declarerState(false);
+      state.cardFaces = c.cardFaces;
       Dialog d(state);
       QString asked;
       d.dialog.confirm = [&](const QString& title, const QString& text) {

@@ -108,6 +108,28 @@ TEST(EndOfHandWindow, EffectsComeToRest) {
   }
 }
 
+// The framed window holds its caption in the middle, not a bare box with the
+// caption at its foot; the circling caption turns round the caption's bottom
+// and stays inside the window.
+TEST(EndOfHandWindow, FramedCaptionEndsAtTheMiddleAndTheCircleTurnsOnIt) {
+  for (const QSize screen : {QSize(640, 480), QSize(1024, 768), QSize(1920, 1080)}) {
+    const ui::LayoutScale layout = ui::layoutForScreen(screen.width(), screen.height());
+    for (const int style : {701, 786, 799}) {
+      Requests requests;
+      EndOfHandWindow window(requests, layout, kFolder, {style, 0});
+      const QRect caption = window.captionRect();
+      EXPECT_NEAR(caption.y() + caption.height(), window.height() / 2, 2) << style;
+      EXPECT_DOUBLE_EQ(window.circleCentre().x(), window.width() / 2.0) << style;
+      EXPECT_DOUBLE_EQ(window.circleCentre().y(), caption.y() + caption.height()) << style;
+      EXPECT_GT(window.circleRadius(), 0) << style;
+      EXPECT_LE(window.circleRadius(), window.height() / 2.0) << screen.width() << " " << style;
+    }
+    Requests requests;
+    EndOfHandWindow picture(requests, layout, kFolder, {0, 0});
+    EXPECT_GT(picture.captionRect().y(), picture.height() / 2);  // low over the picture
+  }
+}
+
 TEST(EndOfHandWindow, TrailColourTogglesEachTurn) {
   Requests requests;
   EndOfHandWindow window(requests, ui::layoutForScreen(640, 480), kFolder, {786, 0});

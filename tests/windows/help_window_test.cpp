@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -177,6 +179,35 @@ TEST(HelpWindowTest, OpensAtATopicInEitherLanguageAndFindsText) {
   closeAllHelp();
   QApplication::processEvents();
   EXPECT_EQ(openHelpWindow(), nullptr);
+}
+
+// Help opened while a modal window is open (the main menu) stands in front
+// of it and takes the mouse; it stays open when that window closes.
+TEST(HelpWindowTest, OpenedOverAModalWindowItTakesInputAndOutlivesIt) {
+  using namespace skat::dialogs;
+  HelpWindow* window = nullptr;
+  {
+    QDialog menu;
+    menu.setModal(true);
+    menu.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &menu);
+    window = openHelp(SKAT_PROGRAM_FOLDER, 0, std::string(help_topic::kGlossary));
+    ASSERT_NE(window, nullptr);
+    window->showTopic(help_topic::kScreenResolution);
+    auto* back = window->findChild<QToolButton*>("helpBack");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->isEnabled());
+    // A click through the window system, which a modal window would block.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, back->mapTo(window, back->rect().center()));
+    EXPECT_EQ(window->currentPage(), "glossary.html");
+    menu.done(QDialog::Accepted);
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(openHelpWindow(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->isWindow());
+  closeAllHelp();
+  QApplication::processEvents();
 }
 
 TEST(HelpWindowTest, MissingHelpGivesAMessageAndNoWindow) {

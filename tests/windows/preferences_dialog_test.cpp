@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <functional>
@@ -111,6 +113,27 @@ TEST(PreferencesDialog, OpensWithTheStoredValuesAndTheMixerVolume) {
   EXPECT_EQ(dialog.timeValue().text(), "10");
   EXPECT_EQ(dialog.volumeSlider().value(), 120);
   EXPECT_EQ(dialog.colourSlider(2).value(), 3);
+}
+
+// The hand's three choices are the trump positions of the View menu, named
+// as there, and store the same handOrder bits; the dialog opens at the top
+// left corner of the screen.
+TEST(PreferencesDialog, HandChoicesAreTheTrumpPositionsAndTheDialogOpensTopLeft) {
+  const char* captions[] = {"Trumps in Standard Position", "Trumps on Left", "Trumps on Right"};
+  for (int index = 0; index < 3; ++index) {
+    Settings settings;
+    settings.handOrder = 16 + 1;  // a kept bit and low cards on the left
+    FakeMixer mixer;
+    const TextTable texts = numberedTexts();
+    PreferencesDialog dialog(settings, texts, kLayout, SKAT_PROGRAM_FOLDER, nullptr, mixer.access());
+    EXPECT_EQ(dialog.handButtons().button(index)->text(), captions[index]);
+    EXPECT_FALSE(dialog.handButtons().button(index)->toolTip().isEmpty());
+    dialog.handButtons().button(index)->click();
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), dialog.screen()->availableGeometry().topLeft());
+    dialog.pressContinue();
+    EXPECT_EQ(settings.handOrder, 16 + 2 * index + 1) << captions[index];
+  }
 }
 
 TEST(PreferencesDialog, NamesAreTrimmedFreedOfCommasAndNeverEmpty) {

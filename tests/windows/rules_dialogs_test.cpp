@@ -129,6 +129,22 @@ TEST(PlayingRulesDialog, ChangedFacesAskForARestartAndAreStoredEitherWay) {
   EXPECT_EQ(unchanged.playerNames[kHumanSeat], "G69");
 }
 
+TEST(PlayingRulesDialog, TheRestartIsAskedInTheLanguageBeforeTheChange) {
+  const TextTable texts = numberedTexts();
+  for (const int before : {0, 1}) {
+    Settings settings;
+    settings.language = before;
+    ScriptedBoxes boxes;
+    PlayingRulesDialog dialog(settings, texts, kLayout, false);
+    dialog.setMessageBoxes(boxes);
+    click(dialog.faceButtons(), 2);
+    click(dialog.languageButtons(), 1 - before);
+    dialog.pressContinue();
+    EXPECT_EQ(boxes.lastText(), before == 0 ? "T113" : "G113");
+    EXPECT_EQ(settings.language, 1 - before);
+  }
+}
+
 TEST(PlayingRulesDialog, MidHandTheKontraOfTheHandAndItsSeatsAreLeftAlone) {
   GameState state;
   state.kontraState = 3;  // Kontra and Re said in the hand in play
@@ -297,6 +313,18 @@ TEST(BiddingRulesDialog, ShowsTheStoredStrengthsAndLeavesTheFileAloneWhenNothing
     EXPECT_EQ(fileText(path), before) << what;
     EXPECT_TRUE(boxes.shown.empty()) << what;
   }
+}
+
+TEST(BiddingRulesDialog, HeadingsKeepTheirBlanks) {
+  Settings settings;
+  SeatStrengths strengths{};
+  BiddingRulesDialog dialog(settings, strengths, kLayout);
+  QStringList headings;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) headings << label->text();
+  const QString null = "You can control the enthusiasm with which the computer players bid Null." + QString(29, ' ') +
+                       "Do you want them to bid Null :";
+  EXPECT_TRUE(headings.contains(null));
+  EXPECT_TRUE(headings.contains("Your opponent's bidding style can be altered to match your own.    They can be"));
 }
 
 TEST(BiddingRulesDialog, ChangedStrengthsAreWrittenAndReadBack) {

@@ -169,6 +169,13 @@ TEST_F(ScoreTableFixture, TheHumansMatadorColumnIsMarked) {
   state.handSuit[3][kHumanSeat] = kHearts;
   ScoreTableWindow window(state, layout, kFolder);
   EXPECT_EQ(window.yourPointsColumn(), 1);
+  // A third of a cell wide, a quarter of a cell into the column, six cells high.
+  const sheets::ScoreGrid grid;
+  const QRectF frame = window.yourPointsFrame();
+  const QPointF cell = window.toWindow(QPointF(grid.cellW, grid.cellH)) - window.toWindow(QPointF(0, 0));
+  EXPECT_NEAR(frame.width(), cell.x() / 3, 0.5);
+  EXPECT_NEAR(frame.height(), 6 * cell.y(), 0.5);
+  EXPECT_NEAR(frame.left(), window.toWindow(QPointF(grid.columnLeft(1) + grid.cellW / 4, 0)).x(), 0.5);
 }
 
 TEST_F(ScoreTableFixture, AMissingPictureStillWorks) {

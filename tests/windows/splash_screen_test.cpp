@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "dialog_test_support.h"
+
 namespace skat::dialogs {
 namespace {
 
@@ -25,6 +27,26 @@ TEST(SplashScreen, AKeyDoesTheSameAndTheCornersAreRounded) {
   splash.show();
   QTest::keyClick(&splash, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 3 * kSplashTickMs));
+}
+
+TEST(SplashScreen, FewerThan256ColoursAreToldOnceWhenItShows) {
+  for (const int bits : {4, 8, 24}) {
+    testing::ScriptedBoxes boxes;
+    SplashScreen splash(SKAT_PROGRAM_FOLDER);
+    splash.setMessageBoxes(boxes);
+    splash.setScreenDepth(bits);
+    splash.show();
+    QTest::qWait(20);
+    if (bits < 8) {
+      ASSERT_EQ(boxes.shown.size(), 1u) << bits;
+      EXPECT_EQ(boxes.shown[0].title, "but you can still play with 16 colours");
+      EXPECT_EQ(boxes.shown[0].text, "This game works best with 256 colours or more in your screen colour palette.");
+      EXPECT_EQ(boxes.shown[0].icon, NoticeIcon::Information);
+      EXPECT_TRUE(splash.timerRunning());
+    } else {
+      EXPECT_TRUE(boxes.shown.empty()) << bits;
+    }
+  }
 }
 
 }  // namespace

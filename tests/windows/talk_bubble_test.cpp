@@ -50,6 +50,55 @@ TEST(TalkBubble, StaysOnTheTableAndReachesTheSpeaker) {
   }
 }
 
+// Each seat's tail leaves its own edge: the left seat's the left edge and
+// the right seat's the right edge, both from the middle and less steep than
+// 45 degrees; the top seat's the right end of the top edge, 20 pixels or more
+// right of its name; the human's the right end of the bottom edge.
+TEST(TalkBubble, EachSeatsTailLeavesItsOwnEdge) {
+  const QSize sizes[] = {{640, 480}, {1024, 768}, {1366, 768}, {1920, 1080}};
+  for (const QSize& size : sizes) {
+    const ui::LayoutScale layout = ui::layoutForScreen(size.width(), size.height());
+    for (int seat = 1; seat <= 4; ++seat) {
+      const QRect label = nameLabel(seat, size);
+      const BubbleShape shape = bubbleShape(seat, size, label, QSize(120, 60), layout);
+      const QRectF body(shape.body);
+      QPolygonF tail;  // the outline's points outside the body
+      for (const QPointF& p : shape.outline)
+        if (!body.adjusted(-0.5, -0.5, 0.5, 0.5).contains(p)) tail << p;
+      ASSERT_FALSE(tail.isEmpty()) << size.width() << " seat " << seat;
+      const QRectF around = tail.boundingRect();
+      const std::string where = std::to_string(size.width()) + " seat " + std::to_string(seat);
+      switch (seat) {
+        case 1:
+        case 3: {
+          if (seat == 1) {
+            EXPECT_LE(around.right(), body.left() + 0.5) << where;
+          } else {
+            EXPECT_GE(around.left(), body.right() - 0.5) << where;
+          }
+          const double across = std::abs(shape.tip.x() - (seat == 1 ? body.left() : body.right()));
+          EXPECT_LT(std::abs(shape.tip.y() - body.center().y()), across + 0.5) << where;
+          break;
+        }
+        case 2:
+          EXPECT_LE(around.bottom(), body.top() + 0.5) << where;
+          EXPECT_GE(shape.outline[1].x(), label.right() + 20) << where;  // the tail's root, clockwise first
+          break;
+        default:
+          EXPECT_GE(around.top(), body.bottom() - 0.5) << where;
+          // The root sits at the bubble's right end, clear of the message
+          // in the middle below the bubble.
+          for (const QPointF& p : tail) {
+            if (p.y() <= body.bottom() + 10) {
+              EXPECT_GT(p.x(), body.center().x()) << where;
+            }
+          }
+          break;
+      }
+    }
+  }
+}
+
 TEST(TalkBubble, LabelStraightAboveBesideOrBehindTheBubble) {
   const QSize size(640, 480);
   const ui::LayoutScale layout = ui::layoutForScreen(640, 480);

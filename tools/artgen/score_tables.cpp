@@ -21,11 +21,16 @@ void text(QPainter& p, Face face, const QString& s, double cx, double cy, double
   p.drawPath(emText(face, s, cx, cy, h, maxWidth));
 }
 
-// Text whose baseline starts at (x, y), letters `size` pixels high (em).
-void leftText(QPainter& p, Face face, const QString& s, double x, double y, double size, const QColor& colour) {
+// Text whose baseline starts at (x, y), letters `size` pixels high (em);
+// `maxWidth` (when above 0) makes the letters smaller until the text fits.
+void leftText(QPainter& p, Face face, const QString& s, double x, double y, double size, const QColor& colour,
+              double maxWidth = 0) {
+  QPainterPath path = textPath(face, s, size);
+  const double width = path.boundingRect().right();
+  if (maxWidth > 0 && width > maxWidth) path = textPath(face, s, size * maxWidth / width);
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
-  p.drawPath(textPath(face, s, size).translated(x, y));
+  p.drawPath(path.translated(x, y));
 }
 
 }  // namespace
@@ -81,6 +86,10 @@ QImage renderScoreTable(bool german, int variant) {
   static const char* english[] = {"diamonds", "hearts", "spades", "clubs"};
   static const char* deutsch[] = {"Karo", "Herz", "Pik", "Kreuz"};
   const int base[5] = {9, 10, 11, 12, 24};
+  // The base values stand centred just before the grid; the suit names end
+  // a few pixels left of the widest of them (two digits, some 14 pixels).
+  const double baseCentre = grid.originX - 12;
+  const double nameRoom = baseCentre - 7 - 5 - (card.left() + 26);
   for (int row = 0; row < 5; ++row) {
     const double top = grid.rowTop(row);
     const QRectF rowRect(card.left() + 6, top, grid.columnLeft(4) - card.left() - 6, grid.cellH);
@@ -88,11 +97,11 @@ QImage renderScoreTable(bool german, int variant) {
     const double cy = top + grid.cellH / 2;
     if (row < 4) {
       drawSuit(p, Design::French, row + 1, QPointF(card.left() + 16, cy), 13);
-      leftText(p, Face::Sans, german ? deutsch[row] : english[row], card.left() + 26, cy + 4.5, 13, kInk);
+      leftText(p, Face::Sans, german ? deutsch[row] : english[row], card.left() + 26, cy + 4.5, 13, kInk, nameRoom);
     } else {
       leftText(p, Face::SansBold, "Grand", card.left() + 12, cy + 4.5, 13, kInk);
     }
-    text(p, Face::Sans, QString::number(base[row]), grid.originX - 12, cy, 10, QColor(110, 90, 70));
+    text(p, Face::Sans, QString::number(base[row]), baseCentre, cy, 10, QColor(110, 90, 70));
     for (int c = 0; c < 4; ++c) {
       const int value = (c + variant + 2) * base[row];
       text(p, Face::SansBold, QString::number(value), grid.columnLeft(c) + grid.cellW / 2, cy, 15,
