@@ -114,8 +114,8 @@ struct ProgramRun {
       for (const QLabel* label : table.findChildren<QLabel*>())
         if (label->isVisible()) labels.push_back(label->text().toStdString());
       for (int slot = 1; slot <= kSlots; ++slot) {
-        const int card = cardNumberAt(state, kHumanSeat, slot);
-        if (card != 0 && table.cardPicture(card)->isVisible()) humanCardsShown.push_back(card);
+        const auto* box = table.cardPicture(cardNumberAt(state, kHumanSeat, slot));
+        if (box && box->isVisible()) humanCardsShown.push_back(cardNumberAt(state, kHumanSeat, slot));
       }
       loop.requestEnd();
     }
