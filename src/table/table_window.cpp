@@ -1213,9 +1213,7 @@ QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
   QPoint at;
   switch (seat) {
     case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())}; break;
-    case 2:
-      at = {layout_.x(kTopMiddle) - w / 2, round(kTopFanLow * layout_.scaleY) + round(1.2 * pictures_.back.height())};
-      break;
+    case 2: at = {layout_.x(kTopMiddle) - w / 2, layout_.y(kTopFanLow) + round(1.2 * pictures_.back.height())}; break;
     case 3:
       at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())};
       break;

@@ -36,6 +36,9 @@ TEST(BiddingMarkers, BelowTheFansAndBelowTheBiddingPanel) {
         fanBottom = std::max(fanBottom, backRect.bottom());
       }
       EXPECT_GT(place.top(), fanBottom) << size << " seat " << seat;
+      // Close below the fan, never down by the human's hand.
+      EXPECT_LT(place.top(), fanBottom + back.height()) << size << " seat " << seat;
+      EXPECT_LT(place.bottom(), handPlace(layout, 1).y()) << size << " seat " << seat;
       EXPECT_TRUE(QRect(QPoint(0, 0), table.surface()->size()).contains(place)) << size << " seat " << seat;
     }
     const QRect human(table.biddingMarkerPlace(kHumanSeat, marker), marker);
