@@ -1,8 +1,12 @@
 #include "rules/text_table.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <sstream>
 
 namespace skat {
 
@@ -87,20 +91,54 @@ int firstMissingText(const TextTable& table) {
   return 0;
 }
 
+namespace {
+
+enum class FileRead { Read, CannotOpen, CannotRead, TooLarge };
+
+// Reads the whole of the regular file at `path` into `content`, up to
+// kMaxTextTableBytes. A pipe, a device or a folder is never opened for
+// reading (it could block the start or feed it without end).
+FileRead readWholeFile(const std::string& path, std::string& content) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileRead::CannotOpen;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return FileRead::CannotOpen;
+  }
+  content.resize(kMaxTextTableBytes + 1);  // one more, to tell a longer file
+  std::size_t got = 0;
+  while (got < content.size()) {
+    const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return FileRead::CannotRead;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > kMaxTextTableBytes) return FileRead::TooLarge;
+  content.resize(got);
+  return FileRead::Read;
+}
+
+}  // namespace
+
 TextTableLoad loadTextTable(const std::string& path) {
   TextTableLoad result;
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    result.error = "cannot open the text table " + path;
-    return result;
+  std::string content;
+  switch (readWholeFile(path, content)) {
+    case FileRead::Read: break;
+    case FileRead::CannotOpen: result.error = "cannot open the text table " + path; return result;
+    case FileRead::CannotRead: result.error = "cannot read the text table " + path; return result;
+    case FileRead::TooLarge:
+      result.error = "the text table " + path + " is too large to be the program's text table";
+      return result;
   }
+  std::istringstream in(content);
   result.table = parseTextTable(in);
-  if (in.bad()) {
-    result.error = "cannot read the text table " + path;
-    return result;
-  }
   if (const int missing = firstMissingText(result.table)) {
     result.error =
         "the text table " + path + " is damaged or incomplete (text " + std::to_string(missing) + " is missing)";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -44,8 +45,12 @@ struct TextTableLoad {
   TextTable table;
 };
 
-// Opens and reads the text table file (the installation's "33.crd"). A
-// file that lacks a text the program reads is refused like a missing one.
+// The most the text table file may hold: the installed one is far smaller.
+inline constexpr std::size_t kMaxTextTableBytes = 256 * 1024;
+
+// Opens and reads the text table file (the installation's "33.crd"). Only a
+// regular file of at most kMaxTextTableBytes is read. A file that lacks a
+// text the program reads is refused like a missing one.
 TextTableLoad loadTextTable(const std::string& path);
 
 // The file name of the text table in the program folder.

@@ -17,13 +17,22 @@ HandRecord recordOfCurrentHand(const GameState& state) {
   HandRecord record;
   record.middlehandSeat = state.middlehandSeat;
   record.hands = state.dealtHands;
-  // In the end-of-hand review entries 1..4 already hold the scores after the
-  // hand and 5..8 those before it: the record starts one group later.
-  const int shift = state.tableMode == kModeReviewMenuOpen ? 4 : 0;
+  // While a hand is played, entries 1..4 hold the running scores and 5..8
+  // the scores after the deal before. In the end-of-hand review the history
+  // has already moved on by the finished hand: 1..4 and 5..8 both hold the
+  // scores after it, and 9..12 those before it. The record keeps the history
+  // as it stood while the hand was played, so that a replay starts from the
+  // scores before the hand and counts it once.
+  const bool review = state.tableMode == kModeReviewMenuOpen || state.tableMode == kModeReviewAgain;
+  const int shift = review ? 4 : 0;
   for (int entry = 1; entry <= kRecordScoreEntries; ++entry) {
-    const int source = entry + shift;
+    const int source = review && entry <= kSeats ? entry + 8 : entry + shift;
     record.scoreHistory[entry] = source <= kScoreHistorySize ? state.scoreHistory[source] : 0;
   }
+  // A hand that opened a series follows the series-end mark: it was played
+  // from scores of 0.
+  if (review && state.scoreHistory[9] == kSeriesEndMark)
+    for (int seat = 1; seat <= kSeats; ++seat) record.scoreHistory[seat] = 0;
   record.sitOutSeat = state.sitOutSeat;
   record.dealCount = state.dealCount;
   return record;

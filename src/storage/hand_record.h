@@ -41,9 +41,10 @@ struct HandRecord {
 };
 
 // The record of the hand in progress: the hands as dealt, the middlehand, the
-// sit-out seat, the deal counter and the newest 40 score entries. Saved from
-// the end-of-hand review (tableMode 3), it keeps the scores as they stood
-// before the hand, so that loading it replays the hand from the same scores.
+// sit-out seat, the deal counter and the newest 40 score entries. Taken in
+// the end-of-hand review (tableMode 3 or 4), when the scores have already
+// moved on by the hand, it keeps the history as it stood while the hand was
+// played, so that loading it replays the hand from the same scores.
 HandRecord recordOfCurrentHand(const GameState& state);
 
 HandRecordBytes encodeHandRecord(const HandRecord& record);

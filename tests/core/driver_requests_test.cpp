@@ -42,6 +42,35 @@ TEST(LoadHand, ReplayRecordRestartsTheSameDealFromItsBidding) {
   EXPECT_FALSE(h.logged("load dialog"));
 }
 
+TEST(LoadHand, ReplayFromTheEndOfHandReviewCountsTheHandOnce) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  h.state.dealCount = 5;
+  for (int seat = 1; seat <= kSeats; ++seat) h.state.scoreHistory[seat] = h.state.scoreHistory[seat + 4] = 10 * seat;
+  h.bids = {test::offer(18), test::offer(18)};  // the human declares, and again in the replay
+  bool replayed = false;
+  h.table.onHumanTurn = [&h, &replayed, inner = h.table.onHumanTurn](HumanTurn turn) {
+    if (turn == HumanTurn::EndOfHand && !replayed) {
+      // "Replay This Hand" from the review menu, which then closes.
+      replayed = true;
+      h.state.tableMode = kModeReviewMenuOpen;
+      keepHandForReplay(h.state);
+      h.state.loadRequested = true;
+      h.state.tableMode = kModeReviewAgain;
+    }
+    inner(turn);
+  };
+  EXPECT_FALSE(h.playDealInPlace());
+  EXPECT_EQ(h.state.scoreHistory[4], 40);  // back to the scores before the hand
+  EXPECT_EQ(h.state.dealCount, 5);
+  ASSERT_TRUE(h.playDealInPlace());
+  const int once = h.state.scoreHistory[4] - 40;
+  EXPECT_GT(once, 0);
+  EXPECT_EQ(h.state.scoreHistory[8], 40 + once);
+  EXPECT_EQ(h.state.scoreHistory[12], 40);
+  EXPECT_EQ(h.state.dealCount, 6);
+}
+
 TEST(LoadHand, TheLoadedHandIsDrawnWholeBeforeItsBidding) {
   DriverHarness h;
   h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/self_play.h"
+#include "rules/text_table.h"
 #include "sound/wave_file.h"
 #include "storage/hand_record.h"
 #include "storage/scroll_outline.h"
@@ -51,6 +52,7 @@ const Reader kReaders[] = {
     {"the strength file", [](const std::string& path) { return readStrengthFile(path).problem.has_value(); }},
     {"the scroll outline", [](const std::string& path) { return !readScrollOutline(path); }},
     {"a wave file", [](const std::string& path) { return !readWaveFile(path); }},
+    {"the text table", [](const std::string& path) { return !loadTextTable(path).ok; }},
 };
 
 TEST(FileRead, APipeADeviceAndAFolderAreRefusedAtOnce) {
@@ -72,6 +74,8 @@ TEST(FileRead, AHugeFileIsReadOnlyAsFarAsItsKindOfFileGoes) {
   EXPECT_FALSE(readHandRecordFile(dir.file("hand")));
   writeHugeFile(dir.file("sound"), "RIFF", kHuge);
   EXPECT_FALSE(readWaveFile(dir.file("sound")));
+  writeHugeFile(dir.file("texts"), "1,", kHuge);  // one endless line
+  EXPECT_FALSE(loadTextTable(dir.file("texts")).ok);
 
   // ... and read from its start where a first line is all that counts.
   writeHugeFile(dir.file("strength"), "expert\n", kHuge);

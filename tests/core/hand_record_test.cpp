@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "driver/deal.h"
 #include "driver/load_hand.h"
+#include "support/driver_harness.h"
 #include "support/hand_builder.h"
 #include "support/temp_dir.h"
 
@@ -96,14 +99,48 @@ TEST(HandRecord, FourPlayerHandLoadsIntoThreePlayerGame) {
   EXPECT_EQ(test::handString(loaded, 2), "");
 }
 
+// A hand settled through the driver: the record taken in the end-of-hand
+// review is the record of the hand as it was played, in the middle of a
+// series and as the first hand after a series ended.
 TEST(HandRecord, SavedInTheEndOfHandReviewKeepsTheScoresBeforeTheHand) {
-  GameState state = dealtState(3, 5);
-  state.scoreHistory = {};
-  state.scoreHistory[4] = 72;  // after the hand
-  state.scoreHistory[8] = 36;  // before it
-  state.tableMode = kModeReviewMenuOpen;
-  const HandRecord record = recordOfCurrentHand(state);
-  EXPECT_EQ(record.scoreHistory[4], 36);
+  for (const bool opensSeries : {false, true}) {
+    test::DriverHarness h;
+    h.setDeal(1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 C7", "CJ SJ HJ DJ CA CT CK HA SA DA",
+              "D7 S7");
+    h.bids.push_back(test::offer(18));  // the human declares and wins
+    h.state.seriesEnd = 96;
+    h.state.dealCount = 3;
+    const int scores[][4] = {{48, 0, -23, 96}, {12, 0, 36, -24}};
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      h.state.scoreHistory[seat] = h.state.scoreHistory[seat + 4] = scores[0][seat - 1];
+      h.state.scoreHistory[seat + 8] = scores[1][seat - 1];
+    }
+    if (opensSeries) {
+      h.state.scoreHistory[1] = kSeriesEndMark;
+      for (int i = kScoreHistorySize - 4; i >= 1; --i) h.state.scoreHistory[i + 4] = h.state.scoreHistory[i];
+      for (int seat = 1; seat <= kSeats; ++seat) h.state.scoreHistory[seat] = 0;
+    }
+    std::optional<HandRecordBytes> inPlay;
+    std::optional<HandRecordBytes> inReview;
+    h.table.onHumanTurn = [&h, &inPlay, &inReview, inner = h.table.onHumanTurn](HumanTurn turn) {
+      if (turn == HumanTurn::Bid) inPlay = encodeHandRecord(recordOfCurrentHand(h.state));
+      if (turn == HumanTurn::EndOfHand) {
+        for (int mode : {kModeReviewMenuOpen, kModeReviewAgain}) {
+          h.state.tableMode = mode;
+          const HandRecordBytes record = encodeHandRecord(recordOfCurrentHand(h.state));
+          EXPECT_TRUE(!inReview || *inReview == record) << mode;
+          inReview = record;
+        }
+        h.state.tableMode = kModePlaying;  // the window closes
+      }
+      inner(turn);
+    };
+    ASSERT_TRUE(h.playDealInPlace()) << opensSeries;
+    ASSERT_TRUE(inPlay && inReview) << opensSeries;
+    EXPECT_GT(h.state.scoreHistory[4], opensSeries ? 0 : 96) << "the hand was scored";
+    EXPECT_EQ(*inReview, *inPlay) << opensSeries;
+    EXPECT_EQ(decodeHandRecord(*inReview).scoreHistory[4], opensSeries ? 0 : 96) << opensSeries;
+  }
 }
 
 TEST(HandRecord, DamagedRecordsAreRefusedBeforeAnythingIsApplied) {

@@ -79,6 +79,21 @@ TEST(TextTable, AnEmptyCutOrForeignFileIsRefusedWithItsName) {
   }
 }
 
+TEST(TextTable, AFileIsReadUpToItsBound) {
+  test::TempDir dir;
+  const std::string path = dir.file("33.crd");
+  // A complete table, padded to the bound after its end line, is read.
+  std::string content = completeTable();
+  content += std::string(kMaxTextTableBytes - content.size(), 'x');
+  test::writeFile(path, content);
+  EXPECT_TRUE(loadTextTable(path).ok);
+  // One byte more, here one endless line, and it is refused with its name.
+  test::writeFile(path, content + "x");
+  const TextTableLoad tooLong = loadTextTable(path);
+  EXPECT_FALSE(tooLong.ok);
+  EXPECT_NE(tooLong.error.find(path), std::string::npos) << tooLong.error;
+}
+
 TEST(TextTable, SeatVerbAddressesTheHuman) {
   GameState state;
   state.textTable = parse("98, has,hat\n99, have,hast\n");
