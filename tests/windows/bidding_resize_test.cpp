@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -133,6 +134,17 @@ TEST(BiddingResize, PanelAndBubbleOpenedAfterAResizeUseTheNewLayout) {
     EXPECT_EQ(panelPlaces(f.panel()), panelPlaces(freshPanel)) << "seat " << c.seat;
     EXPECT_EQ(f.bubble().geometry(), freshBubble.geometry()) << "seat " << c.seat;
   }
+}
+
+TEST(BiddingResize, TheBidLineReadsWholeInTheLargerFont) {
+  BiddingOnTable f;
+  f.resizeTo(800, 600);
+  f.table.setBidLine("You bid 20", TableDisplay::BidLineColour::Normal);
+  f.resizeTo(1280, 1024);
+  const auto* line = f.table.surface()->findChild<QLabel*>("bidLine");
+  ASSERT_NE(line, nullptr);
+  EXPECT_GE(line->width(), line->sizeHint().width());
+  EXPECT_GE(line->height(), line->sizeHint().height());
 }
 
 }  // namespace
