@@ -132,6 +132,8 @@ void QtWindows::makeTableWindows() {
   connect(&table_, &table::TableWindow::layoutChanged, this, [this] {
     replayPanel_->applyLayout(table_.layout(), table_.pictures());
     scoreCard_->applyLayout(table_.layout());
+    panel_->applyLayout(table_.layout(), biddingPanelAnchor());
+    bubble_->applyLayout(table_.layout(), table_.seatLabelRect(bubble_->seat()));
   });
 }
 
@@ -148,7 +150,7 @@ void QtWindows::showBiddingPanel(const PanelSetup& setup) {
   panelSetup.bidScroll = setup.bidScroll;
   panelSetup.acceptRowVisible = setup.acceptRowVisible;
   panelSetup.acceptButtonCaption = setup.acceptButtonCaption;
-  panel_->open(panelSetup, table::trickPlace(table_.layout(), kHumanSeat).y());
+  panel_->open(panelSetup, biddingPanelAnchor());
   if (scoreTable_) {
     scoreTable_->setBiddingPanelOpen(true);
     // With "Show the score table" checked the score table comes with the panel.
@@ -159,6 +161,8 @@ void QtWindows::showBiddingPanel(const PanelSetup& setup) {
     }
   }
 }
+
+int QtWindows::biddingPanelAnchor() const { return table::trickPlace(table_.layout(), kHumanSeat).y(); }
 
 void QtWindows::closeBiddingPanel() {
   if (panel_) panel_->close();

@@ -117,6 +117,8 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   ComputerStrengths* strengths_ = nullptr;
   // Made once the table is laid out (they scale with it).
   void makeTableWindows();
+  // The top of the human's trick mark: the bidding panel's top edge.
+  int biddingPanelAnchor() const;
   void applyReplayToolTips();
   void reviewBids();
   void cardSummary();

@@ -183,13 +183,34 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   buttons_[kBidOffer]->setEnabled(true);
   buttons_[4]->setEnabled(true);
 
+  anchorTop_ = anchorTop;
+  placePanel();
+  showAcceptValue(limit);
+  show();
+  raise();
+  (setup.humanIsSayer ? buttons_[kBidOffer] : buttons_[kBidYes])->setFocus();
+  update();
+}
+
+void BiddingPanel::applyLayout(const ui::LayoutScale& layout, int anchorTop) {
+  layout_ = layout;
+  anchorTop_ = anchorTop;
+  placeControls();
+  if (!isVisible()) return;
+  placePanel();
+  // The limit's words fitted anew to the label's new width.
+  setAcceptLabel(acceptLabel_->text());
+  update();
+}
+
+void BiddingPanel::placePanel() {
   // The panel's width follows the role (the same margin on both sides); a
   // panel without the accept-up-to row is one row high, its bottom edge
   // where the full panel's would be.
-  const QRect lastButton = setup.humanIsSayer ? scaled(layout_, kOfferButton) : scaled(layout_, kYesButton);
+  const QRect lastButton = setup_.humanIsSayer ? scaled(layout_, kOfferButton) : scaled(layout_, kYesButton);
   const int width = lastButton.right() + 1 + layout_.x(kPassButton.left);
   const QRect bidRow = scaled(layout_, kBidScroll);
-  const int height = setup.acceptRowVisible ? fullHeight_ : 2 * bidRow.top() + bidRow.height();
+  const int height = setup_.acceptRowVisible ? fullHeight_ : 2 * bidRow.top() + bidRow.height();
   // The accept-up-to row is centred in the panel (the speaker's panel is
   // wider than the row's picture).
   const int hearerWidth = scaled(layout_, kYesButton).right() + 1 + layout_.x(kPassButton.left);
@@ -202,14 +223,9 @@ void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   buttons_[4]->setGeometry(scaled(layout_, kAcceptButton).translated(shift, 0));
   acceptScroll_->setGeometry(scaled(layout_, kAcceptScroll).translated(shift, 0));
   acceptText_->setGeometry(scaled(layout_, kAcceptText, textFactor(layout_)).translated(shift, 0));
-  showAcceptValue(limit);
   const int tableWidth = parentWidget() ? parentWidget()->width() : layout_.widthPixels();
-  setGeometry(tableWidth / 2 - width / 2, anchorTop + fullHeight_ - height, width, height);
+  setGeometry(tableWidth / 2 - width / 2, anchorTop_ + fullHeight_ - height, width, height);
   shapePanel();
-  show();
-  raise();
-  (setup.humanIsSayer ? buttons_[kBidOffer] : buttons_[kBidYes])->setFocus();
-  update();
 }
 
 void BiddingPanel::shapePanel() {

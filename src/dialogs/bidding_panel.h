@@ -8,6 +8,9 @@
 // - The panel's buttons write bidPanelAnswer (packBidAnswer) or
 //   acceptUpToLimit and close the panel; the driver polls these.
 // - close() when the bidding ends or a request was served; isOpen() tells.
+// - applyLayout(layout, anchorTop) when the table was laid out anew: a panel
+//   that shows is placed and sized again at once, keeping its values; one
+//   opened later uses the new layout.
 // - handleKey(key) for the bidding keys pressed in the table itself (the
 //   panel handles them itself while it has the focus); only while the table
 //   is in its dealing and bidding mode.
@@ -60,6 +63,9 @@ class BiddingPanel : public QWidget {
   // panel without the accept-up-to row keeps the same bottom edge.
   void open(const BiddingPanelSetup& setup, int anchorTop);
   void close();
+  // The table's new layout and the new top of the human's trick mark.
+  void applyLayout(const ui::LayoutScale& layout, int anchorTop);
+  const ui::LayoutScale& layout() const { return layout_; }
   bool isOpen() const { return isVisible(); }
 
   // A bidding key (Qt::Key_O, _A, _P, _Y, _J) in the table's language; true
@@ -98,6 +104,9 @@ class BiddingPanel : public QWidget {
   void showAcceptValue(int value);
   void setAcceptLabel(const QString& text);
   void placeControls();
+  // The panel's size and place on the table, and the accept-up-to row's
+  // controls, for the role and the layout.
+  void placePanel();
   void shapePanel();
 
   GameState& state_;
@@ -116,6 +125,7 @@ class BiddingPanel : public QWidget {
   int previousAccept_ = 0;
   bool settingValue_ = false;
   int fullHeight_ = 0;
+  int anchorTop_ = 0;
 };
 
 }  // namespace skat::dialogs

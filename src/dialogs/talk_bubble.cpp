@@ -212,30 +212,46 @@ TalkBubble::TalkBubble(const ui::LayoutScale& layout, QWidget* table) : QWidget(
 }
 
 void TalkBubble::showBubble(int seat, const QString& text, const QRect& nameLabel, double displayDelay) {
-  const QSize table = parentWidget() ? parentWidget()->size() : QSize(layout_.widthPixels(), layout_.heightPixels());
-  const QFontMetrics metrics(bubbleFont(layout_));
-  const double t = textFactor(layout_);
-  const int textWidth = metrics.horizontalAdvance("AA" + text);
-  int width = textWidth <= kMinWidth * t ? static_cast<int>(kMinWidth * t) : textWidth + static_cast<int>(kTextPadding);
-  width = std::min(width, bubbleMaxWidth(seat, table, nameLabel));
-  // A text too long for one line wraps and makes the bubble taller.
-  const int textRoom = std::max(1, width - 2 * kLabelInset);
-  const int textHeight =
-      metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text).height();
-  const int height = std::max(static_cast<int>(kBodyHeight * layout_.scaleY), textHeight + metrics.height());
-
-  shape_ =
-      bubbleShape(seat == kHumanSeatNumber ? kHumanSeatNumber : seat, table, nameLabel, QSize(width, height), layout_);
-  const QRect bounds = shape_.outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-  setGeometry(bounds);
-  setMask(polygonRegion(shape_.outline.translated(-bounds.topLeft()).toPolygon(), bounds.width(), bounds.height()));
+  seat_ = seat;
+  text_ = text;
+  nameLabel_ = nameLabel;
   label_->setText(text);
-  label_->setGeometry(shape_.body.translated(-bounds.topLeft()).adjusted(kLabelInset, 0, -kLabelInset, 0));
+  placeBubble();
   open_ = true;
   show();
   raise();
   update();
   timer_.start(bubbleMilliseconds(displayDelay));
+}
+
+void TalkBubble::applyLayout(const ui::LayoutScale& layout, const QRect& nameLabel) {
+  layout_ = layout;
+  label_->setFont(bubbleFont(layout_));
+  nameLabel_ = nameLabel;
+  if (!open_) return;
+  placeBubble();
+  update();
+}
+
+void TalkBubble::placeBubble() {
+  const QSize table = parentWidget() ? parentWidget()->size() : QSize(layout_.widthPixels(), layout_.heightPixels());
+  const QFontMetrics metrics(bubbleFont(layout_));
+  const double t = textFactor(layout_);
+  const int textWidth = metrics.horizontalAdvance("AA" + text_);
+  int width = textWidth <= kMinWidth * t ? static_cast<int>(kMinWidth * t) : textWidth + static_cast<int>(kTextPadding);
+  width = std::min(width, bubbleMaxWidth(seat_, table, nameLabel_));
+  // A text too long for one line wraps and makes the bubble taller.
+  const int textRoom = std::max(1, width - 2 * kLabelInset);
+  const int textHeight =
+      metrics.boundingRect(QRect(0, 0, textRoom, 10000), Qt::TextWordWrap | Qt::AlignCenter, text_).height();
+  const int height = std::max(static_cast<int>(kBodyHeight * layout_.scaleY), textHeight + metrics.height());
+
+  shape_ = bubbleShape(seat_ == kHumanSeatNumber ? kHumanSeatNumber : seat_, table, nameLabel_, QSize(width, height),
+                       layout_);
+  const QRect bounds = shape_.outline.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+  setGeometry(bounds);
+  setMask(polygonRegion(shape_.outline.translated(-bounds.topLeft()).toPolygon(), bounds.width(), bounds.height()));
+  label_->setGeometry(shape_.body.translated(-bounds.topLeft()).adjusted(kLabelInset, 0, -kLabelInset, 0));
 }
 
 void TalkBubble::closeBubble() {

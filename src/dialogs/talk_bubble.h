@@ -8,7 +8,10 @@
 // the speaking seat's name label in the table's pixels; for the human (seat
 // 4) it is the human's message label, and the tail points at the bottom of
 // the table. closeBubble() closes it at once (a request from the review menu
-// that reviewMenuRequested asked the table to open).
+// that reviewMenuRequested asked the table to open). applyLayout(layout,
+// nameLabel) after the table was laid out anew: a bubble that shows is
+// shaped and placed again at once for the new size, its time running on; one
+// shown later uses the new layout.
 #pragma once
 
 #include <QPolygonF>
@@ -47,6 +50,10 @@ class TalkBubble : public QWidget {
   void showBubble(int seat, const QString& text, const QRect& nameLabel, double displayDelay);
   void closeBubble();
   bool isOpen() const { return open_; }
+  // The table's new layout and the speaking seat's label in it.
+  void applyLayout(const ui::LayoutScale& layout, const QRect& nameLabel);
+  // The seat whose words show (or showed last).
+  int seat() const { return seat_; }
 
   const BubbleShape& shape() const { return shape_; }
 
@@ -59,7 +66,13 @@ class TalkBubble : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Shapes the bubble for its seat, text and label and places it.
+  void placeBubble();
+
   ui::LayoutScale layout_;
+  int seat_ = 0;
+  QString text_;
+  QRect nameLabel_;
   QLabel* label_ = nullptr;
   QTimer timer_;
   BubbleShape shape_;

@@ -353,6 +353,7 @@ void TableWindow::placeControls() {
     }
   bidLabel_->setFont(ui::programFont(FontFace::TimesNewRoman, l.fontPixels(9.75, l.scaleX), {true, true}));
   bidLabel_->move(l.x(kBidLabelPlace.x), l.y(kBidLabelPlace.y));
+  bidLabel_->adjustSize();  // the line as it reads, in the new font
   const QFont keyFont = ui::programFont(FontFace::MsSerif, l.fontPixels(6.75));
   for (auto* label : fKeyLabels_) label->setFont(keyFont);
   for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->setFont(keyFont);
