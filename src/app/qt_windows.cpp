@@ -349,6 +349,10 @@ void QtWindows::applyPendingSeating() {
   if (!pendingSeatingSet_) return;
   pendingSeatingSet_ = false;
   dialogs::applySeating(state_, {pendingPlayerCount_, pendingNeverSitOut_});
+  // The end of the hand wrote the settings with the seating it was played
+  // with; the file gets the new one back, so that it is kept when the
+  // program ends before the next hand is over.
+  saveSettings();
 }
 
 void QtWindows::saveHand() {

@@ -5,7 +5,9 @@
 // end; only the new process itself is left out.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,7 +18,9 @@
 #include "app/qt_event_loop.h"
 #include "app/qt_windows.h"
 #include "app/series_keeping.h"
+#include "dialogs/end_of_hand_window.h"
 #include "dialogs/main_menu.h"
+#include "dialogs/playing_rules_dialog.h"
 #include "driver/deal.h"
 #include "driver/game_loop.h"
 #include "driver/hand_saving.h"
@@ -241,6 +245,46 @@ TEST(ProgramRestart, ADamagedKeptSeriesIsReportedOnceAndNotOffered) {
   EXPECT_NE(next.messages[0].find(kKeptSeriesFile), std::string::npos);
   EXPECT_FALSE(fileExists(data + kKeptSeriesFile));
   EXPECT_EQ(next.state.dealCount, 1);
+}
+
+// Three players chosen during a hand: the end of the hand writes the
+// settings with the four it was played with, and the new count, which the
+// next deal uses, is written again when the end-of-hand window closes, so
+// that the next start still plays with three.
+TEST(ProgramRestart, ThePlayerCountChosenDuringAHandIsKeptOnceTheHandIsOver) {
+  test::TempDir home;
+  const std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
+  GameState state;
+  ASSERT_TRUE(readSettings(data + kSettingsFile, state).notices.empty());
+  ASSERT_EQ(state.playerCount, 4);
+  state.dealCount = 3;
+  state.tableMode = kModePlaying;
+  TurningLoop loop;
+  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
+  QtWindows windows(state, table, loop, setupFor(data), nullptr);
+  QTimer player;
+  player.setInterval(10);
+  QObject::connect(&player, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* rules = qobject_cast<dialogs::PlayingRulesDialog*>(modal)) {
+      rules->playerButtons().button(0)->click();  // 3 Players
+      rules->pressContinue();
+    } else if (auto* window = qobject_cast<dialogs::EndOfHandWindow*>(modal)) {
+      for (auto* button : window->findChildren<QPushButton*>())
+        if (button->text() == "&OK") button->click();
+    }
+  });
+  player.start();
+
+  windows.runTableCommand(table::TableCommand::PlayingRules);
+  EXPECT_EQ(state.playerCount, 4);                             // the hand goes on with four
+  ASSERT_FALSE(saveFile(data + kSettingsFile, state, false));  // the end of the hand
+  windows.showEndOfHandWindow(780, 60);
+
+  EXPECT_EQ(state.playerCount, 3);
+  GameState next;
+  ASSERT_TRUE(readSettings(data + kSettingsFile, next).notices.empty());
+  EXPECT_EQ(next.playerCount, 3);
 }
 
 }  // namespace
