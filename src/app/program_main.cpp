@@ -205,7 +205,9 @@ int programMain(int argc, char** argv) {
   if (!autoplay) windows.setComputerStrengths(computerStrengths);
   if (!autoplay) offerKeptSeries(windows, options.dataFolder);
 
-  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : computerStrengths, options, {}};
+  SeatingAfterThrowIn seating(windows);
+  GameEventsFan playerEvents({&computerStrengths, &seating});
+  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : playerEvents, options, {}};
   computerStrengths.attach(driver.expert);
   const int result = runGame(driver);
   dialogs::closeAllHelp();

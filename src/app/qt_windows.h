@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/qt_event_loop.h"
+#include "driver/game_events.h"
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
 #include "storage/hand_record.h"
@@ -54,6 +55,10 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
  public:
   QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup, SoundPlayer* sound);
   ~QtWindows() override;
+
+  // Seating chosen in Playing Rules during a hand takes effect once the hand
+  // is over: after the end-of-hand window, or when the deal is thrown in.
+  void applyPendingSeating();
 
   // BiddingWindows
   void showBiddingPanel(const PanelSetup& setup) override;
@@ -104,7 +109,6 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   void openPlayingRules();
   void openBiddingRules();
   void saveHand();
-  void applyPendingSeating();
   bool handInProgress() const;
   // Gives the score table window to another owner window, keeping its place.
   void moveScoreTable(QWidget* owner);
@@ -146,6 +150,19 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   std::vector<QString> startUpNotices_;
   int pendingPlayerCount_ = 4;
   int pendingNeverSitOut_ = 0;
+};
+
+// A deal thrown in has no end-of-hand window; the seating chosen during it
+// takes effect with the next deal all the same.
+class SeatingAfterThrowIn : public GameEvents {
+ public:
+  explicit SeatingAfterThrowIn(QtWindows& windows) : windows_(windows) {}
+  void handOver(bool thrownIn) override {
+    if (thrownIn) windows_.applyPendingSeating();
+  }
+
+ private:
+  QtWindows& windows_;
 };
 
 }  // namespace skat::app

@@ -287,5 +287,38 @@ TEST(ProgramRestart, ThePlayerCountChosenDuringAHandIsKeptOnceTheHandIsOver) {
   EXPECT_EQ(next.playerCount, 3);
 }
 
+TEST(ProgramRestart, ThePlayerCountChosenDuringAThrownInDealTakesEffectWithTheNextDeal) {
+  test::TempDir home;
+  const std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
+  GameState state;
+  ASSERT_TRUE(readSettings(data + kSettingsFile, state).notices.empty());
+  ASSERT_EQ(state.playerCount, 4);
+  state.dealCount = 3;
+  state.tableMode = kModeDealing;
+  TurningLoop loop;
+  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
+  QtWindows windows(state, table, loop, setupFor(data), nullptr);
+  QTimer player;
+  player.setInterval(10);
+  QObject::connect(&player, &QTimer::timeout, [] {
+    if (auto* rules = qobject_cast<dialogs::PlayingRulesDialog*>(QApplication::activeModalWidget())) {
+      rules->playerButtons().button(0)->click();  // 3 Players
+      rules->pressContinue();
+    }
+  });
+  player.start();
+  windows.runTableCommand(table::TableCommand::PlayingRules);
+  ASSERT_EQ(state.playerCount, 4);  // the deal goes on with four
+
+  SeatingAfterThrowIn seating(windows);
+  seating.handOver(false);  // a played hand waits for its end-of-hand window
+  EXPECT_EQ(state.playerCount, 4);
+  seating.handOver(true);
+  EXPECT_EQ(state.playerCount, 3);
+  GameState next;
+  ASSERT_TRUE(readSettings(data + kSettingsFile, next).notices.empty());
+  EXPECT_EQ(next.playerCount, 3);
+}
+
 }  // namespace
 }  // namespace skat::app
