@@ -247,77 +247,72 @@ TEST(ProgramRestart, ADamagedKeptSeriesIsReportedOnceAndNotOffered) {
   EXPECT_EQ(next.state.dealCount, 1);
 }
 
+// The program's windows in the middle of deal 4 with four players, a timer
+// answering its modal windows as a player would: "3 Players" in Playing
+// Rules, OK in the end-of-hand window.
+struct SeatingChosenMidHand {
+  test::TempDir home;
+  std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
+  GameState state;
+  TurningLoop loop;
+  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
+  QtWindows windows{state, table, loop, setupFor(data), nullptr};
+  QTimer player;
+
+  explicit SeatingChosenMidHand(int tableMode) {
+    EXPECT_TRUE(readSettings(data + kSettingsFile, state).notices.empty());
+    EXPECT_EQ(state.playerCount, 4);
+    state.dealCount = 3;
+    state.tableMode = tableMode;
+    player.setInterval(10);
+    QObject::connect(&player, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* rules = qobject_cast<dialogs::PlayingRulesDialog*>(modal)) {
+        rules->playerButtons().button(0)->click();  // 3 Players
+        rules->pressContinue();
+      } else if (auto* window = qobject_cast<dialogs::EndOfHandWindow*>(modal)) {
+        for (auto* button : window->findChildren<QPushButton*>())
+          if (button->text() == "&OK") button->click();
+      }
+    });
+    player.start();
+  }
+
+  void chooseThreePlayers() { windows.runTableCommand(table::TableCommand::PlayingRules); }
+
+  int savedPlayerCount() const {
+    GameState next;
+    EXPECT_TRUE(readSettings(data + kSettingsFile, next).notices.empty());
+    return next.playerCount;
+  }
+};
+
 // Three players chosen during a hand: the end of the hand writes the
 // settings with the four it was played with, and the new count, which the
 // next deal uses, is written again when the end-of-hand window closes, so
 // that the next start still plays with three.
 TEST(ProgramRestart, ThePlayerCountChosenDuringAHandIsKeptOnceTheHandIsOver) {
-  test::TempDir home;
-  const std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
-  GameState state;
-  ASSERT_TRUE(readSettings(data + kSettingsFile, state).notices.empty());
-  ASSERT_EQ(state.playerCount, 4);
-  state.dealCount = 3;
-  state.tableMode = kModePlaying;
-  TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows(state, table, loop, setupFor(data), nullptr);
-  QTimer player;
-  player.setInterval(10);
-  QObject::connect(&player, &QTimer::timeout, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* rules = qobject_cast<dialogs::PlayingRulesDialog*>(modal)) {
-      rules->playerButtons().button(0)->click();  // 3 Players
-      rules->pressContinue();
-    } else if (auto* window = qobject_cast<dialogs::EndOfHandWindow*>(modal)) {
-      for (auto* button : window->findChildren<QPushButton*>())
-        if (button->text() == "&OK") button->click();
-    }
-  });
-  player.start();
+  SeatingChosenMidHand program(kModePlaying);
+  program.chooseThreePlayers();
+  EXPECT_EQ(program.state.playerCount, 4);                                     // the hand goes on with four
+  ASSERT_FALSE(saveFile(program.data + kSettingsFile, program.state, false));  // the end of the hand
+  program.windows.showEndOfHandWindow(780, 60);
 
-  windows.runTableCommand(table::TableCommand::PlayingRules);
-  EXPECT_EQ(state.playerCount, 4);                             // the hand goes on with four
-  ASSERT_FALSE(saveFile(data + kSettingsFile, state, false));  // the end of the hand
-  windows.showEndOfHandWindow(780, 60);
-
-  EXPECT_EQ(state.playerCount, 3);
-  GameState next;
-  ASSERT_TRUE(readSettings(data + kSettingsFile, next).notices.empty());
-  EXPECT_EQ(next.playerCount, 3);
+  EXPECT_EQ(program.state.playerCount, 3);
+  EXPECT_EQ(program.savedPlayerCount(), 3);
 }
 
 TEST(ProgramRestart, ThePlayerCountChosenDuringAThrownInDealTakesEffectWithTheNextDeal) {
-  test::TempDir home;
-  const std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
-  GameState state;
-  ASSERT_TRUE(readSettings(data + kSettingsFile, state).notices.empty());
-  ASSERT_EQ(state.playerCount, 4);
-  state.dealCount = 3;
-  state.tableMode = kModeDealing;
-  TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows(state, table, loop, setupFor(data), nullptr);
-  QTimer player;
-  player.setInterval(10);
-  QObject::connect(&player, &QTimer::timeout, [] {
-    if (auto* rules = qobject_cast<dialogs::PlayingRulesDialog*>(QApplication::activeModalWidget())) {
-      rules->playerButtons().button(0)->click();  // 3 Players
-      rules->pressContinue();
-    }
-  });
-  player.start();
-  windows.runTableCommand(table::TableCommand::PlayingRules);
-  ASSERT_EQ(state.playerCount, 4);  // the deal goes on with four
+  SeatingChosenMidHand program(kModeDealing);
+  program.chooseThreePlayers();
+  ASSERT_EQ(program.state.playerCount, 4);  // the deal goes on with four
 
-  SeatingAfterThrowIn seating(windows);
+  SeatingAfterThrowIn seating(program.windows);
   seating.handOver(false);  // a played hand waits for its end-of-hand window
-  EXPECT_EQ(state.playerCount, 4);
+  EXPECT_EQ(program.state.playerCount, 4);
   seating.handOver(true);
-  EXPECT_EQ(state.playerCount, 3);
-  GameState next;
-  ASSERT_TRUE(readSettings(data + kSettingsFile, next).notices.empty());
-  EXPECT_EQ(next.playerCount, 3);
+  EXPECT_EQ(program.state.playerCount, 3);
+  EXPECT_EQ(program.savedPlayerCount(), 3);
 }
 
 }  // namespace
