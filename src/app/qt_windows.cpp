@@ -91,8 +91,10 @@ QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& l
     if (!replayPanel_->isVisible()) {
       replayPanel_->setSpeed(review_->control().speedValue());
       replayPanel_->show();
-      replayPanel_->raise();
     }
+    // Above the cards the trick shows, which may reach over it with large
+    // cards, so that its speed stays in reach.
+    replayPanel_->raise();
     replayPanel_->setTrick(trick);
   };
   hooks.hideReplayPanel = [this] {

@@ -6,6 +6,7 @@
 #include "driver/deal.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
+#include "rules/requests.h"
 #include "rules/seating.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
@@ -120,7 +121,8 @@ void openTable(TableWindow& table, const ui::GallerySetup& setup) {
 
 // The replay of trick `trick`: the trick's cards at their places, the panel
 // over the table.
-void showReplay(TableWindow& table, ReplayPanel& panel, const GameState& s, int trick) {
+void showReplay(TableWindow& table, ReplayPanel& panel, GameState& s, int trick) {
+  s.tableMode = kModeTableReview;  // as during a replay: the hand is not sorted again
   table.redrawTable(RedrawMode::HideTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     table.setTrickMarkVisible(seat, false);
