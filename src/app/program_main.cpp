@@ -28,6 +28,7 @@
 #include "storage/data_folder.h"
 #include "storage/strength_file.h"
 #include "table/table_window.h"
+#include "ui/program_language.h"
 
 #ifndef SKAT_VERSION
 #define SKAT_VERSION "0"
@@ -57,6 +58,7 @@ int runGallery(const CommandLine& line, const std::string& programFolder) {
   setup.folder = QString::fromStdString(line.galleryFolder);
   setup.programFolder = programFolder;
   setup.language = line.language;
+  ui::useLanguage(line.language);
   setup.cardFaces = line.cardFaces;
   if (line.resolution) setup.screen = *line.resolution;
   setup.texts = &texts.table;

@@ -40,6 +40,7 @@
 #include "table/replay_panel.h"
 #include "table/score_card_panel.h"
 #include "table/table_geometry.h"
+#include "ui/program_language.h"
 #include "ui/qt_text.h"
 
 namespace skat::app {
@@ -334,7 +335,10 @@ void QtWindows::openPlayingRules() {
     return;
   }
   if (outcome.cardFacesChanged) table_.reloadCardPictures();
-  if (outcome.languageChanged) table_.applyNamesAndToolTips();
+  if (outcome.languageChanged) {
+    ui::useLanguage(state_.language);
+    table_.applyNamesAndToolTips();
+  }
   if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
 }
 
@@ -467,6 +471,7 @@ void QtWindows::showErrorMessage(const std::string& title, const std::string& te
 void QtWindows::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
 
 void QtWindows::startUpWindows(bool resume) {
+  ui::useLanguage(state_.language);
   if (!setup_.autoplay && resume) {
     // The restart after the screen was turned: the main menu starts the game
     // by itself and asks for the temporary hand, which the driver loads
