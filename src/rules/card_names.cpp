@@ -1,5 +1,7 @@
 #include "rules/card_names.h"
 
+#include "rules/trump_coding.h"
+
 namespace skat {
 
 std::string rankName(const GameState& state, int rank) {
@@ -13,12 +15,41 @@ std::string rankName(const GameState& state, int rank) {
   }
 }
 
+bool germanSuitNames(const GameState& state) { return state.language == 1 && state.cardFaces != 1; }
+
 std::string suitName(const GameState& state, int suit) {
   if (suit < 1 || suit > 4) return "";
   const auto index = static_cast<std::size_t>(suit);
   if (state.language != 1) return state.suitNamesEnglish[index];
-  if (state.cardFaces == 1) return state.textTable.get(1, 5 + suit);
+  if (!germanSuitNames(state)) return state.textTable.get(1, 5 + suit);
   return state.suitNamesGerman[index];
+}
+
+namespace {
+
+// The German rank words of a card's full name: the French-suited cards'
+// Bube/Dame/Ass, or the German-suited cards' Unter/Ober/Daus.
+std::string germanRankWord(int rank, bool germanSuits) {
+  switch (rank) {
+    case kJack: return germanSuits ? "Unter" : "Bube";
+    case kQueen: return germanSuits ? "Ober" : "Dame";
+    case kKing: return "König";
+    case kAce: return germanSuits ? "Daus" : "Ass";
+    default: return std::to_string(rank);
+  }
+}
+
+}  // namespace
+
+std::string cardName(const GameState& state, int card) {
+  if (card < 1 || card > kCardsInDeck) return "";
+  const CardCode natural = cardOfNumber(card);
+  const std::string suit = suitName(state, natural.suit);
+  if (state.language == 1) {
+    return suit + "-" + germanRankWord(natural.rank, germanSuitNames(state));
+  }
+  std::string rank = rankName(state, natural.rank);
+  return rank + " of " + suit;
 }
 
 }  // namespace skat

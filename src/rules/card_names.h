@@ -12,8 +12,19 @@ namespace skat {
 // German). Natural ranks; any rank above 14 (a jack in trump order) is a jack.
 std::string rankName(const GameState& state, int rank);
 
+// True when the suits are named Schellen, Herz, Grün, Eichel (German mode
+// with German-suited faces) rather than Karo, Herz, Pik, Kreuz.
+bool germanSuitNames(const GameState& state);
+
 // English: diamonds, hearts, spades, clubs. German with modern German cards:
 // texts 6..9 of the text table; German otherwise: Schellen, Herz, Grün, Eichel.
 std::string suitName(const GameState& state, int suit);
+
+// A card's full name by its natural card number (1..32), as a person says
+// it: "Ace of hearts", "Jack of clubs" in English; in German the suit's name
+// joined to the rank's as the card faces have them: "Herz-Ass", "Kreuz-Bube"
+// with French suits, "Herz-Daus", "Eichel-Unter" with German ones. Empty for
+// a number outside the deck.
+std::string cardName(const GameState& state, int card);
 
 }  // namespace skat
