@@ -28,6 +28,7 @@
 #include "dialogs/system_info.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/hand_saving.h"
+#include "rules/text_ids.h"
 #include "sound/sound_cues.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
@@ -49,11 +50,6 @@ namespace {
 
 using ui::qt;
 
-inline constexpr int kTextQuitQuestion = 112;
-inline constexpr int kTextBidsMade = 13;
-inline constexpr int kTextNothingPlayedYet = 44;
-inline constexpr int kTextClickOk = 97;
-inline constexpr int kTextChooseAReview = 116;
 inline constexpr const char* kProgramTitle = "Skat from Brindle";
 
 QMessageBox::Icon qtIcon(NoticeIcon icon) {
@@ -338,6 +334,7 @@ void QtWindows::openPlayingRules() {
   if (outcome.languageChanged) {
     ui::useLanguage(state_.language);
     table_.applyNamesAndToolTips();
+    applyReplayToolTips();
   }
   if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
 }
@@ -451,11 +448,7 @@ void QtWindows::showScrollMessage(const std::string& message) {
 }
 
 void QtWindows::humanSaidKontra(int kontraState) {
-  const bool german = state_.language == 1;
-  if (kontraState == 7)
-    showScrollMessage(german ? "Du sagst Re!" : "You say Re!");
-  else
-    showScrollMessage(german ? "Du sagst Kontra!" : "You say Kontra!");
+  showScrollMessage(ui::utf8(kontraState == 7 ? tr("You say Re!") : tr("You say Kontra!")));
 }
 
 void QtWindows::playSound(int from, int to) {
