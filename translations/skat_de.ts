@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Driver</name>
+    <message>
+        <source>them&apos;s the breaks</source>
+        <translation>Pech gehabt</translation>
+    </message>
+    <message>
+        <source>some might call this cheating....</source>
+        <translation>Manche würden das Schummeln nennen ....</translation>
+    </message>
+    <message>
+        <source>Total Game Scores</source>
+        <translation>Gesamtstand</translation>
+    </message>
+    <message>
+        <source>There was a problem saving this game</source>
+        <translation>Dieses Spiel konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>There was a problem loading the saved game.   I will start a new game.</source>
+        <translation>Das gespeicherte Spiel konnte nicht geladen werden.   Ich beginne ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Nobody&apos;s Perfect</source>
+        <translation>Niemand ist perfekt</translation>
+    </message>
+    <message>
+        <source>Dear, Oh, Dear.</source>
+        <translation>Ach du liebe Zeit.</translation>
+    </message>
+</context>
+<context>
     <name>Skat</name>
     <message>
         <source>The file %1, which keeps the computer players&apos; strength, is damaged, so they play Standard. Choose their strength again under Bidding Rules.</source>

@@ -65,6 +65,21 @@ QMessageBox::Icon qtIcon(NoticeIcon icon) {
 
 }  // namespace
 
+QString driverText(const std::string& text) {
+  static constexpr const char* kDriverTexts[] = {
+      QT_TRANSLATE_NOOP("Driver", "them's the breaks"),
+      QT_TRANSLATE_NOOP("Driver", "some might call this cheating...."),
+      QT_TRANSLATE_NOOP("Driver", "Total Game Scores"),
+      QT_TRANSLATE_NOOP("Driver", "There was a problem saving this game"),
+      QT_TRANSLATE_NOOP("Driver", "There was a problem loading the saved game.   I will start a new game."),
+      QT_TRANSLATE_NOOP("Driver", "Nobody's Perfect"),
+      QT_TRANSLATE_NOOP("Driver", "Dear, Oh, Dear."),
+  };
+  for (const char* known : kDriverTexts)
+    if (text == known) return QCoreApplication::translate("Driver", known);
+  return qt(text);
+}
+
 QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
                      SoundPlayer* sound)
     : state_(state), table_(table), loop_(loop), setup_(std::move(setup)), sound_(sound) {
@@ -191,7 +206,7 @@ GameDialogs::Answer QtWindows::messageBox(NoticeIcon icon, const std::string& ti
     if (icon == NoticeIcon::Error) std::fprintf(stderr, "skat: %s\n", text.c_str());
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
   }
-  QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::NoButton, &table_);
+  QMessageBox box(qtIcon(icon), driverText(title), driverText(text), QMessageBox::NoButton, &table_);
   switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;

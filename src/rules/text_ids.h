@@ -6,10 +6,10 @@
 namespace skat {
 
 // Cards and suits.
-inline constexpr int kTextOf = 1;                 // "of" between a rank and a suit
-inline constexpr int kTextJack = 2;               // "Jack"
-inline constexpr int kTextSuitNames = 6;          // 6..9: Diamonds, Hearts, Spades, Clubs
-inline constexpr int kTextGermanSuitNames = 83;   // 83..86: Bells, Hearts, Leaves, Acorns
+inline constexpr int kTextOf = 1;                // "of" between a rank and a suit
+inline constexpr int kTextJack = 2;              // "Jack"
+inline constexpr int kTextSuitNames = 6;         // 6..9: Diamonds, Hearts, Spades, Clubs
+inline constexpr int kTextGermanSuitNames = 83;  // 83..86: Bells, Hearts, Leaves, Acorns
 
 // The replay panel's tool tips.
 inline constexpr int kTextTipBack = 10;
@@ -120,8 +120,8 @@ inline constexpr int kTextSkatOrHand = 93;
 inline constexpr int kTextSeriesWonSoFar = 94;  // followed by the count
 inline constexpr int kTextSeriesSoFar = 95;
 inline constexpr int kTextHandSaved = 96;
-inline constexpr int kTextDeal = 117;       // "Deal " N
-inline constexpr int kTextOfDeals = 118;    // " of " the deals of the series
+inline constexpr int kTextDeal = 117;     // "Deal " N
+inline constexpr int kTextOfDeals = 118;  // " of " the deals of the series
 inline constexpr int kTextInSeries = 119;
 inline constexpr int kTextSeriesEndsAt = 120;
 inline constexpr int kTextVerbPlural = 121;

@@ -17,8 +17,10 @@
 #include <map>
 #include <memory>
 
+#include "app/qt_windows.h"
 #include "dialogs/declaration_dialog.h"
 #include "driver/deal.h"
+#include "driver/load_hand.h"
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -173,6 +175,17 @@ TEST_F(TableLanguage, DeclarationDialogAndBidLineNameTheSuitAlike) {
       }
     }
   }
+}
+
+// The driver's own titles and messages are shown in the captions' language;
+// the numbered texts pass as they are.
+TEST_F(TableLanguage, DriverMessagesFollowTheLanguage) {
+  ASSERT_TRUE(ui::useLanguage(ui::kGerman));
+  EXPECT_EQ(app::driverText("Total Game Scores"), QString("Gesamtstand"));
+  for (const char* text : {kLoadProblemTitle, kLoadProblemText}) EXPECT_NE(app::driverText(text), QString(text));
+  EXPECT_EQ(app::driverText(" won the game."), QString(" won the game."));
+  ASSERT_TRUE(ui::useLanguage(ui::kEnglish));
+  EXPECT_EQ(app::driverText(kLoadProblemTitle), QString(kLoadProblemTitle));
 }
 
 }  // namespace
