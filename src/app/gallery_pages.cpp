@@ -71,7 +71,7 @@ GameState sampleState(const ui::GallerySetup& setup) {
   s.playerCount = 3;
   s.sitOutSeat = 2;
   s.middlehandSeat = 1;
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(69)};
+  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
   DeterministicRandom random(5);
   newDeal(s, random);
   return s;
@@ -108,7 +108,7 @@ int loadedHandShots(const ui::GallerySetup& setup) {
   openTable(table, setup);
   table.redrawTable(RedrawMode::Full, 1);
   table.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
-  table.setMessageLabel(1, s.text(53) + "18");
+  table.setMessageLabel(1, s.text(kTextBids) + "18");
   table.setBiddingMarkers(1, false);
   table.setBiddingMarkers(kHumanSeat, true);
   dialogs::BiddingPanel panel(s, table.layout(), setup.programFolder, table.surface());

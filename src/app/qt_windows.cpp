@@ -28,6 +28,7 @@
 #include "dialogs/system_info.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/hand_saving.h"
+#include "rules/text_ids.h"
 #include "sound/sound_cues.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
@@ -49,11 +50,6 @@ namespace {
 
 using ui::qt;
 
-inline constexpr int kTextQuitQuestion = 112;
-inline constexpr int kTextBidsMade = 13;
-inline constexpr int kTextNothingPlayedYet = 44;
-inline constexpr int kTextClickOk = 97;
-inline constexpr int kTextChooseAReview = 116;
 inline constexpr const char* kProgramTitle = "Skat from Brindle";
 
 QMessageBox::Icon qtIcon(NoticeIcon icon) {
@@ -68,6 +64,21 @@ QMessageBox::Icon qtIcon(NoticeIcon icon) {
 }
 
 }  // namespace
+
+QString driverText(const std::string& text) {
+  static constexpr const char* kDriverTexts[] = {
+      QT_TRANSLATE_NOOP("Driver", "them's the breaks"),
+      QT_TRANSLATE_NOOP("Driver", "some might call this cheating...."),
+      QT_TRANSLATE_NOOP("Driver", "Total Game Scores"),
+      QT_TRANSLATE_NOOP("Driver", "There was a problem saving this game"),
+      QT_TRANSLATE_NOOP("Driver", "There was a problem loading the saved game.   I will start a new game."),
+      QT_TRANSLATE_NOOP("Driver", "Nobody's Perfect"),
+      QT_TRANSLATE_NOOP("Driver", "Dear, Oh, Dear."),
+  };
+  for (const char* known : kDriverTexts)
+    if (text == known) return QCoreApplication::translate("Driver", known);
+  return qt(text);
+}
 
 QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
                      SoundPlayer* sound)
@@ -195,7 +206,7 @@ GameDialogs::Answer QtWindows::messageBox(NoticeIcon icon, const std::string& ti
     if (icon == NoticeIcon::Error) std::fprintf(stderr, "skat: %s\n", text.c_str());
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
   }
-  QMessageBox box(qtIcon(icon), qt(title), qt(text), QMessageBox::NoButton, &table_);
+  QMessageBox box(qtIcon(icon), driverText(title), driverText(text), QMessageBox::NoButton, &table_);
   switch (buttons) {
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -338,6 +349,7 @@ void QtWindows::openPlayingRules() {
   if (outcome.languageChanged) {
     ui::useLanguage(state_.language);
     table_.applyNamesAndToolTips();
+    applyReplayToolTips();
   }
   if (layoutApplied_) table_.redrawTable(RedrawMode::Full, 1);
 }
@@ -451,11 +463,7 @@ void QtWindows::showScrollMessage(const std::string& message) {
 }
 
 void QtWindows::humanSaidKontra(int kontraState) {
-  const bool german = state_.language == 1;
-  if (kontraState == 7)
-    showScrollMessage(german ? "Du sagst Re!" : "You say Re!");
-  else
-    showScrollMessage(german ? "Du sagst Kontra!" : "You say Kontra!");
+  showScrollMessage(ui::utf8(kontraState == 7 ? tr("You say Re!") : tr("You say Kontra!")));
 }
 
 void QtWindows::playSound(int from, int to) {

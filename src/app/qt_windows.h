@@ -39,6 +39,11 @@ class ScoreCardPanel;
 
 namespace skat::app {
 
+// A title or message of the game's own that the driver shows in a message
+// box ("them's the breaks", "Total Game Scores"), in the language of the
+// captions; any other text (the numbered texts) comes back as it is.
+QString driverText(const std::string& text);
+
 struct ProgramSetup {
   std::string programFolder;  // ends in "/"
   std::string dataFolder;     // ends in "/"

@@ -97,8 +97,8 @@ void panelShots(const ui::GallerySetup& setup) {
 void bubbleShots(const ui::GallerySetup& setup) {
   const ui::LayoutScale layout = setup.layout();
   GameState state = galleryState(setup);
-  const std::string texts[5] = {"", state.text(53) + "18", state.text(56) + "18", state.text(57) + "20",
-                                state.text(48) + "20?"};
+  const std::string texts[5] = {"", state.text(kTextBids) + "18", state.text(kTextHolds) + "18",
+                                state.text(kTextPassesAt) + "20", state.text(kTextNotAValidBid) + "20?"};
   for (int seat = 1; seat <= 4; ++seat) {
     TableStandIn stand(setup);
     TalkBubble bubble(layout, stand.table.get());
@@ -129,7 +129,7 @@ void scrollShots(const ui::GallerySetup& setup) {
   const ui::LayoutScale layout = setup.layout();
   GameState state = galleryState(setup);
   TableStandIn stand(setup);
-  ScrollMessage message("Carl" + state.seatVerb(3) + state.text(42) + "27", layout, setup.programFolder,
+  ScrollMessage message("Carl" + state.seatVerb(3) + state.text(kTextWonBiddingAt) + "27", layout, setup.programFolder,
                         stand.table.get());
   message.show();
   QApplication::processEvents();

@@ -13,6 +13,7 @@
 
 #include "dialogs/window_shapes.h"
 #include "players/bid_list.h"
+#include "rules/text_ids.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -36,13 +37,6 @@ constexpr DesignRect kAcceptScroll{2880, 1680, 1092, 300};
 constexpr int kBidScrollLargeStep = 6;
 constexpr int kAcceptStep = 8;  // the limit starts this far above the bid
 constexpr int kCornerPixels = 100;
-
-// Texts of the table.
-constexpr int kTextOffer = 64;
-constexpr int kTextPass = 55;
-constexpr int kTextYes = 70;
-constexpr int kTextHoldUpTo = 71;
-constexpr int kTextAsLimit = 73;
 
 const QColor kPanelYellow(255, 255, 128);
 const QColor kOutlineBlue(0, 0, 255);

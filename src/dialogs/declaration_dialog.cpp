@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "dialogs/button_keys.h"
+#include "rules/card_names.h"
 #include "rules/game_value.h"
+#include "rules/text_ids.h"
 #include "ui/card_pictures.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
@@ -47,16 +49,6 @@ constexpr int kScoreTop = 1560;
 // Screen widths (pixels) up to which each smaller symbol set is taken.
 constexpr int kSymbolWidths[] = {700, 900, 1100, 1400};
 
-// Texts of the table.
-constexpr int kTextSuitName = 6;              // 6..9 diamonds .. clubs
-constexpr int kTextTraditionalSuitName = 83;  // 83..86 bells .. acorns
-constexpr int kTextOf = 1;
-constexpr int kTextJack = 2;
-constexpr int kTextSpitzeSuit = 104;
-constexpr int kTextSpitzeTitle = 105;
-constexpr int kTextSpitzeGrand = 106;
-constexpr int kTextSpitzeGrandTraditional = 115;
-
 // The fixed Null values.
 constexpr int kNullValue = 23;
 constexpr int kNullHandValue = 35;
@@ -77,10 +69,6 @@ QRect scaled(const ui::LayoutScale& layout, const DesignRect& r) {
 }
 
 QString valueLine(const char* caption, int value) { return caption + QString::asprintf("%3d ", value); }
-
-std::string suitName(const GameState& state, int suit) {
-  return state.text((state.cardFaces == 2 ? kTextTraditionalSuitName : kTextSuitName) + suit - 1);
-}
 
 }  // namespace
 
@@ -158,7 +146,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
     option->setGeometry(scaled(layout, kOptions[static_cast<std::size_t>(i)]));
     option->setStyleSheet("QRadioButton { color: rgb(128,0,0); }");
     option->setToolTip(kOptionTips[i]);
-    option->setText(i < 4 ? ui::qt(suitName(state, i + 1)) : QString(i == kOptionGrand ? "Grand" : "Null"));
+    option->setText(i < 4 ? ui::qt(suitCaption(state, i + 1)) : QString(i == kOptionGrand ? "Grand" : "Null"));
     group_->addButton(option, i);
     options_[static_cast<std::size_t>(i)] = option;
     if (i < 4) {
@@ -264,8 +252,10 @@ bool DeclarationDialog::spitzeAccepted(int trumpSuit) {
   QString question;
   if (trumpSuit >= kDiamonds && trumpSuit <= kClubs) {
     if (holds(kSeven, trumpSuit)) return true;
-    // The suit's plain name, whatever the card faces.
-    question = ui::qt(state_.text(kTextSpitzeSuit) + state_.text(kTextSuitName + trumpSuit - 1) + ")!!!!");
+    // In English the suit's plain name, whatever the card faces.
+    const std::string suit =
+        state_.language == 1 ? suitName(state_, trumpSuit) : state_.text(kTextSuitNames + trumpSuit - 1);
+    question = ui::qt(state_.text(kTextSpitzeSuit) + suit + ")!!!!");
   } else {
     if (holds(kJack, kDiamonds)) return true;
     const bool traditional = state_.cardFaces == 2;
@@ -273,7 +263,7 @@ bool DeclarationDialog::spitzeAccepted(int trumpSuit) {
       question = ui::qt(state_.text(traditional ? kTextSpitzeGrandTraditional : kTextSpitzeGrand) + " !!!!");
     } else {
       question = ui::qt(state_.text(kTextSpitzeGrand) + state_.text(kTextJack) + " " + state_.text(kTextOf) + " " +
-                        suitName(state_, kDiamonds) + ")!!!!");
+                        suitCaption(state_, kDiamonds) + ")!!!!");
     }
   }
   const QString title = ui::qt(state_.text(kTextSpitzeTitle));

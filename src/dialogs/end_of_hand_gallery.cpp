@@ -30,7 +30,7 @@ GameState madeUpHand(const ui::GallerySetup& setup) {
   s.cardFaces = setup.cardFaces;
   s.playerCount = 4;
   s.sitOutSeat = 2;
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(69).empty() ? "You" : s.text(69)};
+  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou).empty() ? "You" : s.text(kTextYou)};
   s.trumpSuit = kSpades;
   s.gameFlags = kKindSuit;
   s.declarerSeat = kHumanSeat;

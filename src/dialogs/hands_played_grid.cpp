@@ -21,7 +21,7 @@ const char* const kPointsHeadThree = "   POINTS  WON";
 
 QString seatLabel(const GameState& state, int seat) {
   QString name = ui::qt(state.playerNames[static_cast<std::size_t>(seat)]);
-  if (seat == kHumanSeat && name.isEmpty()) name = ui::qt(state.text(69));
+  if (seat == kHumanSeat && name.isEmpty()) name = ui::qt(state.text(kTextYou));
   return name;
 }
 

@@ -31,6 +31,7 @@
 #include "dialogs/dialog_sound.h"
 #include "dialogs/message_boxes.h"
 #include "rules/settings.h"
+#include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
 
@@ -44,7 +45,6 @@ namespace skat::dialogs {
 enum class MenuChoice { Start, BiddingRules, PlayingRules, Preferences, Help, Quit, ContinueSeries };
 inline constexpr int kMenuButtons = 7;
 
-inline constexpr int kTextQuitQuestion = 112;
 inline constexpr const char* kStartCaption = "&Start Game";
 inline constexpr const char* kContinueGameCaption = "Continue &Game";
 inline constexpr int kExitFrames = 61;

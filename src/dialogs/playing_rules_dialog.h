@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "dialogs/option_dialog.h"
+#include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
 
@@ -31,8 +32,6 @@ class QScrollBar;
 
 namespace skat::dialogs {
 
-inline constexpr int kTextYou = 69;
-inline constexpr int kTextRestartForFaces = 113;
 inline constexpr int kMaxSeriesDeals = 100;
 inline constexpr int kMaxSeriesScore = 1000;
 inline constexpr int kDealsWhenTooMany = 48;  // a deal count above 100 becomes 48

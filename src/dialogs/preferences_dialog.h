@@ -26,6 +26,7 @@
 
 #include "dialogs/dialog_sound.h"
 #include "dialogs/option_dialog.h"
+#include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
 
@@ -38,7 +39,6 @@ class QScrollBar;
 
 namespace skat::dialogs {
 
-inline constexpr int kTextResetQuestion = 114;
 inline constexpr int kTimeSliderMax = 20;
 inline constexpr int kTimeSliderSteps = 4;  // displayDelay = slider / 4
 inline constexpr int kSpeedSliderMax = 20;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "dialogs/message_boxes.h"
+#include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
 
@@ -34,10 +35,6 @@ namespace skat::dialogs {
 
 enum class SaveLoadMode { Save, Load };
 
-inline constexpr int kTextBadName = 107;
-inline constexpr int kTextReplaceSaved = 108;
-inline constexpr int kTextNoSuchSaved = 109;
-inline constexpr int kTextNothingToLoad = 110;
 inline constexpr const char* kSaveCaption = "Save Game";
 inline constexpr const char* kLoadCaption = "Load Game";
 inline constexpr const char* kSavePrompt = "Enter A Name";

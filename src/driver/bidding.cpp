@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
+#include "rules/text_ids.h"
 
 #include "driver/orientation.h"
 #include "driver/pauses.h"

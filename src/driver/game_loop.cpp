@@ -7,7 +7,6 @@
 #include "driver/bidding.h"
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/error_trap.h"
 #include "driver/load_hand.h"
 #include "driver/pauses.h"
@@ -15,6 +14,7 @@
 #include "driver/series.h"
 #include "driver/skat_exchange.h"
 #include "driver/trick_play.h"
+#include "rules/text_ids.h"
 #include "storage/settings_file.h"
 
 namespace skat {

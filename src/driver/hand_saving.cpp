@@ -1,6 +1,6 @@
 #include "driver/hand_saving.h"
 
-#include "driver/driver_texts.h"
+#include "rules/text_ids.h"
 #include "storage/data_folder.h"
 #include "storage/hand_record.h"
 #include "storage/write_reason.h"

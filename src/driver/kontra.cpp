@@ -1,10 +1,10 @@
 #include "driver/kontra.h"
 
-#include "driver/driver_texts.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
+#include "rules/text_ids.h"
 
 namespace skat {
 

@@ -2,10 +2,10 @@
 
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
+#include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 
 namespace skat {

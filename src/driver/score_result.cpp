@@ -1,8 +1,8 @@
 #include "driver/score_result.h"
 
-#include "driver/driver_texts.h"
 #include "rules/cards.h"
 #include "rules/scores.h"
+#include "rules/text_ids.h"
 
 namespace skat {
 

@@ -4,11 +4,11 @@
 
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/load_hand.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
+#include "rules/text_ids.h"
 #include "storage/data_folder.h"
 #include "storage/series_file.h"
 #include "storage/settings_file.h"
@@ -114,7 +114,7 @@ namespace {
 
 std::string dealLine(const GameState& s, int current) {
   if (endsAtScore(s)) return s.text(kTextSeriesEndsAt) + std::to_string((s.seriesEnd - 1) / 2);
-  return s.text(kTextDeal) + std::to_string(current) + s.text(kTextOf) + std::to_string(dealsInSeries(s)) +
+  return s.text(kTextDeal) + std::to_string(current) + s.text(kTextOfDeals) + std::to_string(dealsInSeries(s)) +
          s.text(kTextInSeries);
 }
 

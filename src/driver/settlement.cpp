@@ -3,11 +3,11 @@
 #include <string>
 
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/kontra.h"
 #include "driver/score_result.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
+#include "rules/text_ids.h"
 
 namespace skat {
 

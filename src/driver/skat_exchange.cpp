@@ -3,11 +3,11 @@
 #include "driver/card_check.h"
 #include "driver/computer_declarer_call.h"
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/kontra.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
 #include "rules/hand_sort.h"
+#include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 
 namespace skat {

@@ -2,7 +2,6 @@
 
 #include "driver/card_check.h"
 #include "driver/driver_sound.h"
-#include "driver/driver_texts.h"
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
@@ -10,6 +9,7 @@
 #include "players/card_memory_update.h"
 #include "players/computer_card.h"
 #include "rules/played_cards.h"
+#include "rules/text_ids.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "search/expert_players.h"

@@ -1,5 +1,6 @@
 #include "rules/card_names.h"
 
+#include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 
 namespace skat {
@@ -15,14 +16,20 @@ std::string rankName(const GameState& state, int rank) {
   }
 }
 
-bool germanSuitNames(const GameState& state) { return state.language == 1 && state.cardFaces != 1; }
+bool germanSuitNames(const GameState& state) { return state.language == 1 && state.cardFaces == 2; }
 
 std::string suitName(const GameState& state, int suit) {
   if (suit < 1 || suit > 4) return "";
   const auto index = static_cast<std::size_t>(suit);
   if (state.language != 1) return state.suitNamesEnglish[index];
-  if (!germanSuitNames(state)) return state.textTable.get(1, 5 + suit);
+  if (!germanSuitNames(state)) return state.textTable.get(1, kTextSuitNames + suit - 1);
   return state.suitNamesGerman[index];
+}
+
+std::string suitCaption(const GameState& state, int suit) {
+  if (suit < 1 || suit > 4) return "";
+  if (state.language == 1) return suitName(state, suit);
+  return state.text((state.cardFaces == 2 ? kTextGermanSuitNames : kTextSuitNames) + suit - 1);
 }
 
 namespace {

@@ -13,12 +13,21 @@ namespace skat {
 std::string rankName(const GameState& state, int rank);
 
 // True when the suits are named Schellen, Herz, Grün, Eichel (German mode
-// with German-suited faces) rather than Karo, Herz, Pik, Kreuz.
+// with the traditional German faces, which show bells, hearts, leaves and
+// acorns) rather than Karo, Herz, Pik, Kreuz (German mode with the French or
+// the four-colour modern German faces, which show the French suits).
 bool germanSuitNames(const GameState& state);
 
-// English: diamonds, hearts, spades, clubs. German with modern German cards:
-// texts 6..9 of the text table; German otherwise: Schellen, Herz, Grün, Eichel.
+// The one name of a suit (1..4) in messages, the bid line and card names.
+// English: diamonds, hearts, spades, clubs. German: as the card faces show
+// the suits, Karo, Herz, Pik, Kreuz or Schellen, Herz, Grün, Eichel.
 std::string suitName(const GameState& state, int suit);
+
+// A suit's name as a caption of its own (the declaration dialog's game
+// choices): English capitalised as the faces show the suits, Diamonds ..
+// Clubs or, with the traditional German faces, Bells, Hearts, Leaves, Acorns;
+// German the same as suitName.
+std::string suitCaption(const GameState& state, int suit);
 
 // A card's full name by its natural card number (1..32), as a person says
 // it: "Ace of hearts", "Jack of clubs" in English; in German the suit's name

@@ -18,6 +18,7 @@
 #include "rules/scores.h"
 #include "rules/seating.h"
 #include "rules/settings.h"
+#include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "rules/trick_tables.h"
 
@@ -47,7 +48,7 @@ struct GameState : HandTables,
 
   // The verb that follows a seat's name when a message tells what it did:
   // text 99 addresses the human, text 98 the others.
-  const std::string& seatVerb(int seat) const { return text(seat == kHumanSeat ? 99 : 98); }
+  const std::string& seatVerb(int seat) const { return text(seat == kHumanSeat ? kTextHave : kTextHas); }
 
   // The game kind of gameFlags (1 suit, 2 Grand, 3 Null, 4 Null Ouvert).
   int kind() const { return gameKind(gameFlags); }

@@ -7,9 +7,6 @@ namespace skat::table {
 
 namespace {
 
-constexpr int kTextBids = 53;
-constexpr int kTextPass = 55;
-constexpr int kTextHolds = 56;
 constexpr int kPassEntry = 10;  // an old way of writing a pass in the history
 constexpr int kFewRounds = 5;
 

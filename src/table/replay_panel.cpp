@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <QColor>  // qt_text.h uses QColor before it includes it
+#include "rules/text_ids.h"
 #include "table/replay_control.h"
 #include "ui/program_fonts.h"
 
@@ -30,13 +31,9 @@ constexpr PanelBox kSpeedLabel{2400, 840, 1500, 300};
 constexpr double kLabelPoints = 8.25;
 constexpr int kIconMargin = 6;  // design pixels between an icon and its button's edge
 
-constexpr int kTipBack = 10;
-constexpr int kTipForward = 11;
-constexpr int kTipStop = 12;
-
-QString tip(const TextTable& texts, int language, int number, const char* fallback) {
+QString tip(const TextTable& texts, int language, int number, const QString& fallback) {
   const std::string& text = texts.get(language, number);
-  return text.empty() ? QString(fallback) : ui::qt(text);
+  return text.empty() ? fallback : ui::qt(text);
 }
 
 }  // namespace
@@ -71,8 +68,9 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
     l->installEventFilter(this);
     return l;
   };
-  trick_ = label("Trick No. 1");
-  speedLabel_ = label("Replay Speed");
+  trick_ = label(QString());
+  speedLabel_ = label(QString());
+  retranslate();
   applyLayout(layout, pictures);
   hide();
 }
@@ -110,12 +108,32 @@ void ReplayPanel::applyLayout(const ui::LayoutScale& layout, const ui::CardPictu
 }
 
 void ReplayPanel::applyToolTips(const TextTable& texts, int language, bool show) {
-  back_->setToolTip(show ? tip(texts, language, kTipBack, "Reverse one trick") : QString());
-  stop_->setToolTip(show ? tip(texts, language, kTipStop, "Stop") : QString());
-  forward_->setToolTip(show ? tip(texts, language, kTipForward, "Forward") : QString());
+  back_->setToolTip(show ? tip(texts, language, kTextTipBack, tr("Reverse one trick")) : QString());
+  stop_->setToolTip(show ? tip(texts, language, kTextTipStop, tr("Stop")) : QString());
+  forward_->setToolTip(show ? tip(texts, language, kTextTipForward, tr("Forward")) : QString());
 }
 
-void ReplayPanel::setTrick(int trick) { trick_->setText(QString("Trick No. %1").arg(trick)); }
+void ReplayPanel::setTrick(int trick) {
+  trickShown_ = trick;
+  trick_->setText(tr("Trick No. %1").arg(trick));
+}
+
+void ReplayPanel::retranslate() {
+  setTrick(trickShown_);
+  speedLabel_->setText(tr("Replay Speed"));
+  // A longer caption widens its label, and the panel with it.
+  int right = width();
+  for (QLabel* label : {trick_, speedLabel_}) {
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    right = std::max(right, label->geometry().right() + label->height() / 2);
+  }
+  if (right > width()) resize(right, height());
+}
+
+void ReplayPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) retranslate();
+  QFrame::changeEvent(event);
+}
 
 QString ReplayPanel::trickText() const { return trick_->text(); }
 

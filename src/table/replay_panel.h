@@ -56,8 +56,11 @@ class ReplayPanel : public QFrame {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The labels' captions in the current language.
+  void retranslate();
   void pressAt(QPoint panelPoint);
   void moveTo(QPoint panelPoint, Qt::MouseButtons buttons);
 
@@ -67,6 +70,7 @@ class ReplayPanel : public QFrame {
   QScrollBar* speed_ = nullptr;
   QLabel* trick_ = nullptr;
   QLabel* speedLabel_ = nullptr;
+  int trickShown_ = 1;
   QPoint anchor_;
   bool anchored_ = false;
   bool busy_ = false;

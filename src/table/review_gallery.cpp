@@ -27,7 +27,7 @@ GameState sampleState(const ui::GallerySetup& setup) {
   s.cardFaces = setup.cardFaces;
   s.playerCount = 4;
   s.middlehandSeat = 2;  // the deal moves it on to seat 3; seat 1 deals and sits out
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(69).empty() ? "You" : s.text(69)};
+  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou).empty() ? "You" : s.text(kTextYou)};
   DeterministicRandom random(11);
   newDeal(s, random);
   return s;

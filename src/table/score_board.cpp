@@ -1,21 +1,20 @@
 #include "table/score_board.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "rules/card_count.h"
 #include "rules/card_names.h"
+#include "rules/text_ids.h"
 
 namespace skat::table {
 
 namespace {
 
-// Text numbers of the bid line.
-inline constexpr int kTextGrand = 14;
-inline constexpr int kTextNull = 15;
-inline constexpr int kTextGame = 16;
-inline constexpr int kTextWonBiddingAt = 65;
-inline constexpr int kTextHand = 66;
-inline constexpr int kTextYourGrand = 100;
-
-constexpr const char* kRowHeader[kScoreRows] = {"        ", "scores. ", "values. ", "tricks. "};
+// The rows' headers before the first column (the names have none).
+constexpr const char* kRowHeader[kScoreRows] = {"", QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "scores."),
+                                                QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "values."),
+                                                QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "tricks.")};
 inline constexpr int kColumnWidth = 5;
 
 // Tricks finished so far in this hand (the winner of trick t is entry t + 1).
@@ -92,22 +91,33 @@ ScoreBoardText scoreBoardText(const GameState& s) {
     }
     ++k;
   }
-  for (int row = 0; row < kScoreRows; ++row) board.groups[0][static_cast<std::size_t>(row)].insert(0, kRowHeader[row]);
+  // The headers in the current language, each with a space after it and
+  // all as wide as the widest, so that the columns stay in line.
+  std::array<QString, kScoreRows> headers;
+  qsizetype width = 0;
+  for (int row = 1; row < kScoreRows; ++row) {
+    headers[static_cast<std::size_t>(row)] = QCoreApplication::translate("skat::table::ScoreBoard", kRowHeader[row]);
+    width = std::max(width, headers[static_cast<std::size_t>(row)].size() + 1);
+  }
+  for (int row = 0; row < kScoreRows; ++row) {
+    const QString header = headers[static_cast<std::size_t>(row)].leftJustified(width);
+    board.groups[0][static_cast<std::size_t>(row)].insert(0, header.toStdString());
+  }
   return board;
 }
 
 std::string bidLineText(const GameState& s) {
   if (s.bidValue == 16 || s.declarerSeat == 0) return "";
-  std::string line = s.playerNames[static_cast<std::size_t>(s.declarerSeat)] + s.text(kTextWonBiddingAt) + " " +
+  std::string line = s.playerNames[static_cast<std::size_t>(s.declarerSeat)] + s.text(kTextBidLineWonAt) + " " +
                      std::to_string(s.bidValue) + "\n";
   switch (s.kind()) {
-    case kKindGrand: line += s.text(s.declarerSeat == kHumanSeat ? kTextYourGrand : kTextGrand); break;
+    case kKindGrand: line += s.text(s.declarerSeat == kHumanSeat ? kTextBidLineYourGrand : kTextBidLineGrand); break;
     case kKindNull:
-    case kKindNullOuvert: line += s.text(kTextNull); break;
-    case kKindSuit: line += suitName(s, s.trumpSuit) + s.text(kTextGame); break;
+    case kKindNullOuvert: line += s.text(kTextBidLineNull); break;
+    case kKindSuit: line += suitName(s, s.trumpSuit) + s.text(kTextSuitGame); break;
     default: break;
   }
-  if ((s.gameFlags & kFlagHand) != 0) line += s.text(kTextHand);
+  if ((s.gameFlags & kFlagHand) != 0) line += s.text(kTextBidLineHand);
   if ((s.gameFlags & kFlagSchneider) != 0) line += " Schneider";
   if ((s.gameFlags & kFlagSchwarz) != 0) line += " Schwarz";
   if ((s.gameFlags & kFlagOuvert) != 0) line += " Ouvert";

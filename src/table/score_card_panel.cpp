@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include <QColor>  // qt_text.h uses QColor before it includes it
+#include "rules/text_ids.h"
 #include "ui/program_fonts.h"
 
 #include "ui/qt_text.h"
@@ -38,7 +39,6 @@ constexpr double kBaselineLift = 2;  // text sits this far above its rule
 // A card that keeps fewer of its own pixels than this share has vanished
 // into the table (a white or damaged picture): the plain card is used.
 constexpr double kLeastCardShare = 0.25;
-constexpr int kMessageText = 97;
 
 QRgb rgb(QRgb pixel) { return pixel & 0xFFFFFFu; }
 
@@ -189,8 +189,8 @@ void ScoreCardPanel::paintEvent(QPaintEvent*) {
 void reviewScoreCard(ScoreCardPanel& panel, const GameState& state) {
   panel.showCard(state, state.playerCount, state.playerNames);
   QApplication::restoreOverrideCursor();
-  QMessageBox box(QMessageBox::NoIcon, "score card review", ui::qt(state.text(kMessageText)) + "      ",
-                  QMessageBox::Ok, panel.parentWidget());
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("skat::table::ScoreCard", "score card review"),
+                  ui::qt(state.text(kTextClickOk)) + "      ", QMessageBox::Ok, panel.parentWidget());
   box.exec();
   panel.clearCard();
 }

@@ -1,6 +1,7 @@
 #include "table/score_card_text.h"
 
 #include <QColor>  // qt_text.h uses QColor before it includes it
+#include <QCoreApplication>
 
 #include "ui/qt_text.h"
 
@@ -28,7 +29,7 @@ void placeAt(QString& line, int column, const QString& piece) {
 template <typename Columns>
 ScoreCardText build(const Scores& scores, const std::array<std::string, 5>& names, const Columns& columns) {
   ScoreCardText text;
-  placeAt(text.title, kScoreCardTitleColumn, "Score Card");
+  placeAt(text.title, kScoreCardTitleColumn, QCoreApplication::translate("skat::table::ScoreCard", "Score Card"));
   for (const Column& c : columns) {
     const QString name = ui::qt(names[static_cast<std::size_t>(c.seat)]).left(kNameLetters);
     placeAt(text.names, c.column, c.rightAligned ? name.rightJustified(kNameLetters) : name);

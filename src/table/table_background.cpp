@@ -1,5 +1,6 @@
 #include "table/table_background.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 
@@ -13,12 +14,17 @@ QImage loadTextureTile(const std::string& programFolder, int textureIndex, std::
   QFile file(QString::fromStdString(programFolder + "5.crd"));
   QImage strip;
   if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024 || !strip.loadFromData(file.readAll())) {
-    problem = "The table textures (5.crd) could not be read; the table shows its plain colour.";
+    problem = QCoreApplication::translate("Skat",
+                                          "The table textures (5.crd) could not be read; the table shows its plain "
+                                          "colour.")
+                  .toStdString();
     return {};
   }
   const int x = (textureIndex - 1) * sheets::kTextureW;
   if (strip.width() < x + sheets::kTextureW || strip.height() < sheets::kTextureH) {
-    problem = "The table textures (5.crd) are damaged; the table shows its plain colour.";
+    problem =
+        QCoreApplication::translate("Skat", "The table textures (5.crd) are damaged; the table shows its plain colour.")
+            .toStdString();
     return {};
   }
   return strip.copy(x, 0, sheets::kTextureW, sheets::kTextureH).convertToFormat(QImage::Format_RGB32);

@@ -56,7 +56,7 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
   if (setup.texts) s.textTable = *setup.texts;
   s.language = setup.language;
   s.cardFaces = setup.cardFaces;
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(69)};
+  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
   const ui::LayoutScale layout = setup.layout();
   auto shoot = [&](TableWindow& table, const char* name) {
     if (!ui::saveShot(table, setup, name)) ++failed;
@@ -90,7 +90,7 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     table.redrawTable(RedrawMode::Full, 1);
     table.buildSkatPocket();
     for (int slot = 1; slot <= 2; ++slot) table.showSkatCard(slot, cardNumberAt(s, kSkatHolder, slot));
-    table.setMessageLabel(kHumanSeat, s.text(45));
+    table.setMessageLabel(kHumanSeat, s.text(kTextClickTwoCards));
     shoot(table, "table-skat");
   }
   {
@@ -106,7 +106,7 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     table.show();
     table.redrawTable(RedrawMode::Full, 1);
     table.setTrickMarkVisible(kHumanSeat, true);
-    table.setMessageLabel(kHumanSeat, s.text(61));
+    table.setMessageLabel(kHumanSeat, s.text(kTextYourTurn));
     shoot(table, "table-trick");
 
     s.gameFlags = kKindSuit | kFlagHand | kFlagSchneider | kFlagSchwarz | kFlagOuvert;

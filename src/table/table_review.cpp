@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
 #include "table/table_geometry.h"
@@ -13,10 +14,6 @@ namespace skat::table {
 
 namespace {
 
-inline constexpr int kTextNoSkatYet = 25;
-inline constexpr int kTextNothingPlayedYet = 44;
-inline constexpr int kTextTheSkatCards = 58;
-inline constexpr int kTextHideTheSkat = 59;
 inline constexpr int kCardPauseMs = static_cast<int>(kReplayCardPause * 1000);
 
 // Runs while it lives: marks a review as running and clears the mark again.

@@ -19,6 +19,7 @@
 #include "rules/card_names.h"
 #include "rules/hand_sort.h"
 #include "rules/kontra_click.h"
+#include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
 #include "table/card_mover.h"
@@ -38,10 +39,6 @@ using ui::qt;
 constexpr const char* kCardMime = "application/x-skat-card";
 constexpr const char* kCaption = "Skat from Brindle Software";
 
-// Texts of the table.
-inline constexpr int kTextOf = 1;  // " of " between rank and suit in a card's tool tip
-inline constexpr int kTextAbortQuestion = 111;
-
 // Design places of the labels and buttons (twips).
 constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
 constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
@@ -56,7 +53,10 @@ constexpr int kDesignRightEdge = 9600;  // 640 pixels
 constexpr DesignRect kBidPanelPlace[5] = {
     {0, 0, 0, 0}, {240, 1680, 1970, 1860}, {3870, 300, 1970, 1860}, {7440, 1680, 1970, 1860}, {3870, 4680, 1970, 1860}};
 
+// A card's name: in German as a player says it ("Kreuz-Bube",
+// "Eichel-Unter"), in English "Jack of Clubs".
 QString cardTooltip(const GameState& s, int card) {
+  if (s.language == 1) return qt(cardName(s, card));
   const CardCode natural = cardOfNumber(card);
   QString suit = qt(suitName(s, natural.suit));
   if (!suit.isEmpty()) suit[0] = suit[0].toUpper();
@@ -132,62 +132,99 @@ void TableWindow::buildMenus() {
   QMenuBar* bar = menuBar();
   QAction* blank = bar->addAction(" ");
   blank->setEnabled(false);
-  auto add = [this](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
-    QAction* action = menu->addAction(text);
+  // Each caption is kept with its source text, padding included, so that a
+  // change of language can set it again (retranslate).
+  auto remember = [this](QAction* action, const char* text, int padBefore = 0, int padAfter = 0) {
+    captions_.push_back({action, text, padBefore, padAfter});
+  };
+  auto add = [this, &remember](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
+    QAction* action = menu->addAction(QString());
+    remember(action, text);
     action->setCheckable(checkable);
     connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
     actions_.push_back({command, action});
     return action;
   };
-  auto addTop = [this, bar](const char* text, TableCommand command) {
-    QAction* action = bar->addAction(text);
+  auto addTop = [this, bar, &remember](const char* text, TableCommand command, int padBefore, int padAfter) {
+    QAction* action = bar->addAction(QString());
+    remember(action, text, padBefore, padAfter);
     connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
     actions_.push_back({command, action});
   };
+  auto addMenu = [&remember](auto* owner, const char* text, int padBefore = 0, int padAfter = 0) {
+    QMenu* menu = owner->addMenu(QString());
+    remember(menu->menuAction(), text, padBefore, padAfter);
+    return menu;
+  };
   auto fillFileAndView = [&](QMenu* file, QMenu* view) {
-    add(file, "Return to MAIN menu", TableCommand::ReturnToMainMenu);
-    add(file, "Save Hand", TableCommand::SaveHand);
-    add(file, "Load Hand", TableCommand::LoadHand);
-    add(file, "Replay This Hand", TableCommand::ReplayThisHand);
-    add(file, "Abort Hand", TableCommand::AbortHand);
-    add(file, "Exit Skat from Brindle", TableCommand::Exit);
-    add(view, "Sort Cards Left to Right", TableCommand::SortLeftToRight, true);
-    add(view, "Trumps in Standard Position", TableCommand::TrumpsStandard, true);
-    add(view, "Trumps on Left", TableCommand::TrumpsLeft, true);
-    add(view, "Trumps on Right", TableCommand::TrumpsRight, true);
+    add(file, QT_TR_NOOP("Return to MAIN menu"), TableCommand::ReturnToMainMenu);
+    add(file, QT_TR_NOOP("Save Hand"), TableCommand::SaveHand);
+    add(file, QT_TR_NOOP("Load Hand"), TableCommand::LoadHand);
+    add(file, QT_TR_NOOP("Replay This Hand"), TableCommand::ReplayThisHand);
+    add(file, QT_TR_NOOP("Abort Hand"), TableCommand::AbortHand);
+    add(file, QT_TR_NOOP("Exit Skat from Brindle"), TableCommand::Exit);
+    add(view, QT_TR_NOOP("Sort Cards Left to Right"), TableCommand::SortLeftToRight, true);
+    add(view, QT_TR_NOOP("Trumps in Standard Position"), TableCommand::TrumpsStandard, true);
+    add(view, QT_TR_NOOP("Trumps on Left"), TableCommand::TrumpsLeft, true);
+    add(view, QT_TR_NOOP("Trumps on Right"), TableCommand::TrumpsRight, true);
   };
   auto fillReview = [&](QMenu* review) {
-    add(review, "Review BIDS made", TableCommand::ReviewBids);
-    add(review, "Peek at SKAT", TableCommand::PeekOrRecallSkat);
-    add(review, "Review CARDS played", TableCommand::ReviewCards);
-    add(review, "Review LAST TRICK played", TableCommand::ReviewLastTrick);
-    add(review, "Review CARD SUMMARY", TableCommand::ReviewCardSummary);
-    add(review, "Review SCORE CARD", TableCommand::ReviewScoreCard);
-    add(review, "Show the score table", TableCommand::ToggleScoreTable, true);
+    add(review, QT_TR_NOOP("Review BIDS made"), TableCommand::ReviewBids);
+    add(review, QT_TR_NOOP("Peek at SKAT"), TableCommand::PeekOrRecallSkat);
+    add(review, QT_TR_NOOP("Review CARDS played"), TableCommand::ReviewCards);
+    add(review, QT_TR_NOOP("Review LAST TRICK played"), TableCommand::ReviewLastTrick);
+    add(review, QT_TR_NOOP("Review CARD SUMMARY"), TableCommand::ReviewCardSummary);
+    add(review, QT_TR_NOOP("Review SCORE CARD"), TableCommand::ReviewScoreCard);
+    add(review, QT_TR_NOOP("Show the score table"), TableCommand::ToggleScoreTable, true);
   };
-  QMenu* file = bar->addMenu("    &File    ");
-  QMenu* view = bar->addMenu("    &View    ");
+  QMenu* file = addMenu(bar, QT_TR_NOOP("&File"), 4, 4);
+  QMenu* view = addMenu(bar, QT_TR_NOOP("&View"), 4, 4);
   fillFileAndView(file, view);
-  addTop("&Bidding Rules ", TableCommand::BiddingRules);
-  addTop("&Playing Rules ", TableCommand::PlayingRules);
-  addTop(" Preferences ", TableCommand::Preferences);
-  fillReview(bar->addMenu("&Review Play "));
-  QMenu* help = bar->addMenu("   &Help    ");
-  add(help, "&Help file", TableCommand::Help);
-  add(help, "Send error info to Brindle Software", TableCommand::SendErrorInfo);
-  add(help, "About", TableCommand::About);
-  QAction* quick = bar->addAction("Quick Options");
+  addTop(QT_TR_NOOP("&Bidding Rules"), TableCommand::BiddingRules, 0, 1);
+  addTop(QT_TR_NOOP("&Playing Rules"), TableCommand::PlayingRules, 0, 1);
+  addTop(QT_TR_NOOP("Preferences"), TableCommand::Preferences, 1, 1);
+  fillReview(addMenu(bar, QT_TR_NOOP("&Review Play"), 0, 1));
+  QMenu* help = addMenu(bar, QT_TR_NOOP("&Help"), 3, 4);
+  add(help, QT_TR_NOOP("&Help file"), TableCommand::Help);
+  add(help, QT_TR_NOOP("Send error info to Brindle Software"), TableCommand::SendErrorInfo);
+  add(help, QT_TR_NOOP("About"), TableCommand::About);
+  QAction* quick = bar->addAction(QString());
+  remember(quick, QT_TR_NOOP("Quick Options"));
   connect(quick, &QAction::triggered, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
 
   // The "Review Options" pop-up carries the same commands.
-  reviewPopup_ = new QMenu("Review Options", this);
+  reviewPopup_ = new QMenu(this);
+  remember(reviewPopup_->menuAction(), QT_TR_NOOP("Review Options"));
   fillReview(reviewPopup_);
   reviewPopup_->addSeparator();
-  QMenu* popupFile = reviewPopup_->addMenu("File");
-  QMenu* popupView = reviewPopup_->addMenu("View");
+  QMenu* popupFile = addMenu(reviewPopup_, QT_TR_NOOP("File"));
+  QMenu* popupView = addMenu(reviewPopup_, QT_TR_NOOP("View"));
   fillFileAndView(popupFile, popupView);
-  add(reviewPopup_, "Help", TableCommand::Help);
+  add(reviewPopup_, QT_TR_NOOP("Help"), TableCommand::Help);
+  retranslateMenus();
   updateViewChecks();
+}
+
+void TableWindow::retranslateMenus() {
+  for (const Caption& c : captions_) {
+    const QString text = QString(c.padBefore, ' ') + tr(c.text) + QString(c.padAfter, ' ');
+    c.action->setText(text);
+    // The menu bar keeps its titles' full captions to shorten them in a
+    // narrow window; they change with the language.
+    if (c.action->property("caption").isValid()) c.action->setProperty("caption", text);
+  }
+  setSkatMenuRecall(skatRecall_);
+}
+
+void TableWindow::retranslate() {
+  if (kontraButton_ == nullptr) return;  // not built yet
+  retranslateMenus();
+  if (isVisible()) fitMenuBar();
+  kontraButton_->setText(kontraText());
+  kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
+  optionsButton_->setText(tr("&Options"));
+  applyNamesAndToolTips();
+  if (!scoreLabels_[0][0]->isHidden()) updateScoreBoard();
 }
 
 QAction* TableWindow::commandAction(TableCommand command) const {
@@ -290,9 +327,9 @@ void TableWindow::buildControls() {
   pocketCover_ = new QLabel(surface_);
   pocketCover_->hide();
 
-  kontraButton_ = new QPushButton("Kontra", surface_);
+  kontraButton_ = new QPushButton(kontraText(), surface_);
   kontraButton_->hide();
-  kontraButton_->setToolTip("Press the Kontra button to double the bid");
+  kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   kontraButton_->setStyleSheet("background: rgb(192,192,192)");
   connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
   relayoutTimer_ = new QTimer(this);
@@ -310,8 +347,8 @@ void TableWindow::buildControls() {
     font.setBold(!font.bold());
     kontraButton_->setFont(font);
   });
-  optionsButton_ = new QPushButton("&Options", surface_);
-  optionsButton_->setToolTip("Show the OPTIONS available, or press the right mouse button");
+  optionsButton_ = new QPushButton(tr("&Options"), surface_);
+  optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
   optionsButton_->setStyleSheet("background: rgb(192,192,192)");
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
@@ -605,7 +642,7 @@ void TableWindow::applyNamesAndToolTips() {
   const bool tips = (state_.ruleBits & kRuleToolTips) != 0;
   for (int card = 1; card <= kCardsInDeck; ++card)
     cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
-  optionsButton_->setToolTip(tips ? "Show the OPTIONS available, or press the right mouse button" : "");
+  optionsButton_->setToolTip(tips ? tr("Show the OPTIONS available, or press the right mouse button") : QString());
 }
 
 void TableWindow::updateViewChecks() {
@@ -670,7 +707,7 @@ void TableWindow::runCommand(TableCommand command) {
     case TableCommand::AbortHand:
     case TableCommand::ReplayThisHand: {
       // Both give the hand in progress up: the last chance to keep it.
-      const auto answer = QMessageBox::question(this, "last chance here!", qt(state_.text(kTextAbortQuestion)),
+      const auto answer = QMessageBox::question(this, tr("last chance here!"), qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
       if (answer != QMessageBox::Yes) return;
       for (auto* label : skatKeyLabels_)
@@ -739,6 +776,8 @@ void TableWindow::resortHand() {
 }
 
 bool TableWindow::event(QEvent* event) {
+  // Sent when the language of the captions changes (Playing Rules).
+  if (event->type() == QEvent::LanguageChange) retranslate();
   if (event->type() == QEvent::WindowActivate) {
     // Activation: the View check marks and the hand in the order chosen.
     updateViewChecks();
@@ -1124,8 +1163,9 @@ void TableWindow::showSkatCard(int slot, int card) {
 }
 
 void TableWindow::setSkatMenuRecall(bool recall) {
+  skatRecall_ = recall;
   for (const auto& [c, action] : actions_)
-    if (c == TableCommand::PeekOrRecallSkat) action->setText(recall ? "Recall Skat Cards" : "Peek at SKAT");
+    if (c == TableCommand::PeekOrRecallSkat) action->setText(recall ? tr("Recall Skat Cards") : tr("Peek at SKAT"));
 }
 
 void TableWindow::dropIntoPocket(int card) {
@@ -1153,12 +1193,18 @@ void TableWindow::dropIntoPocket(int card) {
 // --- Kontra ---
 
 void TableWindow::offerKontra(const std::string& caption) {
-  kontraButton_->setText(qt(caption));
+  kontraCaption_ = caption;
+  kontraButton_->setText(kontraText());
   kontraButton_->setEnabled(true);
   kontraButton_->show();
   kontraButton_->raise();
   optionsButton_->hide();
   kontraBlink_->start();
+}
+
+QString TableWindow::kontraText() const {
+  // The driver offers "Kontra" or, to the declarer, "ReKontra".
+  return kontraCaption_ == "ReKontra" ? tr("ReKontra") : tr("Kontra");
 }
 
 bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }

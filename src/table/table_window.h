@@ -164,6 +164,11 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
 
  private:
   void buildMenus();
+  // The captions in the current language: the menus' alone, or everything
+  // the table writes itself.
+  void retranslateMenus();
+  void retranslate();
+  QString kontraText() const;
   void buildControls();
   void placeControls();
   void placeKeyLabels();
@@ -230,6 +235,15 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   std::unique_ptr<CardMover> mover_;
   QMenu* reviewPopup_ = nullptr;
   std::vector<std::pair<TableCommand, QAction*>> actions_;
+  struct Caption {
+    QAction* action;
+    const char* text;  // the English source, translated with tr()
+    int padBefore;     // spaces around the menu bar's titles
+    int padAfter;
+  };
+  std::vector<Caption> captions_;
+  bool skatRecall_ = false;
+  std::string kontraCaption_ = "Kontra";
   QAction* scoreTableAction_ = nullptr;
   std::mt19937 decorationRandom_{20261216u};
   std::array<int, 3> skatShown_{};  // [slot 1..2]: the card shown face up

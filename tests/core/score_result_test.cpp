@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/driver_texts.h"
 #include "rules/cards.h"
 #include "rules/scores.h"
+#include "rules/text_ids.h"
 
 namespace skat {
 namespace {
