@@ -39,7 +39,9 @@ ScoreTableWindow::ScoreTableWindow(GameState& state, const ui::LayoutScale& layo
       state_(state),
       layout_(layout),
       programFolder_(programFolder) {
-  setWindowTitle("Score Table");
+  setWindowTitle(tr("Score Table"));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(tr("The value of every game; the cross in the top right corner closes the table"));
   // One scale both ways, so the picture keeps its proportions on wide screens.
   const double scale = std::min(layout_.scaleX, layout_.scaleY);
   setFixedSize(ui::LayoutScale::toPixels(kWindowW * scale), ui::LayoutScale::toPixels(kWindowH * scale));

@@ -1,0 +1,227 @@
+// Every dialog speaks the chosen language: opened in German, none of its
+// captions, tooltips or names for a screen reader is still the English one,
+// and no two of its keys (the letters after "&") are the same; switched back,
+// it shows exactly the English captions again.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "dialog_test_support.h"
+#include "dialogs/about_box.h"
+#include "dialogs/bidding_panel.h"
+#include "dialogs/bidding_rules_dialog.h"
+#include "dialogs/declaration_dialog.h"
+#include "dialogs/end_of_hand_window.h"
+#include "dialogs/hands_played_window.h"
+#include "dialogs/help_topics.h"
+#include "dialogs/help_window.h"
+#include "dialogs/main_menu.h"
+#include "dialogs/playing_rules_dialog.h"
+#include "dialogs/preferences_dialog.h"
+#include "dialogs/save_load_dialog.h"
+#include "dialogs/score_table_window.h"
+#include "dialogs/scroll_message.h"
+#include "dialogs/system_info.h"
+#include "rules/game_state.h"
+#include "rules/requests.h"
+#include "ui/program_language.h"
+
+namespace skat::dialogs {
+namespace {
+
+using testing::numberedTexts;
+
+const ui::LayoutScale kLayout = ui::layoutForScreen(640, 480);
+
+// Words a German player reads as they are (keys left out): the game's own
+// German terms, the program's name and version, the languages named in their
+// own words, the voices' names, two backgrounds' names and the players'
+// names.
+const std::set<QString> kSameInBothLanguages{
+    "OK",   "Grand", "Null", "Ouvert",  "Schneider", "Schwarz",           "Spitze",         "Standard",
+    "Ilse", "Otto",  "Vera", "English", "Deutsch",   "Skat from Brindle", "Version 2.14.0", "USA",
+    "Oz",   "Joe",   "Bob",  "Sam"};
+
+// Every text of the window a player sees or hears, in the order of its
+// widgets, each with what it is.
+struct Caption {
+  QString what;
+  QString text;
+};
+
+void add(std::vector<Caption>& out, const QString& what, const QString& text) {
+  if (!text.isEmpty()) out.push_back({what, text});
+}
+
+std::vector<Caption> captionsOf(QWidget& window) {
+  std::vector<Caption> out;
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets.prepend(&window);
+  for (QWidget* w : widgets) {
+    const QString name = QString::fromLatin1(w->metaObject()->className());
+    add(out, name + " title", w->windowTitle());
+    add(out, name + " tooltip", w->toolTip());
+    add(out, name + " accessible name", w->accessibleName());
+    add(out, name + " accessible description", w->accessibleDescription());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) add(out, name, button->text());
+    if (auto* label = qobject_cast<QLabel*>(w)) add(out, name, label->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) add(out, name, group->title());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) add(out, name + " placeholder", edit->placeholderText());
+    if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) add(out, name + " item", list->itemText(i));
+    }
+  }
+  return out;
+}
+
+bool hasLetters(const QString& text) {
+  for (const QChar c : text)
+    if (c.isLetter()) return true;
+  return false;
+}
+
+// The letters after "&" of the window's buttons that appear twice.
+QString repeatedKeys(QWidget& window) {
+  std::set<QChar> keys;
+  QString repeated;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    const QString text = button->text();
+    const qsizetype at = text.indexOf('&');
+    if (at < 0 || at + 1 >= text.size() || text[at + 1] == '&') continue;
+    if (!keys.insert(text[at + 1].toLower()).second) repeated += text + ' ';
+  }
+  return repeated;
+}
+
+struct Opened {
+  // The owners of what the window refers to, kept while it is open.
+  GameState state;
+  Settings settings;
+  TextTable texts = numberedTexts();
+  SeatStrengths strengths{};
+  Requests requests;
+  QTemporaryDir folder;
+  QWidget table;
+  std::unique_ptr<QWidget> window;
+};
+
+using Opener = std::function<void(Opened&)>;
+
+struct DialogCase {
+  const char* name;
+  Opener open;
+};
+
+void prepare(Opened& o, int language) {
+  o.settings.language = language;
+  o.state.textTable = o.texts;
+  o.state.language = language;
+  o.state.playerNames = o.settings.playerNames;
+  o.state.declarerSeat = kHumanSeat;
+  o.state.bidValue = 18;
+  o.state.ruleBits = kRuleToolTips | kRuleSpitzeAllowed;
+}
+
+const DialogCase kDialogs[] = {
+    {"declaration",
+     [](Opened& o) { o.window = std::make_unique<DeclarationDialog>(o.state, kLayout, SKAT_PROGRAM_FOLDER, nullptr); }},
+    {"end of hand",
+     [](Opened& o) {
+       o.window = std::make_unique<EndOfHandWindow>(o.requests, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
+     }},
+    {"preferences",
+     [](Opened& o) {
+       o.window = std::make_unique<PreferencesDialog>(o.settings, o.texts, kLayout, SKAT_PROGRAM_FOLDER, nullptr,
+                                                      VolumeAccess{});
+     }},
+    {"playing rules",
+     [](Opened& o) { o.window = std::make_unique<PlayingRulesDialog>(o.settings, o.texts, kLayout, true); }},
+    {"bidding rules",
+     [](Opened& o) { o.window = std::make_unique<BiddingRulesDialog>(o.settings, o.strengths, kLayout); }},
+    {"main menu",
+     [](Opened& o) {
+       auto menu = std::make_unique<MainMenu>(o.settings, o.texts, kLayout, SKAT_PROGRAM_FOLDER);
+       menu->setKeptSeries(true);
+       o.window = std::move(menu);
+     }},
+    {"about",
+     [](Opened& o) {
+       o.window = std::make_unique<AboutBox>("2.14", "help@example.org", SKAT_PROGRAM_FOLDER, SystemInfo{}, kLayout);
+     }},
+    {"system info", [](Opened& o) { o.window = std::make_unique<SystemInfoWindow>(SystemInfo{}, kLayout); }},
+    {"save",
+     [](Opened& o) {
+       o.window = std::make_unique<SaveLoadDialog>(SaveLoadMode::Save, o.folder.path().toStdString(),
+                                                   SKAT_PROGRAM_FOLDER, o.texts, o.settings.language, kLayout);
+     }},
+    {"load",
+     [](Opened& o) {
+       o.window = std::make_unique<SaveLoadDialog>(SaveLoadMode::Load, o.folder.path().toStdString(),
+                                                   SKAT_PROGRAM_FOLDER, o.texts, o.settings.language, kLayout);
+     }},
+    {"score table",
+     [](Opened& o) { o.window = std::make_unique<ScoreTableWindow>(o.state, kLayout, SKAT_PROGRAM_FOLDER); }},
+    {"hands played",
+     [](Opened& o) { o.window = std::make_unique<HandsPlayedWindow>(o.state, kLayout, std::array<QImage, 5>{}); }},
+    {"help",
+     [](Opened& o) {
+       o.window =
+           std::make_unique<HelpWindow>(helpFolder(SKAT_PROGRAM_FOLDER, o.settings.language), o.settings.language);
+       o.window->setAttribute(Qt::WA_DeleteOnClose, false);
+     }},
+    {"scroll message",
+     [](Opened& o) { o.window = std::make_unique<ScrollMessage>("18", kLayout, SKAT_PROGRAM_FOLDER, nullptr); }},
+    {"bidding panel",
+     [](Opened& o) {
+       auto panel = std::make_unique<BiddingPanel>(o.state, kLayout, SKAT_PROGRAM_FOLDER, &o.table);
+       BiddingPanelSetup setup;
+       setup.humanIsSayer = true;
+       panel->open(setup, 250);
+       panel->setParent(nullptr);
+       o.window = std::move(panel);
+     }},
+};
+
+struct Reading {
+  std::vector<Caption> captions;
+  QString repeatedKeys;
+};
+
+Reading readIn(const DialogCase& c, int language) {
+  EXPECT_TRUE(ui::useLanguage(language));
+  Opened o;
+  prepare(o, language);
+  c.open(o);
+  return {captionsOf(*o.window), repeatedKeys(*o.window)};
+}
+
+TEST(DialogLanguage, GermanLeavesNoEnglishCaptionAndNoKeyTwiceAndEnglishComesBack) {
+  for (const DialogCase& c : kDialogs) {
+    const Reading english = readIn(c, ui::kEnglish);
+    const Reading german = readIn(c, ui::kGerman);
+    const Reading again = readIn(c, ui::kEnglish);
+    EXPECT_EQ(german.repeatedKeys, QString()) << c.name;
+    ASSERT_EQ(german.captions.size(), english.captions.size()) << c.name;
+    ASSERT_EQ(again.captions.size(), english.captions.size()) << c.name;
+    for (std::size_t i = 0; i < english.captions.size(); ++i) {
+      const Caption& e = english.captions[i];
+      EXPECT_EQ(again.captions[i].text, e.text) << c.name << ", " << e.what.toStdString();
+      if (!hasLetters(e.text) || kSameInBothLanguages.contains(QString(e.text).remove('&'))) continue;
+      EXPECT_NE(german.captions[i].text.toStdString(), e.text.toStdString()) << c.name << ", " << e.what.toStdString();
+    }
+  }
+  ui::useLanguage(ui::kEnglish);
+}
+
+}  // namespace
+}  // namespace skat::dialogs
