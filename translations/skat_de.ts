@@ -81,15 +81,15 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
     <name>skat::dialogs::BiddingPanel</name>
     <message>
         <source>enter the score to accept up to</source>
-        <translation>gib den Wert ein, bis zu dem du mitgehst</translation>
+        <translation>gib den Wert ein, bis zu dem du hältst</translation>
     </message>
     <message>
         <source>press here to accept up to this this value</source>
-        <translation>hier drücken, um bis zu diesem Wert mitzugehen</translation>
+        <translation>hier drücken, um bis zu diesem Wert zu halten</translation>
     </message>
     <message>
         <source>allow bidding up to .....</source>
-        <translation>mitgehen bis .....</translation>
+        <translation>halten bis .....</translation>
     </message>
     <message>
         <source>Bid</source>
@@ -105,15 +105,15 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
     </message>
     <message>
         <source>Accept up to</source>
-        <translation>Mitgehen bis</translation>
+        <translation>Halten bis</translation>
     </message>
     <message>
         <source>Moves through the bids you let the bidding accept for you</source>
-        <translation>Geht die Reizwerte durch, bis zu denen für dich mitgegangen wird</translation>
+        <translation>Geht die Reizwerte durch, bis zu denen für dich gehalten wird</translation>
     </message>
     <message>
         <source>The highest bid the bidding accepts for you</source>
-        <translation>Der höchste Reizwert, bis zu dem für dich mitgegangen wird</translation>
+        <translation>Der höchste Reizwert, bis zu dem für dich gehalten wird</translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,8 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
     </message>
     <message>
         <source>You can control the enthusiasm with which the computer players bid Null.                             Do you want them to bid Null :</source>
-        <translation>Du kannst bestimmen, wie gern die Computerspieler Null reizen.                             Sollen sie Null reizen :</translation>
+        <translation>Du kannst bestimmen, wie gern die Computerspieler Null reizen.
+Sollen sie Null reizen :</translation>
     </message>
     <message>
         <source>very reluctantly</source>
@@ -236,23 +237,23 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
     </message>
     <message>
         <source>When you are bidding, you can choose to OFFER or ACCEPT up to a certain limit, rather than having to enter a bid each time</source>
-        <translation>Beim Reizen kannst du bis zu einer Grenze BIETEN oder MITGEHEN lassen, statt jedes Mal ein Gebot einzugeben</translation>
+        <translation>Beim Reizen kannst du bis zu einer Grenze REIZEN oder HALTEN lassen, statt jedes Mal ein Gebot einzugeben</translation>
     </message>
     <message>
         <source>Show &apos;Accept Up To&apos;  button</source>
-        <translation>Knopf „Mitgehen bis“  zeigen</translation>
+        <translation>Knopf „Halten bis“  zeigen</translation>
     </message>
     <message>
         <source>Show the button which allows you to place ACEPT UP TO limits</source>
-        <translation>Den Knopf zeigen, mit dem du eine Grenze für MITGEHEN BIS setzt</translation>
+        <translation>Den Knopf zeigen, mit dem du eine Grenze zum HALTEN BIS setzt</translation>
     </message>
     <message>
         <source>Do not show &apos;Accept Up To&apos;  button</source>
-        <translation>Knopf „Mitgehen bis“  nicht zeigen</translation>
+        <translation>Knopf „Halten bis“  nicht zeigen</translation>
     </message>
     <message>
         <source>Do not show the button which allows you to place ACEPT UP TO limits</source>
-        <translation>Den Knopf nicht zeigen, mit dem du eine Grenze für MITGEHEN BIS setzt</translation>
+        <translation>Den Knopf nicht zeigen, mit dem du eine Grenze zum HALTEN BIS setzt</translation>
     </message>
     <message>
         <source>Pay 69 points for a Null Hand Ouvert rather than the standard 59?</source>
