@@ -115,6 +115,10 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
         <source>The highest bid the bidding accepts for you</source>
         <translation>Der höchste Reizwert, bis zu dem für dich gehalten wird</translation>
     </message>
+    <message>
+        <source>Bidding</source>
+        <translation>Reizen</translation>
+    </message>
 </context>
 <context>
     <name>skat::dialogs::BiddingRulesDialog</name>
@@ -1249,6 +1253,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>The scroll outline %1 does not fit the scroll; messages are shown without it.</source>
         <translation>Der Umriss der Schriftrolle %1 passt nicht zur Schriftrolle; Nachrichten werden ohne ihn gezeigt.</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>

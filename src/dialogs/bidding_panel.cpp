@@ -113,6 +113,7 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
   acceptText_->hide();
   buttons_[4]->setToolTip(tr("press here to accept up to this this value"));
   acceptLabel_ = new QLabel(tr("allow bidding up to ....."), this);
+  setAccessibleName(tr("Bidding"));
   // A screen reader's names for the controls without a caption of their own.
   bidScroll_->setAccessibleName(tr("Bid"));
   bidScroll_->setAccessibleDescription(tr("Moves through the bids; the box beside it shows the bid"));

@@ -61,6 +61,8 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   label_->setWordWrap(true);
   label_->setStyleSheet("QLabel { color: rgb(64,0,0); background: transparent; }");
   label_->installEventFilter(this);
+  setAccessibleName(tr("Message"));
+  setAccessibleDescription(label_->text());
 
   // The text's size: its widest line, wrapped when it would make the scroll
   // wider than the table allows.

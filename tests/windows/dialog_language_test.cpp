@@ -1,10 +1,15 @@
 // Every dialog speaks the chosen language: opened in German, none of its
 // captions, tooltips or names for a screen reader is still the English one,
 // and no two of its keys (the letters after "&") are the same; switched back,
-// it shows exactly the English captions again.
+// it shows exactly the English captions again. And a screen reader has a name
+// for the window and each of its controls.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -218,6 +223,41 @@ TEST(DialogLanguage, GermanLeavesNoEnglishCaptionAndNoKeyTwiceAndEnglishComesBac
       EXPECT_EQ(again.captions[i].text, e.text) << c.name << ", " << e.what.toStdString();
       if (!hasLetters(e.text) || kSameInBothLanguages.contains(QString(e.text).remove('&'))) continue;
       EXPECT_NE(german.captions[i].text.toStdString(), e.text.toStdString()) << c.name << ", " << e.what.toStdString();
+    }
+  }
+  ui::useLanguage(ui::kEnglish);
+}
+
+// The controls a player works with, leaving out the parts Qt builds into a
+// list, a combo box or a scroll area and what the window does not show.
+bool isOwnControl(QWidget& window, QWidget& w) {
+  if (!w.isVisibleTo(&window)) return false;
+  if (!qobject_cast<QAbstractButton*>(&w) && !qobject_cast<QAbstractSlider*>(&w) && !qobject_cast<QLineEdit*>(&w) &&
+      !qobject_cast<QComboBox*>(&w) && !qobject_cast<QAbstractItemView*>(&w) && !qobject_cast<QAbstractScrollArea*>(&w))
+    return false;
+  for (QWidget* up = w.parentWidget(); up != nullptr && up != &window; up = up->parentWidget()) {
+    if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractScrollArea*>(up)) return false;
+  }
+  return true;
+}
+
+TEST(DialogLanguage, EveryControlHasANameForAScreenReaderInTheChosenLanguage) {
+  for (const int language : {ui::kEnglish, ui::kGerman}) {
+    ASSERT_TRUE(ui::useLanguage(language));
+    for (const DialogCase& c : kDialogs) {
+      Opened o;
+      prepare(o, language);
+      c.open(o);
+      QAccessibleInterface* window = QAccessible::queryAccessibleInterface(o.window.get());
+      ASSERT_NE(window, nullptr) << c.name;
+      EXPECT_FALSE(window->text(QAccessible::Name).trimmed().isEmpty()) << c.name;
+      for (QWidget* w : o.window->findChildren<QWidget*>()) {
+        if (!isOwnControl(*o.window, *w)) continue;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(reader, nullptr) << c.name;
+        EXPECT_FALSE(reader->text(QAccessible::Name).trimmed().isEmpty())
+            << c.name << ", " << w->metaObject()->className() << " " << w->objectName().toStdString();
+      }
     }
   }
   ui::useLanguage(ui::kEnglish);
