@@ -130,7 +130,6 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
       layout_(layout),
       random_(std::random_device{}()) {
   enterPressesFocusedButton(*this);
-  setWindowTitle(tr("Main Menu"));
   setModal(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kMenuBackground);
@@ -150,12 +149,13 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
   pictureLabel_ = new QLabel(panel_);
 
   for (int i = 0; i < kMenuButtons; ++i) {
-    auto* button = new QPushButton(tr(kCaptions[i]), this);
+    auto* button = new QPushButton(this);
     button->setAutoDefault(false);
     const auto which = static_cast<MenuChoice>(i);
     connect(button, &QPushButton::clicked, this, [this, which] { press(which); });
     buttons_[i] = button;
   }
+  caption();
   buttons_[0]->setDefault(true);
   buttons_[static_cast<int>(MenuChoice::ContinueSeries)]->hide();
   exitTimer_.setInterval(kExitFrameMs);
@@ -182,8 +182,20 @@ void MainMenu::arrange() {
 
 QRect MainMenu::pictureRect() const { return pictureLabel_->geometry().translated(panel_->pos()); }
 
+void MainMenu::caption() {
+  setWindowTitle(tr("Main Menu"));
+  for (int i = 0; i < kMenuButtons; ++i) buttons_[i]->setText(tr(kCaptions[i]));
+  buttons_[0]->setText(tr(midGame_ ? kContinueGameCaption : kStartCaption));
+}
+
+void MainMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) caption();
+  QDialog::changeEvent(event);
+}
+
 void MainMenu::setContinueGame(bool midGame) {
-  buttons_[0]->setText(tr(midGame ? kContinueGameCaption : kStartCaption));
+  midGame_ = midGame;
+  caption();
 }
 
 void MainMenu::setKeptSeries(bool offered) {

@@ -11,6 +11,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -95,11 +96,12 @@ bool hasLetters(const QString& text) {
   return false;
 }
 
-// The letters after "&" of the window's buttons that appear twice.
+// The letters after "&" of the window's shown buttons that appear twice.
 QString repeatedKeys(QWidget& window) {
   std::set<QChar> keys;
   QString repeated;
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&window)) continue;
     const QString text = button->text();
     const qsizetype at = text.indexOf('&');
     if (at < 0 || at + 1 >= text.size() || text[at + 1] == '&') continue;
@@ -125,7 +127,18 @@ using Opener = std::function<void(Opened&)>;
 struct DialogCase {
   const char* name;
   Opener open;
+  // For a window open while Playing Rules change the language: what the
+  // program does to it after the change (none for the others).
+  Opener afterChange = nullptr;
 };
+
+void openPanel(Opened& o) {
+  BiddingPanelSetup setup;
+  setup.humanIsSayer = true;
+  static_cast<BiddingPanel&>(*o.window).open(setup, 250);
+}
+
+void leaveAsItIs(Opened&) {}
 
 void prepare(Opened& o, int language) {
   o.settings.language = language;
@@ -159,6 +172,13 @@ const DialogCase kDialogs[] = {
        menu->setKeptSeries(true);
        o.window = std::move(menu);
      }},
+    {"main menu in a game",
+     [](Opened& o) {
+       auto menu = std::make_unique<MainMenu>(o.settings, o.texts, kLayout, SKAT_PROGRAM_FOLDER);
+       menu->setContinueGame(true);
+       o.window = std::move(menu);
+     },
+     leaveAsItIs},
     {"about",
      [](Opened& o) {
        o.window = std::make_unique<AboutBox>("2.14", "help@example.org", SKAT_PROGRAM_FOLDER, SystemInfo{}, kLayout);
@@ -175,7 +195,8 @@ const DialogCase kDialogs[] = {
                                                    SKAT_PROGRAM_FOLDER, o.texts, o.settings.language, kLayout);
      }},
     {"score table",
-     [](Opened& o) { o.window = std::make_unique<ScoreTableWindow>(o.state, kLayout, SKAT_PROGRAM_FOLDER); }},
+     [](Opened& o) { o.window = std::make_unique<ScoreTableWindow>(o.state, kLayout, SKAT_PROGRAM_FOLDER); },
+     leaveAsItIs},
     {"hands played",
      [](Opened& o) { o.window = std::make_unique<HandsPlayedWindow>(o.state, kLayout, std::array<QImage, 5>{}); }},
     {"help",
@@ -188,13 +209,11 @@ const DialogCase kDialogs[] = {
      [](Opened& o) { o.window = std::make_unique<ScrollMessage>("18", kLayout, SKAT_PROGRAM_FOLDER, nullptr); }},
     {"bidding panel",
      [](Opened& o) {
-       auto panel = std::make_unique<BiddingPanel>(o.state, kLayout, SKAT_PROGRAM_FOLDER, &o.table);
-       BiddingPanelSetup setup;
-       setup.humanIsSayer = true;
-       panel->open(setup, 250);
-       panel->setParent(nullptr);
-       o.window = std::move(panel);
-     }},
+       o.window = std::make_unique<BiddingPanel>(o.state, kLayout, SKAT_PROGRAM_FOLDER, &o.table);
+       openPanel(o);
+       o.window->setParent(nullptr);
+     },
+     openPanel},
 };
 
 struct Reading {
@@ -224,6 +243,27 @@ TEST(DialogLanguage, GermanLeavesNoEnglishCaptionAndNoKeyTwiceAndEnglishComesBac
       if (!hasLetters(e.text) || kSameInBothLanguages.contains(QString(e.text).remove('&'))) continue;
       EXPECT_NE(german.captions[i].text.toStdString(), e.text.toStdString()) << c.name << ", " << e.what.toStdString();
     }
+  }
+  ui::useLanguage(ui::kEnglish);
+}
+
+TEST(DialogLanguage, AWindowOpenWhileTheLanguageChangesFollowsIt) {
+  for (const DialogCase& c : kDialogs) {
+    if (c.afterChange == nullptr) continue;
+    const Reading german = readIn(c, ui::kGerman);
+    ASSERT_TRUE(ui::useLanguage(ui::kEnglish));
+    Opened o;
+    prepare(o, ui::kEnglish);
+    c.open(o);
+    ASSERT_TRUE(ui::useLanguage(ui::kGerman));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    o.settings.language = o.state.language = ui::kGerman;
+    c.afterChange(o);
+    const std::vector<Caption> changed = captionsOf(*o.window);
+    ASSERT_EQ(changed.size(), german.captions.size()) << c.name;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+      EXPECT_EQ(changed[i].text.toStdString(), german.captions[i].text.toStdString())
+          << c.name << ", " << changed[i].what.toStdString();
   }
   ui::useLanguage(ui::kEnglish);
 }
