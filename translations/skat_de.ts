@@ -49,6 +49,53 @@
     </message>
 </context>
 <context>
+    <name>skat::Notice</name>
+    <message>
+        <source>them&apos;s the breaks</source>
+        <translation>So ist das eben</translation>
+    </message>
+    <message>
+        <source>some might call this cheating....</source>
+        <translation>manche würden das Schummeln nennen....</translation>
+    </message>
+    <message>
+        <source>but you can keep playing...</source>
+        <translation>aber du kannst weiterspielen...</translation>
+    </message>
+    <message>
+        <source>There was a problem saving this game</source>
+        <translation>Dieses Spiel konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Total Game Scores</source>
+        <translation>Gesamtergebnis</translation>
+    </message>
+    <message>
+        <source>Nobody&apos;s Perfect</source>
+        <translation>Niemand ist perfekt</translation>
+    </message>
+    <message>
+        <source>Many thanks</source>
+        <translation>Vielen Dank</translation>
+    </message>
+    <message>
+        <source>Skat from Brindle rules</source>
+        <translation>Skat from Brindle meldet</translation>
+    </message>
+    <message>
+        <source>There is a fatal corruption in your set-up file.   I have created a new one for you.    I am sorry, but I have had to reset all the adjustable options back to the defaults - set them again in the menus.</source>
+        <translation>Deine Einstellungsdatei ist schwer beschädigt.   Ich habe dir eine neue angelegt.    Leider musste ich alle einstellbaren Optionen auf die Grundwerte zurücksetzen - stell sie in den Menüs neu ein.</translation>
+    </message>
+    <message>
+        <source>It looks like you have turned your screen to a different orientation.   Do you want this game to change as well (you will have to start a new game)?</source>
+        <translation>Es sieht so aus, als hättest du deinen Bildschirm gedreht.   Soll sich das Spiel auch drehen (dann musst du ein neues Spiel beginnen)?</translation>
+    </message>
+    <message>
+        <source>You can also choose &apos;cancel&apos; and turn your screen around again</source>
+        <translation>Du kannst auch „Abbrechen“ wählen und den Bildschirm zurückdrehen</translation>
+    </message>
+</context>
+<context>
     <name>skat::dialogs::AboutBox</name>
     <message>
         <source>Copyright © Brindle Software. All rights reserved.

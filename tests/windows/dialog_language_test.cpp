@@ -32,6 +32,7 @@
 #include "dialogs/help_topics.h"
 #include "dialogs/help_window.h"
 #include "dialogs/main_menu.h"
+#include "dialogs/message_boxes.h"
 #include "dialogs/playing_rules_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/save_load_dialog.h"
@@ -266,6 +267,24 @@ TEST(DialogLanguage, AWindowOpenWhileTheLanguageChangesFollowsIt) {
           << c.name << ", " << changed[i].what.toStdString();
   }
   ui::useLanguage(ui::kEnglish);
+}
+
+TEST(DialogLanguage, TheCoresFixedNoticeWordsAreShownInTheChosenLanguageAndOtherTextsAsTheyAre) {
+  const struct {
+    std::string text;
+    const char* german;  // nullptr: the text as it is
+  } cases[] = {
+      {"them's the breaks", "So ist das eben"},
+      {"but you can keep playing...", "aber du kannst weiterspielen..."},
+      {"Ich kann die Einstellungen nicht in  /tmp/x  speichern:  Die Platte ist voll.", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ui::useLanguage(ui::kGerman));
+    EXPECT_EQ(noticeText(c.text).toStdString(), c.german ? std::string(c.german) : c.text);
+    ASSERT_TRUE(ui::useLanguage(ui::kEnglish));
+    EXPECT_EQ(noticeText(c.text).toStdString(), c.text);
+  }
 }
 
 // The controls a player works with, leaving out the parts Qt builds into a
