@@ -1,5 +1,6 @@
 #include "dialogs/about_box.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,10 +24,11 @@ constexpr double kMaxFontFactor = 1.5;
 constexpr int kIconPixels = 64;
 constexpr int kTextWidth = 360;  // design pixels; grows with the font
 
-constexpr const char* kLegalNotice =
+constexpr const char* kLegalNotice = QT_TRANSLATE_NOOP(
+    "skat::dialogs::AboutBox",
     "Copyright \u00A9 Brindle Software. All rights reserved.\n"
     "This program is provided as it is, without warranty of any kind. Brindle Software is not liable for any "
-    "loss or damage that comes from using it.";
+    "loss or damage that comes from using it.");
 
 }  // namespace
 
@@ -34,11 +36,14 @@ std::string versionLine(const std::string& version) {
   std::string full = version.empty() ? std::string("0") : version;
   const auto dots = std::count(full.begin(), full.end(), '.');
   for (auto part = dots + 1; part < kVersionParts; ++part) full += ".0";
-  return "Version " + full;
+  return ui::utf8(QCoreApplication::translate("skat::dialogs::AboutBox", "Version %1").arg(ui::qt(full)));
 }
 
 std::string contactLine(const std::string& supportEmail) {
-  return "Please contact " + supportEmail + " to lodge any error reports or suggestions on improvements to the game.";
+  return ui::utf8(QCoreApplication::translate(
+                      "skat::dialogs::AboutBox",
+                      "Please contact %1 to lodge any error reports or suggestions on improvements to the game.")
+                      .arg(ui::qt(supportEmail)));
 }
 
 AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, const std::string& programFolder,
@@ -46,7 +51,7 @@ AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, 
     : QDialog(parent), systemInfo_(systemInfo), layout_(layout) {
   enterPressesFocusedButton(*this);
   setObjectName("aboutBox");
-  setWindowTitle(QString("About ") + kProgramTitle);
+  setWindowTitle(tr("About %1").arg(QString::fromUtf8(kProgramTitle)));
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   const double factor = std::clamp(layout.fontScale, 1.0, kMaxFontFactor);
@@ -87,7 +92,7 @@ AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, 
   line->setFrameShadow(QFrame::Sunken);
   column->addWidget(line);
 
-  auto* disclaimer = new QLabel(kLegalNotice, this);
+  auto* disclaimer = new QLabel(tr(kLegalNotice), this);
   disclaimer->setObjectName("lblDisclaimer");
   disclaimer->setAlignment(Qt::AlignCenter);
   disclaimer->setWordWrap(true);
@@ -95,10 +100,10 @@ AboutBox::AboutBox(const std::string& version, const std::string& supportEmail, 
   column->addWidget(disclaimer);
 
   auto* buttons = new QHBoxLayout;
-  auto* systemInfoButton = new QPushButton("&System Info...", this);
+  auto* systemInfoButton = new QPushButton(tr("&System Info..."), this);
   systemInfoButton->setObjectName("aboutSystemInfo");
   systemInfoButton->setAutoDefault(false);
-  auto* ok = new QPushButton("OK", this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("aboutOk");
   ok->setDefault(true);
   buttons->addStretch(1);

@@ -103,10 +103,10 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
   acceptScroll_ = newBidScrollBar(this);
   bidText_ = numberBox(this);
   acceptText_ = numberBox(this);
-  acceptText_->setToolTip("enter the score to accept up to");
   acceptText_->hide();
-  buttons_[4]->setToolTip("press here to accept up to this this value");
-  acceptLabel_ = new QLabel("allow bidding up to .....", this);
+  // The label shows the limit from the first open() on.
+  acceptLabel_ = new QLabel(tr("allow bidding up to ....."), this);
+  caption();
   acceptLabel_->setAlignment(Qt::AlignCenter);
   acceptLabel_->setStyleSheet("QLabel { color: white; background: transparent; }");
   for (QWidget* control :
@@ -122,6 +122,26 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
 
   placeControls();
   hide();
+}
+
+void BiddingPanel::caption() {
+  acceptText_->setToolTip(tr("enter the score to accept up to"));
+  buttons_[4]->setToolTip(tr("press here to accept up to this this value"));
+  setAccessibleName(tr("Bidding"));
+  // A screen reader's names for the controls without a caption of their own.
+  bidScroll_->setAccessibleName(tr("Bid"));
+  bidScroll_->setAccessibleDescription(tr("Moves through the bids; the box beside it shows the bid"));
+  bidText_->setAccessibleName(tr("Bid"));
+  bidText_->setAccessibleDescription(tr("The bid you offer"));
+  acceptScroll_->setAccessibleName(tr("Accept up to"));
+  acceptScroll_->setAccessibleDescription(tr("Moves through the bids you let the bidding accept for you"));
+  acceptText_->setAccessibleName(tr("Accept up to"));
+  acceptText_->setAccessibleDescription(tr("The highest bid the bidding accepts for you"));
+}
+
+void BiddingPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) caption();
+  QWidget::changeEvent(event);
 }
 
 void BiddingPanel::placeControls() {

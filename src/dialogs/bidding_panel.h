@@ -91,12 +91,16 @@ class BiddingPanel : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A change of the program's language: the tooltips and the names for a
+  // screen reader anew (the captions come with the next open()).
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void caption();
   void answer(int button);
   void acceptUpTo();
   void scrollMoved(QScrollBar* bar, int& previous, int value);

@@ -18,43 +18,6 @@ namespace skat::dialogs {
 
 namespace {
 
-// The computer players' group speaks the program's language.
-struct StrengthWords {
-  const char* heading;
-  const char* standard;
-  const char* expert;
-  const char* standardTip;
-  const char* expertTip;
-  const char* note;
-  const char* saveFailed;  // %1: the file
-};
-
-constexpr StrengthWords kEnglishStrengthWords{
-    "Computer players",
-    "Standard",
-    "Expert",
-    "plays at once, by its rules of thumb",
-    "thinks ahead over many possible deals (takes longer)",
-    "A change takes effect from the next deal.",
-    "The computer players' strength could not be saved in %1.\n\n"
-    "The new choice applies until the program ends; the file keeps the old one.",
-};
-
-constexpr StrengthWords kGermanStrengthWords{
-    "Computerspieler",
-    "Standard",
-    "Experte",
-    "spielt sofort, nach seinen Faustregeln",
-    "denkt viele mögliche Verteilungen durch (dauert länger)",
-    "Eine Änderung gilt ab dem nächsten Spiel.",
-    "Die Spielstärke der Computerspieler konnte nicht in %1 gespeichert werden.\n\n"
-    "Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.",
-};
-
-const StrengthWords& strengthWords(int language) {
-  return language == 1 ? kGermanStrengthWords : kEnglishStrengthWords;
-}
-
 bool sameComputerStrengths(const SeatStrengths& a, const SeatStrengths& b) {
   for (int seat = kFirstComputerSeat; seat <= kLastComputerSeat; ++seat)
     if (a[static_cast<std::size_t>(seat)] != b[static_cast<std::size_t>(seat)]) return false;
@@ -89,7 +52,7 @@ void applyBiddingRules(Settings& settings, const BiddingRulesChoice& choice) {
 BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& strengths, const ui::LayoutScale& layout,
                                        QWidget* parent)
     : OptionDialog(settings, true, parent), strengths_(strengths) {
-  setWindowTitle(QStringLiteral("Bidding Rules"));
+  setWindowTitle(tr("Bidding Rules"));
   styleOptionDialog(*this, layout);
   auto* grid = new QGridLayout(this);
   const int gap = std::max(4, font().pixelSize() / 3);
@@ -97,66 +60,69 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& streng
   grid->setContentsMargins(gap, gap, gap, gap);
 
   QVBoxLayout* panel = addOptionPanel(
-      *grid, 0, 0,
-      QStringLiteral("When you did Ouvert, you can choose when you want your cards to be displayed for all to see :"));
+      *grid, 0, 0, tr("When you did Ouvert, you can choose when you want your cards to be displayed for all to see :"));
   ouvert_ = addOptionButtons(
       *panel, this,
-      {{"Show your cards before the first lead", "When playing Ouvert, show the cards before the first lead"},
-       {"Show your cards after the first lead", "When playing Ouvert, show the cards after the first lead"},
-       {"Show your cards after the first trick is complete",
-        "When playing Ouvert, show the cards after the first trick"}});
+      {{tr("Show your cards before the first lead"), tr("When playing Ouvert, show the cards before the first lead")},
+       {tr("Show your cards after the first lead"), tr("When playing Ouvert, show the cards after the first lead")},
+       {tr("Show your cards after the first trick is complete"),
+        tr("When playing Ouvert, show the cards after the first trick")}});
 
-  panel = addOptionPanel(
-      *grid, 1, 0, QStringLiteral("Your opponent's bidding style can be altered to match your own.    They can be"));
-  style_ = addOptionButtons(
-      *panel, this,
-      {{"conservative", "a careful bidder"}, {"standard", "a wise bidder"}, {"a cowboy", "a crazy bidder"}});
+  panel =
+      addOptionPanel(*grid, 1, 0, tr("Your opponent's bidding style can be altered to match your own.    They can be"));
+  style_ = addOptionButtons(*panel, this,
+                            {{tr("conservative"), tr("a careful bidder")},
+                             {tr("standard"), tr("a wise bidder")},
+                             {tr("a cowboy"), tr("a crazy bidder")}});
 
-  panel = addOptionPanel(*grid, 2, 0,
-                         QStringLiteral("Do you want to show the \"talking bubble\" when each bidder makes a bid?"));
-  bubbles_ = addOptionButtons(*panel, this,
-                              {{"yes, show the talk bubbles", "yes"}, {"no, don't show the talk bubbles", "no"}});
+  panel = addOptionPanel(*grid, 2, 0, tr("Do you want to show the \"talking bubble\" when each bidder makes a bid?"));
+  bubbles_ = addOptionButtons(
+      *panel, this, {{tr("yes, show the talk bubbles"), tr("yes")}, {tr("no, don't show the talk bubbles"), tr("no")}});
 
   panel = addOptionPanel(*grid, 0, 1,
-                         QStringLiteral("You can control the enthusiasm with which the computer players bid Null."
-                                        "                             Do you want them to bid Null :"));
+                         tr("You can control the enthusiasm with which the computer players bid Null."
+                            "                             Do you want them to bid Null :"));
   null_ = addOptionButtons(*panel, this,
-                           {{"very reluctantly", "very reluctantly"},
-                            {"reluctantly", "reluctantly"},
-                            {"wisely     (standard)", "OK, I'll be serious about this"},
-                            {"enthusiastically", "let's go"},
-                            {"crazy person", "let me loose"}});
+                           {{tr("very reluctantly"), tr("very reluctantly")},
+                            {tr("reluctantly"), tr("reluctantly")},
+                            {tr("wisely     (standard)"), tr("OK, I'll be serious about this")},
+                            {tr("enthusiastically"), tr("let's go")},
+                            {tr("crazy person"), tr("let me loose")}});
 
   panel = addOptionPanel(*grid, 1, 1,
-                         QStringLiteral("When you are bidding, you can choose to OFFER or ACCEPT up to a certain "
-                                        "limit, rather than having to enter a bid each time"));
+                         tr("When you are bidding, you can choose to OFFER or ACCEPT up to a certain "
+                            "limit, rather than having to enter a bid each time"));
   acceptUpTo_ = addOptionButtons(
       *panel, this,
-      {{"Show 'Accept Up To'  button", "Show the button which allows you to place ACEPT UP TO limits"},
-       {"Do not show 'Accept Up To'  button", "Do not show the button which allows you to place ACEPT UP TO limits"}});
+      {{tr("Show 'Accept Up To'  button"), tr("Show the button which allows you to place ACEPT UP TO limits")},
+       {tr("Do not show 'Accept Up To'  button"),
+        tr("Do not show the button which allows you to place ACEPT UP TO limits")}});
 
   panel = addOptionPanel(*grid, 2, 1, QString());
-  null69_ = new QCheckBox(QStringLiteral("Pay 69 points for a Null Hand Ouvert rather than the standard 59?"));
-  spitze_ = new QCheckBox(QStringLiteral("Allow the option of Spitze?"));
+  null69_ = new QCheckBox(tr("Pay 69 points for a Null Hand Ouvert rather than the standard 59?"));
+  spitze_ = new QCheckBox(tr("Allow the option of Spitze?"));
   panel->addWidget(null69_);
   panel->addWidget(spitze_);
 
-  const StrengthWords& words = strengthWords(settings.language);
-  panel = addOptionPanel(*grid, 3, 0, QString::fromUtf8(words.heading));
+  panel = addOptionPanel(*grid, 3, 0, tr("Computer players"));
   auto* seats = new QGridLayout;
   seats->setHorizontalSpacing(gap * 2);
   seats->setVerticalSpacing(1);
   for (int seat = kFirstComputerSeat; seat <= kLastComputerSeat; ++seat) {
     const std::string& stored = settings.playerNames[static_cast<std::size_t>(seat)];
     const int row = seat - kFirstComputerSeat;
-    seats->addWidget(new QLabel(stored.empty() ? QString::number(seat) : ui::qt(stored)), row, 0);
+    const QString name = stored.empty() ? QString::number(seat) : ui::qt(stored);
+    seats->addWidget(new QLabel(name), row, 0);
     auto* group = new QButtonGroup(this);
-    const std::pair<const char*, const char*> captions[] = {{words.standard, words.standardTip},
-                                                            {words.expert, words.expertTip}};
+    const std::pair<QString, QString> captions[] = {
+        {tr("Standard"), tr("plays at once, by its rules of thumb")},
+        {tr("Expert"), tr("thinks ahead over many possible deals (takes longer)")}};
     int id = 0;
     for (const auto& [caption, tip] : captions) {
-      auto* button = new QRadioButton(QString::fromUtf8(caption));
-      button->setToolTip(QString::fromUtf8(tip));
+      auto* button = new QRadioButton(caption);
+      button->setToolTip(tip);
+      // The row's player, for a screen reader that reads the button alone.
+      button->setAccessibleDescription(tr("How %1 plays: %2").arg(name, tip));
       group->addButton(button, id);
       seats->addWidget(button, row, 1 + id);
       ++id;
@@ -165,7 +131,7 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& streng
   }
   seats->setColumnStretch(3, 1);
   panel->addLayout(seats);
-  panel->addWidget(makeOptionNote(QString::fromUtf8(words.note)));
+  panel->addWidget(makeOptionNote(tr("A change takes effect from the next deal.")));
 
   // "Continue" in the corner beside the computer players.
   auto* buttons = new QHBoxLayout;
@@ -215,9 +181,10 @@ bool BiddingRulesDialog::store() {
   if (sameComputerStrengths(chosen.strengths, strengths_)) return true;
   strengths_ = chosen.strengths;
   if (!strengthPath_.empty() && !writeStrengthFile(strengthPath_, strengths_)) {
-    const StrengthWords& words = strengthWords(settings_.language);
     boxes().tell(this, {NoticeIcon::Warning, ui::utf8(windowTitle()),
-                        ui::utf8(QString::fromUtf8(words.saveFailed).arg(ui::qt(strengthPath_)))});
+                        ui::utf8(tr("The computer players' strength could not be saved in %1.\n\n"
+                                    "The new choice applies until the program ends; the file keeps the old one.")
+                                     .arg(ui::qt(strengthPath_)))});
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -59,16 +60,25 @@ constexpr int kNullOuvertHandValue69 = 69;
 constexpr int kAnnouncementBits[kBoxes] = {kFlagOuvert, kFlagSchneider, kFlagSchneider | kFlagSchwarz, kFlagSpitze};
 
 const char* const kOptionTips[kGameOptions] = {
-    "diamonds are trumps", "hearts are trumps", "spades are trumps", "clubs are trumps", "Grand", "Null"};
-const char* const kBoxCaptions[kBoxes] = {"Ouvert", "Schneider", "Schwarz", "Spitze"};
-const char* const kBoxTips[kBoxes] = {"tick to play Ouvert", "tick to play Schneider", "tick to play Schwarz",
-                                      "tick to play Spitze - you must win the last trick with the lowest trump"};
+    nullptr, nullptr, nullptr, nullptr,  // the suits: "<suit> are trumps"
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Grand"),
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Null")};
+const char* const kBoxCaptions[kBoxes] = {QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Ouvert"),
+                                          QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Schneider"),
+                                          QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Schwarz"),
+                                          QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Spitze")};
+const char* const kBoxTips[kBoxes] = {
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "tick to play Ouvert"),
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "tick to play Schneider"),
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "tick to play Schwarz"),
+    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog",
+                      "tick to play Spitze - you must win the last trick with the lowest trump")};
 
 QRect scaled(const ui::LayoutScale& layout, const DesignRect& r) {
   return {layout.x(r.left), layout.y(r.top), layout.x(r.width), layout.y(r.height)};
 }
 
-QString valueLine(const char* caption, int value) { return caption + QString::asprintf("%3d ", value); }
+QString valueLine(const QString& caption, int value) { return caption + QString::asprintf("%3d ", value); }
 
 }  // namespace
 
@@ -79,7 +89,9 @@ ui::StandardSize symbolSizeForWidth(int widthPixels) {
 }
 
 QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxes>& ticked) {
-  QString text = " Successful Game Scores \n\n";
+  QString text = QCoreApplication::translate("skat::dialogs::DeclarationDialog", " Successful Game Scores ") + "\n\n";
+  // The captions are padded to one width: the values stand in a column.
+  const QString standard = QCoreApplication::translate("skat::dialogs::DeclarationDialog", "  standard             ");
   int c = 0;
   for (bool box : ticked) c += box ? 1 : 0;
   const bool hand = (state.gameFlags & kFlagHand) != 0;
@@ -90,7 +102,7 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
               : (state.ruleBits & kRuleNullOuvertHand69) != 0 ? kNullOuvertHandValue69
                                                               : kNullOuvertHandValue;
     }
-    return text + valueLine("  standard             ", value) + "\n\n";
+    return text + valueLine(standard, value) + "\n\n";
   }
   if (option < 0 || option > kOptionGrand) return text;
   const GameValue v =
@@ -99,13 +111,15 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
   state.declaredValueNext = v.nextValue;
   state.declaredValueSecond = v.secondValue;
   const int step = v.nextValue - v.value;
-  if (!ticked[kBoxSchneider] && !ticked[kBoxSchwarz]) text += valueLine("  standard             ", v.value + c * step);
+  if (!ticked[kBoxSchneider] && !ticked[kBoxSchwarz]) text += valueLine(standard, v.value + c * step);
   if (!ticked[kBoxSchwarz]) {
-    text += "\n" + valueLine("  achieved Schneider   ", v.nextValue + c * step);
+    text += "\n" + valueLine(QCoreApplication::translate("skat::dialogs::DeclarationDialog", "  achieved Schneider   "),
+                             v.nextValue + c * step);
   } else {
     text += "\n";
   }
-  text += "\n" + valueLine("  achieved Schwartz    ", v.secondValue + c * step);
+  text += "\n" + valueLine(QCoreApplication::translate("skat::dialogs::DeclarationDialog", "  achieved Schwartz    "),
+                           v.secondValue + c * step);
   return text;
 }
 
@@ -113,7 +127,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
                                      QWidget* table)
     : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), layout_(layout) {
   enterPressesFocusedButton(*this);
-  setWindowTitle("What is your bid?");
+  setWindowTitle(tr("What is your bid?"));
   setModal(true);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -126,7 +140,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   setFixedSize(place.size());
   if (table) move(table->mapToGlobal(place.topLeft()));
 
-  auto* heading = new QLabel("Choose the bid --", this);
+  auto* heading = new QLabel(tr("Choose the bid --"), this);
   heading->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(11.25, layout.scaleX), {true, true}));
   heading->move(layout.x(kHeading.left), layout.y(kHeading.top));
   heading->adjustSize();
@@ -145,8 +159,9 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
     auto* option = new QRadioButton(this);
     option->setGeometry(scaled(layout, kOptions[static_cast<std::size_t>(i)]));
     option->setStyleSheet("QRadioButton { color: rgb(128,0,0); }");
-    option->setToolTip(kOptionTips[i]);
-    option->setText(i < 4 ? ui::qt(suitCaption(state, i + 1)) : QString(i == kOptionGrand ? "Grand" : "Null"));
+    // A suit's tip names it as the bid line does ("diamonds are trumps").
+    option->setToolTip(i < 4 ? tr("%1 are trumps").arg(ui::qt(suitName(state, i + 1))) : tr(kOptionTips[i]));
+    option->setText(i < 4 ? ui::qt(suitCaption(state, i + 1)) : (i == kOptionGrand ? tr("Grand") : tr("Null")));
     group_->addButton(option, i);
     options_[static_cast<std::size_t>(i)] = option;
     if (i < 4) {
@@ -161,9 +176,9 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) { optionClicked(id); });
 
   for (int i = 0; i < kBoxes; ++i) {
-    auto* box = new QCheckBox(kBoxCaptions[i], this);
+    auto* box = new QCheckBox(tr(kBoxCaptions[i]), this);
     box->setGeometry(scaled(layout, kBoxPlaces[static_cast<std::size_t>(i)]));
-    box->setToolTip(kBoxTips[i]);
+    box->setToolTip(tr(kBoxTips[i]));
     boxes_[static_cast<std::size_t>(i)] = box;
     connect(box, &QCheckBox::clicked, this, [this, i] { boxClicked(i); });
   }
@@ -172,12 +187,12 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   boxes_[kBoxSchneider]->setEnabled(handGame());
   boxes_[kBoxSchwarz]->setEnabled(handGame());
 
-  ok_ = new QPushButton("&OK", this);
+  ok_ = new QPushButton(tr("&OK"), this);
   ok_->setGeometry(scaled(layout, kOkButton));
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
   ok_->setEnabled(false);
-  ok_->setToolTip("Choose a game first");
+  ok_->setToolTip(tr("Choose a game first"));
   connect(ok_, &QPushButton::clicked, this, [this] { okClicked(); });
 
   score_ = new QLabel(this);
@@ -290,11 +305,11 @@ void DeclarationDialog::okClicked() {
     kind = boxes_[kBoxOuvert]->isChecked() ? kKindNullOuvert : kKindNull;
   }
   if (null && boxes_[kBoxSpitze]->isChecked()) {
-    const QString text = "I'm sorry, you cannot have Spitze with Null.  I have removed the Spitze.";
+    const QString text = tr("I'm sorry, you cannot have Spitze with Null.  I have removed the Spitze.");
     if (inform) {
-      inform("No problems", text);
+      inform(tr("No problems"), text);
     } else {
-      QMessageBox::information(this, "No problems", text);
+      QMessageBox::information(this, tr("No problems"), text);
     }
     boxes_[kBoxSpitze]->setChecked(false);
   }

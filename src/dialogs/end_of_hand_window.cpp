@@ -36,8 +36,7 @@ constexpr int kEffectFontHeight = 15;  // design pixels, weight Black
 constexpr int kEffectFontWidth = 7;    // design pixels, the letters' average width
 constexpr int kPictureGrey = 170;
 
-const char* const kCaptionText = "click to continue ......";
-const char* const kTitleText = "       end  of  hand";
+const char* const kTitleText = QT_TRANSLATE_NOOP("skat::dialogs::EndOfHandWindow", "       end  of  hand");
 const QColor kFramedBackground(236, 233, 222);
 
 }  // namespace
@@ -49,12 +48,13 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
       layout_(layout),
       codes_(codes),
       effect_(effectFor(codes.style)),
-      caption_(kCaptionText),
+      caption_(tr("click to continue ......")),
       random_(std::random_device{}()) {
   enterPressesFocusedButton(*this);
   // One scale both ways, so the picture and the circles keep their proportions on wide screens.
   layout_.scaleX = layout_.scaleY = std::min(layout.scaleX, layout.scaleY);
-  setWindowTitle("end  of  hand");
+  setWindowTitle(tr("end  of  hand"));
+  setAccessibleDescription(caption_);
   setModal(true);
   setFixedSize(layout_.x(kWindowW), layout_.y(kWindowH));
   picture_.load(QString::fromStdString(programFolder + "endofhand.png"));
@@ -83,8 +83,8 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
     button->setFont(buttonFont);
     button->setGeometry(layout_.x(box.x), layout_.y(box.y), layout_.x(box.w), layout_.y(box.h));
   };
-  okButton_ = new QPushButton("&OK", this);
-  reviewButton_ = new QPushButton("&Review", this);
+  okButton_ = new QPushButton(tr("&OK"), this);
+  reviewButton_ = new QPushButton(tr("&Review"), this);
   place(okButton_, kOkButton);
   place(reviewButton_, kReviewButton);
   okButton_->setDefault(true);
@@ -329,7 +329,7 @@ void EndOfHandWindow::paintEvent(QPaintEvent*) {
       painter.fillRect(strip, Qt::black);
       painter.setPen(Qt::white);
       painter.setFont(captionFont_);
-      painter.drawText(strip, Qt::AlignVCenter | Qt::AlignLeft, kTitleText);
+      painter.drawText(strip, Qt::AlignVCenter | Qt::AlignLeft, tr(kTitleText));
     }
     // The frame one pixel inside the rounded edge.
     painter.setPen(QPen(Qt::black, 1));

@@ -1,6 +1,8 @@
 #include "dialogs/hands_played_grid.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <array>
 
 #include <QColor>  // qt_text.h uses QColor before it includes it
 #include "rules/card_count.h"
@@ -16,8 +18,6 @@ constexpr int kNameWidthFour = 4;
 constexpr int kNameWidthThree = 5;
 constexpr int kWinnerLetters = 3;
 constexpr int kCardsInTrick = 3;  // the sit-out seat plays no card
-const char* const kPointsHeadFour = "  POINTS  WON";
-const char* const kPointsHeadThree = "   POINTS  WON";
 
 QString seatLabel(const GameState& state, int seat) {
   QString name = ui::qt(state.playerNames[static_cast<std::size_t>(seat)]);
@@ -34,11 +34,17 @@ std::vector<int> shownSeats(const GameState& state) {
 
 QString handsPlayedRank(int rank, bool trumpOrder) {
   if (rank >= kSeven && rank <= kNine) return QStringLiteral(" ") + QString::number(rank);
-  if (rank > kAce) return " J";
-  static const char* const natural[] = {"10", " J", " Q", " K", " A"};
-  static const char* const coded[] = {" Q", " K", "10", " A", " J"};
-  if (rank >= kTen && rank <= kAce) return (trumpOrder ? coded : natural)[rank - kTen];
-  return "  ";
+  // The picture cards by their initials in the player's language.
+  const QString jack = QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", " J", "jack");
+  if (rank > kAce) return jack;
+  const QString ten = QStringLiteral("10");
+  const QString queen = QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", " Q", "queen");
+  const QString king = QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", " K", "king");
+  const QString ace = QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", " A", "ace");
+  const std::array<QString, 5> natural{ten, jack, queen, king, ace};
+  const std::array<QString, 5> coded{queen, king, ten, ace, jack};
+  if (rank >= kTen && rank <= kAce) return (trumpOrder ? coded : natural)[static_cast<std::size_t>(rank - kTen)];
+  return QStringLiteral("  ");
 }
 
 HandsPlayedGrid handsPlayedGrid(const GameState& state) {
@@ -66,11 +72,15 @@ HandsPlayedGrid handsPlayedGrid(const GameState& state) {
   grid.heading = grid.heading.leftJustified(labelStart);
   ends.push_back(labelStart + std::max(shortLabel, 2));
   grid.heading += human;
-  const QString pointsHead = four ? kPointsHeadFour : kPointsHeadThree;
+  // The points end under the heading's fourth letter; the winner's name
+  // starts under the heading.
+  const QString pointsHead =
+      QString(four ? 2 : 3, ' ') + QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", "POINTS");
   const int headAt = static_cast<int>(grid.heading.size());
-  grid.pointsEnd = headAt + static_cast<int>(pointsHead.indexOf("POINTS")) + 4;
-  grid.winnerStart = headAt + static_cast<int>(pointsHead.indexOf("WON"));
-  grid.heading += pointsHead;
+  grid.pointsEnd = headAt + (four ? 2 : 3) + 4;
+  grid.winnerStart = headAt + static_cast<int>(pointsHead.size()) + 2;
+  grid.heading +=
+      pointsHead + QStringLiteral("  ") + QCoreApplication::translate("skat::dialogs::HandsPlayedWindow", "WON");
 
   const bool trumpOrder = state.trumpCoded[kSeatRight] || state.trumpCoded[kHumanSeat];
   const bool null = state.isNullGame();

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +34,11 @@ HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutSca
                                      const std::array<QImage, 5>& symbols, QWidget* parent)
     : QDialog(parent), layout_(layout), grid_(handsPlayedGrid(state)) {
   enterPressesFocusedButton(*this);
-  setWindowTitle("Hands Played");
+  setWindowTitle(tr("Hands Played"));
+  // The grid is painted; a screen reader reads it line by line from here.
+  QStringList lines{grid_.heading};
+  for (const HandsPlayedLine& line : grid_.lines) lines << handsPlayedText(grid_, line);
+  setAccessibleDescription(lines.join('\n'));
   setModal(true);
   for (std::size_t suit = 1; suit < symbols.size(); ++suit) {
     if (!symbols[suit].isNull()) symbols_[suit] = ui::withTransparency(symbols[suit], ui::kCardMaskColour);
@@ -51,7 +56,7 @@ HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutSca
   const int h = margin_ + kLines * lineHeight_ + margin_ + buttonH + margin_;
   setFixedSize(w, h);
 
-  continueButton_ = new QPushButton("&Click To Continue", this);
+  continueButton_ = new QPushButton(tr("&Click To Continue"), this);
   continueButton_->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(kButtonPoints)));
   const int buttonW = std::max(layout_.x(kButtonW), continueButton_->sizeHint().width());
   continueButton_->setGeometry((w - buttonW) / 2, h - margin_ - buttonH, buttonW, buttonH);

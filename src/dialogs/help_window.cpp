@@ -28,46 +28,6 @@ namespace skat::dialogs {
 
 namespace {
 
-struct HelpWords {
-  const char* windowTitle;
-  const char* back;
-  const char* forward;
-  const char* contents;
-  const char* findPrompt;
-  const char* findNext;
-  const char* findPrevious;
-  const char* notFound;
-  const char* missingTitle;
-  const char* missingText;  // %1: the help page that was looked for
-};
-
-constexpr HelpWords kEnglishWords{
-    "Skat Help",
-    "Back",
-    "Forward",
-    "Contents",
-    "Find in this page",
-    "Next",
-    "Previous",
-    "Not found",
-    "Help is not installed",
-    "The help files could not be found.\n\nThe program looked for:\n%1\n\nInstall the game again to get them "
-    "back. The game goes on without them."};
-constexpr HelpWords kGermanWords{
-    "Skat-Hilfe",
-    "Zurück",
-    "Vor",
-    "Inhalt",
-    "Auf dieser Seite suchen",
-    "Weiter",
-    "Vorige",
-    "Nicht gefunden",
-    "Die Hilfe ist nicht installiert",
-    "Die Hilfedateien wurden nicht gefunden.\n\nGesucht wurde:\n%1\n\nInstallieren Sie das Spiel neu, um sie "
-    "wiederzubekommen. Das Spiel geht ohne sie weiter."};
-
-const HelpWords& wordsFor(int language) { return language == 1 ? kGermanWords : kEnglishWords; }
-
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Design size of the window in pixels; it never exceeds the screen.
@@ -93,7 +53,7 @@ HelpWindow::HelpWindow(const std::string& folder, int language, QWidget* parent)
   enterPressesFocusedButton(*this);
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("helpWindow");
-  setWindowTitle(qs(wordsFor(language).windowTitle));
+  setWindowTitle(tr("Skat Help"));
   buildWidgets();
   QSize size(kWindowWidth, kWindowHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -107,33 +67,39 @@ HelpWindow::HelpWindow(const std::string& folder, int language, QWidget* parent)
 }
 
 void HelpWindow::buildWidgets() {
-  const HelpWords& words = wordsFor(language_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
 
   auto* bar = new QHBoxLayout;
-  auto button = [this, bar](const char* text, const char* name) {
+  auto button = [this, bar](const QString& text, const char* name) {
     auto* b = new QToolButton(this);
-    b->setText(qs(text));
+    b->setText(text);
+    b->setAccessibleName(text);
     b->setObjectName(name);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(b);
     return b;
   };
-  back_ = button(words.back, "helpBack");
-  forward_ = button(words.forward, "helpForward");
-  home_ = button(words.contents, "helpContents");
+  back_ = button(tr("Back"), "helpBack");
+  forward_ = button(tr("Forward"), "helpForward");
+  home_ = button(tr("Contents"), "helpContents");
+  back_->setAccessibleDescription(tr("Shows the page shown before"));
+  forward_->setAccessibleDescription(tr("Shows the page shown after this one"));
+  home_->setAccessibleDescription(tr("Shows the help's table of contents"));
   back_->setText(QString::fromUtf8("\u25C0 ") + back_->text());
   forward_->setText(forward_->text() + QString::fromUtf8(" \u25B6"));
   bar->addSpacing(12);
   findBox_ = new QLineEdit(this);
   findBox_->setObjectName("helpFind");
-  findBox_->setPlaceholderText(qs(words.findPrompt));
+  findBox_->setPlaceholderText(tr("Find in this page"));
+  findBox_->setAccessibleName(findBox_->placeholderText());
   findBox_->setClearButtonEnabled(true);
   bar->addWidget(findBox_, 1);
-  QToolButton* previous = button(words.findPrevious, "helpFindPrevious");
-  QToolButton* next = button(words.findNext, "helpFindNext");
+  QToolButton* previous = button(tr("Previous"), "helpFindPrevious");
+  QToolButton* next = button(tr("Next"), "helpFindNext");
+  previous->setAccessibleDescription(tr("Finds the text again, towards the top of the page"));
+  next->setAccessibleDescription(tr("Finds the text again, towards the end of the page"));
   findState_ = new QLabel(this);
   findState_->setObjectName("helpFindState");
   bar->addWidget(findState_);
@@ -143,6 +109,7 @@ void HelpWindow::buildWidgets() {
   contents_ = new QListWidget(splitter);
   contents_->setObjectName("helpContentsList");
   contents_->setSpacing(1);
+  contents_->setAccessibleName(tr("Contents"));
   for (const HelpTopic& topic : kHelpTopics) {
     if (!topic.inContents) continue;
     auto* item = new QListWidgetItem(qs(language_ == 1 ? topic.titleGerman : topic.titleEnglish), contents_);
@@ -151,6 +118,7 @@ void HelpWindow::buildWidgets() {
   browser_ = new QTextBrowser(splitter);
   browser_->setObjectName("helpBrowser");
   browser_->setOpenExternalLinks(true);
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setSearchPaths({QString::fromStdString(folder_)});
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
@@ -235,7 +203,7 @@ bool HelpWindow::findText(const QString& text, bool backwards) {
 
 void HelpWindow::findFromBox(bool backwards) {
   const bool found = findText(findBox_->text(), backwards);
-  findState_->setText(found || findBox_->text().isEmpty() ? QString() : qs(wordsFor(language_).notFound));
+  findState_->setText(found || findBox_->text().isEmpty() ? QString() : tr("Not found"));
 }
 
 namespace {
@@ -273,11 +241,13 @@ HelpWindow* openHelp(const std::string& programFolder, int language, const std::
   const std::string folder = helpFolder(programFolder, language);
   const QString index = QString::fromStdString(folder) + qs(findHelpTopic(help_topic::kContents)->page);
   if (!QFileInfo::exists(index)) {
-    const HelpWords& words = wordsFor(language);
     QPointer<QMessageBox>& box = theMissingMessage();
     if (box.isNull()) {
-      box = new QMessageBox(QMessageBox::Information, qs(words.missingTitle),
-                            qs(words.missingText).arg(QDir::toNativeSeparators(index)), QMessageBox::Ok);
+      box = new QMessageBox(QMessageBox::Information, HelpWindow::tr("Help is not installed"),
+                            HelpWindow::tr("The help files could not be found.\n\nThe program looked for:\n%1\n\n"
+                                           "Install the game again to get them back. The game goes on without them.")
+                                .arg(QDir::toNativeSeparators(index)),
+                            QMessageBox::Ok);
       box->setObjectName("helpMissingMessage");
       box->setAttribute(Qt::WA_DeleteOnClose);
       box->setWindowModality(Qt::NonModal);

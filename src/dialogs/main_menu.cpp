@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "dialogs/button_keys.h"
 #include "ui/program_fonts.h"
@@ -36,7 +37,15 @@ struct MenuGeometry {
 constexpr MenuGeometry kMenu;
 
 constexpr std::array<const char*, kMenuButtons> kCaptions{
-    kStartCaption, "&Bidding Rules", "P&laying Rules", "&Preferences", "&Help", "&Quit the game", kContinueGameCaption};
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "&Start Game"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "&Bidding Rules"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "P&laying Rules"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "&Preferences"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "&Help"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "&Quit the game"),
+    QT_TRANSLATE_NOOP("skat::dialogs::MainMenu", "Continue &Game")};
+static_assert(std::string_view(kCaptions[0]) == kStartCaption);
+static_assert(std::string_view(kCaptions[kMenuButtons - 1]) == kContinueGameCaption);
 // The exit animation's slot of each button.
 constexpr std::array<int, kMenuButtons> kButtonSlots{0, 1, 2, 4, 5, 7, 6};
 constexpr const char* kQuitTitle = "Skat from Brindle";
@@ -121,7 +130,6 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
       layout_(layout),
       random_(std::random_device{}()) {
   enterPressesFocusedButton(*this);
-  setWindowTitle(QStringLiteral("Main Menu"));
   setModal(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, kMenuBackground);
@@ -141,12 +149,13 @@ MainMenu::MainMenu(const Settings& settings, const TextTable& texts, const ui::L
   pictureLabel_ = new QLabel(panel_);
 
   for (int i = 0; i < kMenuButtons; ++i) {
-    auto* button = new QPushButton(QString::fromUtf8(kCaptions[i]), this);
+    auto* button = new QPushButton(this);
     button->setAutoDefault(false);
     const auto which = static_cast<MenuChoice>(i);
     connect(button, &QPushButton::clicked, this, [this, which] { press(which); });
     buttons_[i] = button;
   }
+  caption();
   buttons_[0]->setDefault(true);
   buttons_[static_cast<int>(MenuChoice::ContinueSeries)]->hide();
   exitTimer_.setInterval(kExitFrameMs);
@@ -173,8 +182,20 @@ void MainMenu::arrange() {
 
 QRect MainMenu::pictureRect() const { return pictureLabel_->geometry().translated(panel_->pos()); }
 
+void MainMenu::caption() {
+  setWindowTitle(tr("Main Menu"));
+  for (int i = 0; i < kMenuButtons; ++i) buttons_[i]->setText(tr(kCaptions[i]));
+  buttons_[0]->setText(tr(midGame_ ? kContinueGameCaption : kStartCaption));
+}
+
+void MainMenu::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) caption();
+  QDialog::changeEvent(event);
+}
+
 void MainMenu::setContinueGame(bool midGame) {
-  buttons_[0]->setText(QString::fromUtf8(midGame ? kContinueGameCaption : kStartCaption));
+  midGame_ = midGame;
+  caption();
 }
 
 void MainMenu::setKeptSeries(bool offered) {

@@ -100,10 +100,14 @@ class MainMenu : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // A change of the program's language captions the buttons anew.
+  void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window's title and the buttons' captions in the program's language.
+  void caption();
   void arrange();
   void greetAndPoint();
   void quit(bool ask);
@@ -132,6 +136,7 @@ class MainMenu : public QDialog {
   int exitFrame_ = 0;
   bool quitting_ = false;
   bool keptSeries_ = false;
+  bool midGame_ = false;
 };
 
 }  // namespace skat::dialogs

@@ -1,6 +1,7 @@
 #include "dialogs/message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -13,6 +14,25 @@
 namespace skat::dialogs {
 
 namespace {
+
+// The fixed English words of the core's notices, for the translations.
+[[maybe_unused]] constexpr const char* kCoreNoticeWords[] = {
+    QT_TRANSLATE_NOOP("skat::Notice", "them's the breaks"),
+    QT_TRANSLATE_NOOP("skat::Notice", "some might call this cheating...."),
+    QT_TRANSLATE_NOOP("skat::Notice", "but you can keep playing..."),
+    QT_TRANSLATE_NOOP("skat::Notice", "There was a problem saving this game"),
+    QT_TRANSLATE_NOOP("skat::Notice", "Total Game Scores"),
+    QT_TRANSLATE_NOOP("skat::Notice", "Nobody's Perfect"),
+    QT_TRANSLATE_NOOP("skat::Notice", "Many thanks"),
+    QT_TRANSLATE_NOOP("skat::Notice", "Skat from Brindle rules"),
+    QT_TRANSLATE_NOOP(
+        "skat::Notice",
+        "There is a fatal corruption in your set-up file.   I have created a new one for you.    I am sorry, but I "
+        "have had to reset all the adjustable options back to the defaults - set them again in the menus."),
+    QT_TRANSLATE_NOOP("skat::Notice",
+                      "It looks like you have turned your screen to a different orientation.   Do you want this game "
+                      "to change as well (you will have to start a new game)?"),
+    QT_TRANSLATE_NOOP("skat::Notice", "You can also choose 'cancel' and turn your screen around again")};
 
 QMessageBox::Icon qtIcon(NoticeIcon icon) {
   switch (icon) {
@@ -45,13 +65,13 @@ class TitleFitter final : public QObject {
 class QtMessageBoxes final : public MessageBoxes {
  public:
   void tell(QWidget* parent, const Notice& notice) override {
-    QMessageBox box(qtIcon(notice.icon), ui::qt(notice.title), ui::qt(notice.text), QMessageBox::Ok, parent);
+    QMessageBox box(qtIcon(notice.icon), noticeText(notice.title), noticeText(notice.text), QMessageBox::Ok, parent);
     fitTitle(box);
     box.exec();
   }
   bool ask(QWidget* parent, const Notice& notice, AskButtons buttons) override {
     const bool yesNo = buttons == AskButtons::YesNo;
-    QMessageBox box(qtIcon(notice.icon), ui::qt(notice.title), ui::qt(notice.text),
+    QMessageBox box(qtIcon(notice.icon), noticeText(notice.title), noticeText(notice.text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok | QMessageBox::Cancel, parent);
     fitTitle(box);
     const int answer = box.exec();
@@ -60,6 +80,11 @@ class QtMessageBoxes final : public MessageBoxes {
 };
 
 }  // namespace
+
+QString noticeText(const std::string& text) {
+  // Qt gives the text itself back when it has no translation.
+  return QCoreApplication::translate("skat::Notice", text.c_str());
+}
 
 MessageBoxes& standardMessageBoxes() {
   static QtMessageBoxes boxes;

@@ -3,6 +3,9 @@
 // scripted stand-in in their place, so no test ever waits on a modal box.
 #pragma once
 
+#include <QString>
+#include <string>
+
 #include "storage/notice.h"
 
 class QCoreApplication;
@@ -22,8 +25,14 @@ class MessageBoxes {
   virtual bool ask(QWidget* parent, const Notice& notice, AskButtons buttons) = 0;
 };
 
-// The Qt message boxes.
+// The Qt message boxes. They show a notice's title and text in the player's
+// language (noticeText).
 MessageBoxes& standardMessageBoxes();
+
+// A title or text of a notice in the program's language: the game's core
+// writes its fixed titles and a few fixed texts in English; every other text
+// (already in the player's language) comes back as it is.
+QString noticeText(const std::string& text);
 
 // Makes a message box wide enough for its whole title, which the window
 // manager would otherwise cut short ("Th... e"), as far as the screen allows.

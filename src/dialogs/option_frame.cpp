@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,6 +19,11 @@
 namespace skat::dialogs {
 
 namespace {
+
+// The captions of the header, for the translations.
+[[maybe_unused]] constexpr const char* kOwnCaptions[] = {
+    QT_TRANSLATE_NOOP("skat::dialogs::OptionDialog", "&Continue"),
+    QT_TRANSLATE_NOOP("skat::dialogs::OptionDialog", "Beam me up, Scottie")};
 
 int indicatorPixels(const ui::LayoutScale& layout) {
   return std::max(13, layout.fontPixels(kOptionFontPoints) * 9 / 10);
@@ -93,12 +99,12 @@ QVBoxLayout* addOptionPanel(QGridLayout& grid, int row, int column, const QStrin
 }
 
 QButtonGroup* addOptionButtons(QVBoxLayout& into, QWidget* owner,
-                               std::initializer_list<std::pair<const char*, const char*>> captions) {
+                               std::initializer_list<std::pair<QString, QString>> captions) {
   auto* group = new QButtonGroup(owner);
   int id = 0;
   for (const auto& [caption, tip] : captions) {
-    auto* button = new QRadioButton(QString::fromUtf8(caption));
-    if (tip != nullptr && *tip != '\0') button->setToolTip(QString::fromUtf8(tip));
+    auto* button = new QRadioButton(caption);
+    if (!tip.isEmpty()) button->setToolTip(tip);
     group->addButton(button, id++);
     into.addWidget(button);
   }
@@ -106,10 +112,12 @@ QButtonGroup* addOptionButtons(QVBoxLayout& into, QWidget* owner,
 }
 
 QPushButton* makeContinueButton(QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(kContinueCaption), parent);
+  auto* button = new QPushButton(QCoreApplication::translate("skat::dialogs::OptionDialog", kContinueCaption), parent);
   button->setDefault(true);
   button->setAutoDefault(true);
-  button->setToolTip(QString::fromUtf8(kContinueToolTip));
+  button->setToolTip(QCoreApplication::translate("skat::dialogs::OptionDialog", kContinueToolTip));
+  button->setAccessibleDescription(
+      QCoreApplication::translate("skat::dialogs::OptionDialog", "Keeps your choices and closes the window"));
   return button;
 }
 

@@ -45,8 +45,9 @@ QVBoxLayout* addOptionPanel(QGridLayout& grid, int row, int column, const QStrin
 
 // Option buttons (caption, tooltip) added to the layout in order; each
 // button's id in the group is its index.
+// Captions and tooltips come translated; an empty tooltip is none.
 QButtonGroup* addOptionButtons(QVBoxLayout& into, QWidget* owner,
-                               std::initializer_list<std::pair<const char*, const char*>> captions);
+                               std::initializer_list<std::pair<QString, QString>> captions);
 
 // The "&Continue" button: default button, tooltip "Beam me up, Scottie".
 QPushButton* makeContinueButton(QWidget* parent);

@@ -13,15 +13,16 @@
 
 #include "dialogs/option_frame.h"
 #include "rules/cards.h"
+#include "ui/qt_text.h"
 
 namespace skat::dialogs {
 
 namespace {
 
-constexpr const char* kScoreCaption = "score to end the game after";
-constexpr const char* kDealsCaption = "deals to end the game after";
-constexpr const char* kRestartTitle = "say NO if you do not want to lose the progress in this game";
-constexpr const char* kNextDealText = "A change to the number of players takes effect at the next deal.";
+constexpr const char* kScoreCaption =
+    QT_TRANSLATE_NOOP("skat::dialogs::PlayingRulesDialog", "score to end the game after");
+constexpr const char* kDealsCaption =
+    QT_TRANSLATE_NOOP("skat::dialogs::PlayingRulesDialog", "deals to end the game after");
 constexpr int kLengthLargeStep = 10;
 constexpr int kMinLosingRule = 0;
 constexpr int kMaxLosingRule = 1;
@@ -88,73 +89,75 @@ PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoi
 PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout,
                                        bool handInProgress, QWidget* parent)
     : OptionDialog(settings, true, parent), texts_(texts), handInProgress_(handInProgress) {
-  setWindowTitle(QStringLiteral("Playing Rules"));
+  setWindowTitle(tr("Playing Rules"));
   styleOptionDialog(*this, layout);
   auto* grid = new QGridLayout(this);
   const int gap = std::max(4, font().pixelSize() / 3);
   grid->setSpacing(gap);
   grid->setContentsMargins(gap, gap, gap, gap);
 
-  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, QStringLiteral("Choose the language to use"));
+  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, tr("Choose the language to use"));
   language_ = new QButtonGroup(this);
+  // Each language is named in its own words.
   auto* english = new QRadioButton(QStringLiteral("English"));
-  english->setToolTip(QStringLiteral("English"));
+  english->setToolTip(tr("English"));
   auto* deutsch = new QRadioButton(QStringLiteral("Deutsch"));
-  deutsch->setToolTip(QStringLiteral("German"));
+  deutsch->setToolTip(tr("German"));
   language_->addButton(english, 0);
   language_->addButton(deutsch, 1);
   panel->addWidget(english);
   panel->addWidget(deutsch);
 
-  panel = addOptionPanel(*grid, 1, 0, QStringLiteral("Select the card faces to use"));
+  panel = addOptionPanel(*grid, 1, 0, tr("Select the card faces to use"));
   faces_ = addOptionButtons(*panel, this,
-                            {{"English / French", "French style cards"},
-                             {"Modern German", "German post unification cards"},
-                             {"Traditional German", "Traditional German cards"}});
+                            {{tr("English / French"), tr("French style cards")},
+                             {tr("Modern German"), tr("German post unification cards")},
+                             {tr("Traditional German"), tr("Traditional German cards")}});
 
-  panel = addOptionPanel(*grid, 2, 0, QStringLiteral("You can choose to play with Kontra and Re-Kontra or not."));
-  kontra_ = new QCheckBox(QStringLiteral("Kontra and Re-Kontra"));
-  kontra_->setToolTip(QStringLiteral("Tick this box to use Kontra and Re-Kontra"));
+  panel = addOptionPanel(*grid, 2, 0, tr("You can choose to play with Kontra and Re-Kontra or not."));
+  kontra_ = new QCheckBox(tr("Kontra and Re-Kontra"));
+  kontra_->setToolTip(tr("Tick this box to use Kontra and Re-Kontra"));
   panel->addWidget(kontra_);
 
-  panel = addOptionPanel(*grid, 0, 1,
-                         QStringLiteral("Do you want to finish at a particular score, or after a number of deals?"));
+  panel = addOptionPanel(*grid, 0, 1, tr("Do you want to finish at a particular score, or after a number of deals?"));
   seriesEnd_ = addOptionButtons(
-      *panel, this, {{"Deal", "Finish after a number of DEALS"}, {"Score", "Finish after a certain SCORE"}});
+      *panel, this,
+      {{tr("Deal"), tr("Finish after a number of DEALS")}, {tr("Score"), tr("Finish after a certain SCORE")}});
   auto* lengthRow = new QHBoxLayout;
   length_ = new QScrollBar(Qt::Horizontal);
   length_->setPageStep(kLengthLargeStep);
   length_->setMinimumWidth(font().pixelSize() * 8);
   lengthValue_ = new QLabel;
-  lengthValue_->setToolTip(QStringLiteral("Choose the number of DEALS or the SCORE to finish the game at"));
+  lengthValue_->setToolTip(tr("Choose the number of DEALS or the SCORE to finish the game at"));
   lengthValue_->setMinimumWidth(font().pixelSize() * 3);
   lengthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lengthRow->addWidget(length_, 1);
   lengthRow->addWidget(lengthValue_);
   panel->addLayout(lengthRow);
   lengthCaption_ = new QLabel;
+  lengthCaption_->setBuddy(length_);
   panel->addWidget(lengthCaption_);
   connect(length_, &QScrollBar::valueChanged, this, [this](int value) { lengthValue_->setNum(value); });
   connect(seriesEnd_, &QButtonGroup::idClicked, this, [this](int id) { seriesEndChosen(id == 1); });
 
   panel = addOptionPanel(*grid, 1, 1,
-                         QStringLiteral("Select the number of Players that you want, and with 4 players you can "
-                                        "choose that you never have to dealt, ie you never sit out)"));
-  players_ = addOptionButtons(
-      *panel, this,
-      {{"3 Players", "3 players"},
-       {"4 Players", "4 players"},
-       {"4 Players but you never deal", "some people call this cheating, but at least you don't have to sit out"}});
-  nextDealNote_ = makeOptionNote(QString::fromUtf8(kNextDealText));
+                         tr("Select the number of Players that you want, and with 4 players you can "
+                            "choose that you never have to dealt, ie you never sit out)"));
+  players_ = addOptionButtons(*panel, this,
+                              {{tr("3 Players"), tr("3 players")},
+                               {tr("4 Players"), tr("4 players")},
+                               {tr("4 Players but you never deal"),
+                                tr("some people call this cheating, but at least you don't have to sit out")}});
+  nextDealNote_ = makeOptionNote(tr("A change to the number of players takes effect at the next deal."));
   nextDealNote_->setVisible(handInProgress_);
   panel->addWidget(nextDealNote_);
 
   panel = addOptionPanel(*grid, 2, 1,
-                         QStringLiteral("If the bidder loses, they can lose the game points value, or twice the "
-                                        "game point value"));
+                         tr("If the bidder loses, they can lose the game points value, or twice the "
+                            "game point value"));
   losing_ = addOptionButtons(*panel, this,
-                             {{"the game point value", "this is the rule prior to 1998"},
-                              {"twice the game point value", "this is the new rule introduced in 1998"}});
+                             {{tr("the game point value"), tr("this is the rule prior to 1998")},
+                              {tr("twice the game point value"), tr("this is the new rule introduced in 1998")}});
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
@@ -173,7 +176,7 @@ void PlayingRulesDialog::showChoice(const PlayingRulesChoice& choice) {
   checkIndex(*faces_, choice.cardFaces);
   kontra_->setChecked(choice.kontra);
   checkIndex(*seriesEnd_, choice.endAtScore ? 1 : 0);
-  lengthCaption_->setText(QString::fromUtf8(choice.endAtScore ? kScoreCaption : kDealsCaption));
+  showLengthCaption(choice.endAtScore);
   length_->setRange(0, choice.endAtScore ? kMaxSeriesScore : kMaxSeriesDeals);
   length_->setValue(choice.seriesLength);
   lengthValue_->setNum(length_->value());
@@ -195,15 +198,21 @@ PlayingRulesChoice PlayingRulesDialog::choice() const {
 
 void PlayingRulesDialog::seriesEndChosen(bool atScore) {
   if (atScore) {
-    lengthCaption_->setText(QString::fromUtf8(kScoreCaption));
+    showLengthCaption(true);
     length_->setMaximum(kMaxSeriesScore);
     if (length_->value() < 100) length_->setValue(kScoreWhenTooLow);
   } else {
-    lengthCaption_->setText(QString::fromUtf8(kDealsCaption));
+    showLengthCaption(false);
     if (length_->value() > kMaxSeriesDeals) length_->setValue(kDealsWhenTooMany);
     length_->setMaximum(kMaxSeriesDeals);
   }
   lengthValue_->setNum(length_->value());
+}
+
+void PlayingRulesDialog::showLengthCaption(bool atScore) {
+  lengthCaption_->setText(tr(atScore ? kScoreCaption : kDealsCaption));
+  // The scroll bar is read out by what it sets.
+  length_->setAccessibleName(lengthCaption_->text());
 }
 
 bool PlayingRulesDialog::store() {
@@ -211,9 +220,9 @@ bool PlayingRulesDialog::store() {
   const bool facesChange = chosen.cardFaces != settings_.cardFaces;
   bool restart = false;
   if (facesChange) {
-    restart =
-        boxes().ask(this, {NoticeIcon::Question, kRestartTitle, texts_.get(settings_.language, kTextRestartForFaces)},
-                    AskButtons::YesNo);
+    const std::string title = ui::utf8(tr("say NO if you do not want to lose the progress in this game"));
+    restart = boxes().ask(this, {NoticeIcon::Question, title, texts_.get(settings_.language, kTextRestartForFaces)},
+                          AskButtons::YesNo);
   }
   outcome_ = applyPlayingRules(settings_, chosen, texts_, handInProgress_);
   outcome_.restartRequested = restart;

@@ -108,6 +108,8 @@ class PlayingRulesDialog : public OptionDialog {
 
  private:
   void seriesEndChosen(bool atScore);
+  // The caption under the slider, deals or score.
+  void showLengthCaption(bool atScore);
 
   const TextTable& texts_;
   bool handInProgress_;

@@ -29,14 +29,13 @@ namespace skat::dialogs {
 namespace {
 
 constexpr const char* kTextureFile = "5.crd";
-constexpr const char* kResetTitle = "scores re-set";
-constexpr const char* kTextureColourTitle = "Choose 'no texture' from the list just below the scroll bars";
-constexpr const char* kTextureColourText =
-    "To see the new back ground colour, you have to remove the texture you have chosen for the background.";
-constexpr std::array<const char*, 3> kNameToolTips{"Enter the name of the first opposition player",
-                                                   "Enter the name of your partner",
-                                                   "Enter the name of the second opposition player"};
-constexpr std::array<const char*, 3> kColourNames{"Red", "Green", "Blue"};
+constexpr std::array<const char*, 3> kNameToolTips{
+    QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Enter the name of the first opposition player"),
+    QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Enter the name of your partner"),
+    QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Enter the name of the second opposition player")};
+constexpr std::array<const char*, 3> kColourNames{QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Red"),
+                                                  QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Green"),
+                                                  QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Blue")};
 constexpr int kColourMax = 255;
 
 long colourOf(int red, int green, int blue) { return red + 256L * green + 65536L * blue; }
@@ -52,69 +51,70 @@ QScrollBar* slider(int maximum, int largeStep, QWidget* owner) {
 }  // namespace
 
 const std::array<const char*, 63>& textureNames() {
-  static constexpr std::array<const char*, 63> names{" --  no texture  -- ",
-                                                     "paper",
-                                                     "storm",
-                                                     "love",
-                                                     "pond",
-                                                     "grass",
-                                                     "blizzard",
-                                                     "pebbles",
-                                                     "night",
-                                                     "bat",
-                                                     "space",
-                                                     "sky",
-                                                     "wood",
-                                                     "marble",
-                                                     "mud",
-                                                     "stream",
-                                                     "blue poles",
-                                                     "electric",
-                                                     "japan",
-                                                     "jungle",
-                                                     "lava",
-                                                     "mars",
-                                                     "hope",
-                                                     "moon",
-                                                     "psycho",
-                                                     "vert",
-                                                     "raindeer",
-                                                     "page",
-                                                     "link",
-                                                     "cell",
-                                                     "pad",
-                                                     "worm",
-                                                     "tart",
-                                                     "shadow",
-                                                     "USA",
-                                                     "bench",
-                                                     "serge",
-                                                     "weave",
-                                                     "skin",
-                                                     "table",
-                                                     "wheat",
-                                                     "business",
-                                                     "snow",
-                                                     "straw",
-                                                     "matrix",
-                                                     "curtain",
-                                                     "mist",
-                                                     "dust",
-                                                     "sea",
-                                                     "beige",
-                                                     "ghost",
-                                                     "blind",
-                                                     "love",
-                                                     "pole",
-                                                     "christmas",
-                                                     "eye",
-                                                     "Oz",
-                                                     "pinyin",
-                                                     "table",
-                                                     "top",
-                                                     "garden",
-                                                     "panel",
-                                                     "wall"};
+  static constexpr std::array<const char*, 63> names{
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", " --  no texture  -- "),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "paper"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "storm"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "love"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "pond"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "grass"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "blizzard"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "pebbles"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "night"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "bat"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "space"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "sky"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "wood"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "marble"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "mud"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "stream"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "blue poles"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "electric"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "japan"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "jungle"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "lava"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "mars"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "hope"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "moon"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "psycho"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "vert"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "raindeer"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "page"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "link"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "cell"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "pad"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "worm"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "tart"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "shadow"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "USA"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "bench"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "serge"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "weave"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "skin"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "table"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "wheat"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "business"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "snow"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "straw"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "matrix"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "curtain"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "mist"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "dust"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "sea"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "beige"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "ghost"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "blind"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "love"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "pole"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "christmas"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "eye"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "Oz"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "pinyin"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "table"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "top"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "garden"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "panel"),
+      QT_TRANSLATE_NOOP("skat::dialogs::PreferencesDialog", "wall")};
   return names;
 }
 
@@ -194,7 +194,7 @@ VolumeAccess mixerVolumeAccess() {
 PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout,
                                      const std::string& programFolder, QWidget* parent, VolumeAccess volume)
     : OptionDialog(settings, false, parent), texts_(texts), volumeAccess_(std::move(volume)) {
-  setWindowTitle(QStringLiteral("Preferences"));
+  setWindowTitle(tr("Preferences"));
   styleOptionDialog(*this, layout);
   setAutoFillBackground(false);  // the background is the table colour or texture, painted here
   strip_ = loadTextureStrip(programFolder);
@@ -204,11 +204,12 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   grid->setContentsMargins(gap, gap, gap, gap);
 
   // Time and speed.
-  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, QStringLiteral("The TIME that cards are displayed"));
-  auto addSliderRow = [this](QVBoxLayout& into, QScrollBar* bar, QLabel*& value, const char* tip) {
+  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, tr("The TIME that cards are displayed"));
+  auto addSliderRow = [this](QVBoxLayout& into, QScrollBar* bar, QLabel*& value, const QString& tip) {
     auto* row = new QHBoxLayout;
     value = new QLabel;
-    value->setToolTip(QString::fromUtf8(tip));
+    value->setToolTip(tip);
+    bar->setAccessibleDescription(tip);
     value->setMinimumWidth(font().pixelSize() * 2);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(bar, 1);
@@ -217,45 +218,53 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
     connect(bar, &QScrollBar::valueChanged, value, qOverload<int>(&QLabel::setNum));
   };
   time_ = slider(kTimeSliderMax, kSliderLargeStep, this);
+  time_->setAccessibleName(tr("The TIME that cards are displayed"));
   addSliderRow(*panel, time_, timeValue_,
-               "This figure is the time delay between each player.   Increase the figure for slower play");
-  panel->addWidget(new QLabel(QStringLiteral("The SPEED of the cards' movement")));
+               tr("This figure is the time delay between each player.   Increase the figure for slower play"));
+  auto* speedLabel = new QLabel(tr("The SPEED of the cards' movement"));
+  panel->addWidget(speedLabel);
   speed_ = slider(kSpeedSliderMax, kSliderLargeStep, this);
+  speedLabel->setBuddy(speed_);
+  speed_->setAccessibleName(speedLabel->text());
   addSliderRow(*panel, speed_, speedValue_,
-               "This figure is the speed at which the cards move across the table.   Increase the figure for "
-               "faster movement");
+               tr("This figure is the speed at which the cards move across the table.   Increase the figure for "
+                  "faster movement"));
 
   // Sound.
-  panel = addOptionPanel(*grid, 0, 1, QStringLiteral("Choose the SOUND effects"));
+  panel = addOptionPanel(*grid, 0, 1, tr("Choose the SOUND effects"));
   sound_list_ = new QComboBox;
-  sound_list_->addItems({QStringLiteral(" --  no sound-- "), QStringLiteral("Part Sound"), QStringLiteral("Ilse"),
-                         QStringLiteral("Otto"), QStringLiteral("Vera"), QStringLiteral("All 3 Players")});
-  sound_list_->setToolTip(QStringLiteral("Pick sound option you want"));
+  // Ilse, Otto and Vera are the voices' names.
+  sound_list_->addItems({tr(" --  no sound-- "), tr("Part Sound"), QStringLiteral("Ilse"), QStringLiteral("Otto"),
+                         QStringLiteral("Vera"), tr("All 3 Players")});
+  sound_list_->setToolTip(tr("Pick sound option you want"));
+  sound_list_->setAccessibleName(tr("Choose the SOUND effects"));
   panel->addWidget(sound_list_);
-  panel->addWidget(new QLabel(QStringLiteral("Set the sound volume")));
+  auto* volumeLabel = new QLabel(tr("Set the sound volume"));
+  panel->addWidget(volumeLabel);
   volume_ = slider(kVolumeSliderMax, kVolumeLargeStep, this);
+  volumeLabel->setBuddy(volume_);
+  volume_->setAccessibleName(volumeLabel->text());
   volume_->setSingleStep(kVolumeSmallStep);
   panel->addWidget(volume_);
 
   // The hand.
-  panel = addOptionPanel(*grid, 1, 0, QStringLiteral("Which way do you want the cards arranged in your hand ?"));
+  panel = addOptionPanel(*grid, 1, 0, tr("Which way do you want the cards arranged in your hand ?"));
   // The three choices are where the trumps go in the sorted hand, the same
   // choice as the View menu's trump items, and named as they are there.
   hand_ = addOptionButtons(
-      *panel, this,
-      {{"Trumps in Standard Position", nullptr}, {"Trumps on Left", nullptr}, {"Trumps on Right", nullptr}});
+      *panel, this, {{tr("Trumps in Standard Position"), {}}, {tr("Trumps on Left"), {}}, {tr("Trumps on Right"), {}}});
   hand_->button(0)->setToolTip(
       tr("The cards are sorted in suits, diamonds, spades, hearts, clubs, with the trumps in their suit's place"));
   hand_->button(1)->setToolTip(tr("The cards are sorted in suits with the trumps at the left of your hand"));
   hand_->button(2)->setToolTip(tr("The cards are sorted in suits with the trumps at the right of your hand"));
-  leftToRight_ = new QCheckBox(QStringLiteral("order cards from left to right"));
-  leftToRight_->setToolTip(QStringLiteral("Tick to arrange the cards low on the left and high on the right"));
+  leftToRight_ = new QCheckBox(tr("order cards from left to right"));
+  leftToRight_->setToolTip(tr("Tick to arrange the cards low on the left and high on the right"));
   panel->addWidget(leftToRight_);
 
   // Card size.
-  panel = addOptionPanel(*grid, 1, 1,
-                         QStringLiteral("You can change the size of the cards to Extra Large, or Extra Small"));
-  cardSize_ = addOptionButtons(*panel, this, {{"standard size", ""}, {"EXTRA LARGE", ""}, {"extra small", ""}});
+  panel = addOptionPanel(*grid, 1, 1, tr("You can change the size of the cards to Extra Large, or Extra Small"));
+  cardSize_ =
+      addOptionButtons(*panel, this, {{tr("standard size"), {}}, {tr("EXTRA LARGE"), {}}, {tr("extra small"), {}}});
   QFont larger = font();
   larger.setPixelSize(font().pixelSize() * 5 / 4);
   larger.setBold(true);
@@ -265,45 +274,55 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   cardSize_->button(2)->setFont(smaller);
 
   // Names.
-  panel = addOptionPanel(*grid, 2, 0, QStringLiteral("Name the other PLAYERS"));
+  panel = addOptionPanel(*grid, 2, 0, tr("Name the other PLAYERS"));
   auto* nameGrid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     names_[i] = new QLineEdit;
     names_[i]->setMaxLength(kMaxNameLength);
-    names_[i]->setToolTip(QString::fromUtf8(kNameToolTips[i]));
-    nameGrid->addWidget(new QLabel(QStringLiteral("Player %1").arg(i + 1)), i, 0);
+    names_[i]->setToolTip(tr(kNameToolTips[i]));
+    auto* label = new QLabel(tr("Player %1").arg(i + 1));
+    label->setBuddy(names_[i]);
+    names_[i]->setAccessibleName(label->text());
+    names_[i]->setAccessibleDescription(names_[i]->toolTip());
+    nameGrid->addWidget(label, i, 0);
     nameGrid->addWidget(names_[i], i, 1);
   }
   panel->addLayout(nameGrid);
 
   // Table colour and texture.
-  panel = addOptionPanel(*grid, 2, 1, QStringLiteral("The card table COLOR"));
+  panel = addOptionPanel(*grid, 2, 1, tr("The card table COLOR"));
   auto* colourGrid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     colour_[i] = slider(kColourMax, kColourLargeStep, this);
-    colourGrid->addWidget(new QLabel(QString::fromUtf8(kColourNames[i])), i, 0);
+    auto* label = new QLabel(tr(kColourNames[i]));
+    label->setBuddy(colour_[i]);
+    colour_[i]->setAccessibleName(label->text());
+    colour_[i]->setAccessibleDescription(tr("The amount of this colour in the card table's colour"));
+    colourGrid->addWidget(label, i, 0);
     colourGrid->addWidget(colour_[i], i, 1);
     connect(colour_[i], &QScrollBar::valueChanged, this, &PreferencesDialog::colourMoved);
   }
   colourGrid->setColumnStretch(1, 1);
   panel->addLayout(colourGrid);
   texture_ = new QComboBox;
-  for (const char* name : textureNames()) texture_->addItem(QString::fromUtf8(name));
+  for (const char* name : textureNames()) texture_->addItem(tr(name));
   texture_->setMaxVisibleItems(16);
-  texture_->setToolTip(QStringLiteral("Pick the background pattern that you like"));
+  texture_->setToolTip(tr("Pick the background pattern that you like"));
+  texture_->setAccessibleName(tr("Background pattern"));
+  texture_->setAccessibleDescription(texture_->toolTip());
   panel->addWidget(texture_);
 
   // Re-set and tool tips.
-  panel = addOptionPanel(*grid, 3, 0, QStringLiteral("Re-set the number of wins each team has made to zero?"));
-  auto* reset = new QPushButton(QStringLiteral("&Re-set"));
+  panel = addOptionPanel(*grid, 3, 0, tr("Re-set the number of wins each team has made to zero?"));
+  auto* reset = new QPushButton(tr("&Re-set"));
   reset->setAutoDefault(false);
-  reset->setToolTip(QStringLiteral("Press to reset the number of games won for all players to 0"));
+  reset->setToolTip(tr("Press to reset the number of games won for all players to 0"));
   panel->addWidget(reset, 0, Qt::AlignLeft);
   connect(reset, &QPushButton::clicked, this, &PreferencesDialog::pressReset);
 
   panel = addOptionPanel(*grid, 3, 1, QString());
-  toolTips_ = new QCheckBox(QStringLiteral("Show Tool Tips"));
-  toolTips_->setToolTip(QStringLiteral("Tick here to see these fantastic tool tips"));
+  toolTips_ = new QCheckBox(tr("Show Tool Tips"));
+  toolTips_->setToolTip(tr("Tick here to see these fantastic tool tips"));
   panel->addWidget(toolTips_);
 
   auto* buttons = new QHBoxLayout;
@@ -354,7 +373,10 @@ void PreferencesDialog::colourMoved() {
   if (texture_->currentIndex() > 0) {
     if (warningOpen_) return;
     warningOpen_ = true;
-    boxes().tell(this, {NoticeIcon::Information, kTextureColourTitle, kTextureColourText});
+    boxes().tell(this,
+                 {NoticeIcon::Information, ui::utf8(tr("Choose 'no texture' from the list just below the scroll bars")),
+                  ui::utf8(tr("To see the new back ground colour, you have to remove the texture you have "
+                              "chosen for the background."))});
     warningOpen_ = false;
     return;
   }
@@ -379,8 +401,10 @@ void PreferencesDialog::soundChosen(int index) {
 }
 
 void PreferencesDialog::pressReset() {
-  if (!boxes().ask(this, {NoticeIcon::Question, kResetTitle, texts_.get(settings_.language, kTextResetQuestion)},
-                   AskButtons::OkCancel))
+  if (!boxes().ask(
+          this,
+          {NoticeIcon::Question, ui::utf8(tr("scores re-set")), texts_.get(settings_.language, kTextResetQuestion)},
+          AskButtons::OkCancel))
     return;
   settings_.seriesWon.fill(0);
   outcome_.seriesWonReset = true;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <string_view>
 
 #include "dialogs/button_keys.h"
 #include "storage/data_folder.h"
@@ -39,12 +40,23 @@ struct SaveLoadGeometry {
 };
 constexpr SaveLoadGeometry kGeometry;
 
-constexpr const char* kDeleteFailedTitle = "never mind";
-constexpr const char* kDeleteFailedText = "I could not delete this file";
-constexpr const char* kBadNameTitle = "Give 'er another name....";
-constexpr const char* kReplaceTitle = "Last chance....";
-constexpr const char* kNoSuchTitle = "Give 'er another go....";
-constexpr const char* kNothingTitle = "Save one first, then you can load it";
+constexpr const char* kDeleteFailedTitle = QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "never mind");
+constexpr const char* kDeleteFailedText =
+    QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "I could not delete this file");
+constexpr const char* kBadNameTitle = QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Give 'er another name....");
+constexpr const char* kReplaceTitle = QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Last chance....");
+constexpr const char* kNoSuchTitle = QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Give 'er another go....");
+constexpr const char* kNothingTitle =
+    QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Save one first, then you can load it");
+// The header's captions, for the translations.
+constexpr const char* kHeaderCaptions[] = {QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Save Game"),
+                                           QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Load Game"),
+                                           QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Enter A Name"),
+                                           QT_TRANSLATE_NOOP("skat::dialogs::SaveLoadDialog", "Choose A Game")};
+static_assert(std::string_view(kHeaderCaptions[0]) == kSaveCaption);
+static_assert(std::string_view(kHeaderCaptions[1]) == kLoadCaption);
+static_assert(std::string_view(kHeaderCaptions[2]) == kSavePrompt);
+static_assert(std::string_view(kHeaderCaptions[3]) == kLoadPrompt);
 constexpr int kDragThresholdPixels = 1;
 
 void place(QWidget& widget, const TwipsRect& r, const ui::LayoutScale& layout) {
@@ -76,12 +88,12 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
       language_(language) {
   enterPressesFocusedButton(*this);
   QDir().mkpath(folder_);
-  setWindowTitle(QString::fromUtf8(mode == SaveLoadMode::Load ? kLoadCaption : kSaveCaption));
+  setWindowTitle(tr(mode == SaveLoadMode::Load ? kLoadCaption : kSaveCaption));
   setFixedSize(layout.x(kGeometry.width), layout.y(kGeometry.height));
   background_.load(ui::qt(programFolder) + QStringLiteral("saveload.png"));
 
   const QFont controlFont = ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.controlPoints));
-  prompt_ = new QLabel(QString::fromUtf8(mode == SaveLoadMode::Load ? kLoadPrompt : kSavePrompt), this);
+  prompt_ = new QLabel(tr(mode == SaveLoadMode::Load ? kLoadPrompt : kSavePrompt), this);
   prompt_->setFont(
       ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.promptPoints), {.bold = true, .italic = true}));
   prompt_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -92,15 +104,20 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
   name_->setFont(controlFont);
   name_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 160); color: black;"));
   place(*name_, kGeometry.name, layout);
+  prompt_->setBuddy(name_);
+  name_->setAccessibleName(tr("Name of the game"));
+  name_->setAccessibleDescription(prompt_->text());
 
   files_ = new QListWidget(this);
   files_->setFont(controlFont);
   files_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 160); color: black;"));
   place(*files_, kGeometry.files, layout);
+  files_->setAccessibleName(tr("Saved games"));
+  files_->setAccessibleDescription(tr("Choosing a game puts its name in the field above"));
 
-  delete_ = new QPushButton(QStringLiteral("&Delete"), this);
-  cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-  ok_ = new QPushButton(QStringLiteral("&OK"), this);
+  delete_ = new QPushButton(tr("&Delete"), this);
+  cancel_ = new QPushButton(tr("&Cancel"), this);
+  ok_ = new QPushButton(tr("&OK"), this);
   for (QPushButton* button : {delete_, cancel_, ok_}) {
     button->setFont(controlFont);
     button->setAutoDefault(false);
@@ -151,7 +168,7 @@ bool SaveLoadDialog::refresh() {
   files_->addItems(names);
   name_->clear();
   if (mode_ == SaveLoadMode::Load && names.isEmpty()) {
-    boxes_->tell(this, {NoticeIcon::Warning, kNothingTitle, text(kTextNothingToLoad)});
+    boxes_->tell(this, {NoticeIcon::Warning, ui::utf8(tr(kNothingTitle)), text(kTextNothingToLoad)});
     chosen_.clear();
     done(QDialog::Rejected);
     return false;
@@ -176,7 +193,7 @@ QString SaveLoadDialog::pathOf(const std::string& name) const { return folder_ +
 std::string SaveLoadDialog::checkedName() {
   const std::string typed = ui::utf8(name_->text());
   if (isValidSavedGameName(typed)) return trimmedName(typed);
-  boxes_->tell(this, {NoticeIcon::Warning, kBadNameTitle, text(kTextBadName)});
+  boxes_->tell(this, {NoticeIcon::Warning, ui::utf8(tr(kBadNameTitle)), text(kTextBadName)});
   name_->clear();
   name_->setFocus();
   return {};
@@ -188,10 +205,12 @@ void SaveLoadDialog::pressOk() {
   if (name.empty()) return;
   const QFileInfo file(pathOf(name));
   if (mode_ == SaveLoadMode::Save && file.exists()) {
-    if (!boxes_->ask(this, {NoticeIcon::Warning, kReplaceTitle, text(kTextReplaceSaved)}, AskButtons::YesNo)) return;
+    if (!boxes_->ask(this, {NoticeIcon::Warning, ui::utf8(tr(kReplaceTitle)), text(kTextReplaceSaved)},
+                     AskButtons::YesNo))
+      return;
   }
   if (mode_ == SaveLoadMode::Load && !file.isFile()) {
-    boxes_->tell(this, {NoticeIcon::Warning, kNoSuchTitle, text(kTextNoSuchSaved)});
+    boxes_->tell(this, {NoticeIcon::Warning, ui::utf8(tr(kNoSuchTitle)), text(kTextNoSuchSaved)});
     name_->clear();
     name_->setFocus();
     return;
@@ -207,7 +226,7 @@ void SaveLoadDialog::pressDelete() {
   const QFileInfo file(pathOf(name));
   if (!file.isFile() && !file.isSymLink()) return;
   if (!QFile::remove(pathOf(name))) {
-    boxes_->tell(this, {NoticeIcon::Warning, kDeleteFailedTitle, kDeleteFailedText});
+    boxes_->tell(this, {NoticeIcon::Warning, ui::utf8(tr(kDeleteFailedTitle)), ui::utf8(tr(kDeleteFailedText))});
     return;
   }
   refresh();

@@ -39,7 +39,7 @@ ScoreTableWindow::ScoreTableWindow(GameState& state, const ui::LayoutScale& layo
       state_(state),
       layout_(layout),
       programFolder_(programFolder) {
-  setWindowTitle("Score Table");
+  caption();
   // One scale both ways, so the picture keeps its proportions on wide screens.
   const double scale = std::min(layout_.scaleX, layout_.scaleY);
   setFixedSize(ui::LayoutScale::toPixels(kWindowW * scale), ui::LayoutScale::toPixels(kWindowH * scale));
@@ -55,6 +55,17 @@ ScoreTableWindow::ScoreTableWindow(GameState& state, const ui::LayoutScale& layo
   setMask(polygonRegion(outline, w, h));
   refresh();
   highlightFirstNullCell();
+}
+
+void ScoreTableWindow::caption() {
+  setWindowTitle(tr("Score Table"));
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(tr("The value of every game; the cross in the top right corner closes the table"));
+}
+
+void ScoreTableWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) caption();
+  QWidget::changeEvent(event);
 }
 
 void ScoreTableWindow::loadPicture() {

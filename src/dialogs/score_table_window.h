@@ -65,9 +65,12 @@ class ScoreTableWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A change of the program's language: the title and the names anew.
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  void caption();
   void loadPicture();
   void highlightFirstNullCell();
 

@@ -61,6 +61,8 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   label_->setWordWrap(true);
   label_->setStyleSheet("QLabel { color: rgb(64,0,0); background: transparent; }");
   label_->installEventFilter(this);
+  setAccessibleName(tr("Message"));
+  setAccessibleDescription(label_->text());
 
   // The text's size: its widest line, wrapped when it would make the scroll
   // wider than the table allows.
@@ -82,7 +84,7 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   setFixedSize(scrollWidth_, topHeight_ + paperHeight_ + bottomHeight_);
   label_->setGeometry((scrollWidth_ - textWidth) / 2, topHeight_ + room, textWidth, wrapped.height());
 
-  ok_ = new QPushButton("&OK", this);
+  ok_ = new QPushButton(tr("&OK"), this);
   ok_->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, layout.scaleX), {true}));
   ok_->setStyleSheet(
       "QPushButton { background: white; color: black; border: 1px solid rgb(96,64,32); "
@@ -138,7 +140,7 @@ void ScrollMessage::shape(const std::string& programFolder) {
   if (!points) {
     if (!outlineReported()) {
       outlineReported() = true;
-      outlineReporter()(QString("The scroll outline %1 is missing or damaged; messages are shown without it.")
+      outlineReporter()(tr("The scroll outline %1 is missing or damaged; messages are shown without it.")
                             .arg(ui::qt(programFolder + kScrollOutlineFile)));
     }
     shaped_ = false;
@@ -169,7 +171,7 @@ void ScrollMessage::shape(const std::string& programFolder) {
   if (!shaped_) {
     if (!outlineReported()) {
       outlineReported() = true;
-      outlineReporter()(QString("The scroll outline %1 does not fit the scroll; messages are shown without it.")
+      outlineReporter()(tr("The scroll outline %1 does not fit the scroll; messages are shown without it.")
                             .arg(ui::qt(programFolder + kScrollOutlineFile)));
     }
     return;

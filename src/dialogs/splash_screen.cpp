@@ -74,8 +74,8 @@ void SplashScreen::showEvent(QShowEvent* event) {
 void SplashScreen::warnOfFewColours() {
   // The four seconds start again once the player has read the message.
   timer_.stop();
-  boxes_->tell(this, {NoticeIcon::Information, "but you can still play with 16 colours",
-                      "This game works best with 256 colours or more in your screen colour palette."});
+  boxes_->tell(this, {NoticeIcon::Information, ui::utf8(tr("but you can still play with 16 colours")),
+                      ui::utf8(tr("This game works best with 256 colours or more in your screen colour palette."))});
   shown_.restart();
   if (isVisible()) timer_.start();
 }

@@ -33,7 +33,15 @@ constexpr int kWindowWidth = 420;  // the least width, pixels
 constexpr int kTextMargin = 60;    // frame, scroll bar and window margins, pixels
 constexpr int kExtraLines = 6;     // the heading, the buttons and the margins, in lines of text
 
-std::string pixels(int width, int height) { return std::to_string(width) + " x " + std::to_string(height) + " pixels"; }
+// A word of the report in the player's language.
+std::string translated(const char* text) {
+  return ui::utf8(QCoreApplication::translate("skat::dialogs::SystemInfoWindow", text));
+}
+
+std::string pixels(int width, int height) {
+  return ui::utf8(
+      QCoreApplication::translate("skat::dialogs::SystemInfoWindow", "%1 x %2 pixels").arg(width).arg(height));
+}
 
 std::string standardName(ui::StandardSize size) {
   const ui::PixelSize standard = ui::standardPixels(size);
@@ -48,19 +56,22 @@ SystemInfo collectSystemInfo(const std::string& programVersion, const ui::Layout
   info.programVersion = programVersion;
   info.operatingSystem = ui::utf8(QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " +
                                   QSysInfo::kernelVersion() + ", " + QSysInfo::currentCpuArchitecture() + ")");
-  info.qtVersion = std::string(qVersion()) + " (built with " QT_VERSION_STR "), platform " +
-                   ui::utf8(QGuiApplication::platformName());
+  info.qtVersion = ui::utf8(
+      QCoreApplication::translate("skat::dialogs::SystemInfoWindow", "%1 (built with %2), platform %3")
+          .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR), QGuiApplication::platformName()));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize size = screen->size();
     info.screenSize = pixels(size.width(), size.height());
     if (screen->devicePixelRatio() != 1.0) {
-      info.screenSize += ", scaled by " + ui::utf8(QString::number(screen->devicePixelRatio()));
+      info.screenSize += ui::utf8(QCoreApplication::translate("skat::dialogs::SystemInfoWindow", ", scaled by %1")
+                                      .arg(screen->devicePixelRatio()));
     }
   } else {
-    info.screenSize = "no screen found";
+    info.screenSize = translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "no screen found"));
   }
-  info.layoutSize =
-      pixels(layout.widthPixels(), layout.heightPixels()) + ", card pictures for " + standardName(layout.standardSize);
+  info.layoutSize = ui::utf8(
+      QCoreApplication::translate("skat::dialogs::SystemInfoWindow", "%1, card pictures for %2")
+          .arg(ui::qt(pixels(layout.widthPixels(), layout.heightPixels())), ui::qt(standardName(layout.standardSize))));
   info.programFolder = programFolder;
   info.dataFolder = dataFolder;
   const QAudioDevice output = QMediaDevices::defaultAudioOutput();
@@ -75,19 +86,22 @@ SystemInfo collectSystemInfo(const std::string& programVersion, const ui::Layout
 
 std::vector<std::pair<std::string, std::string>> systemInfoLines(const SystemInfo& info) {
   auto found = [](bool yes, const std::string& name) {
-    if (!yes) return std::string("not found");
-    return name.empty() ? std::string("found") : "found: " + name;
+    if (!yes) return translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "not found"));
+    if (name.empty()) return translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "found"));
+    return ui::utf8(QCoreApplication::translate("skat::dialogs::SystemInfoWindow", "found: %1").arg(ui::qt(name)));
   };
   return {
-      {"Program version", info.programVersion},
-      {"Operating system", info.operatingSystem},
-      {"Qt version", info.qtVersion},
-      {"Screen size", info.screenSize},
-      {"Layout size", info.layoutSize},
-      {"Program folder", info.programFolder},
-      {"Data folder", info.dataFolder},
-      {"Audio output", found(info.audioOutputFound, info.audioOutput)},
-      {"Mixer volume control", found(info.mixerFound, info.mixerControl)},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Program version")), info.programVersion},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Operating system")), info.operatingSystem},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Qt version")), info.qtVersion},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Screen size")), info.screenSize},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Layout size")), info.layoutSize},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Program folder")), info.programFolder},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Data folder")), info.dataFolder},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Audio output")),
+       found(info.audioOutputFound, info.audioOutput)},
+      {translated(QT_TRANSLATE_NOOP("skat::dialogs::SystemInfoWindow", "Mixer volume control")),
+       found(info.mixerFound, info.mixerControl)},
   };
 }
 
@@ -101,13 +115,13 @@ SystemInfoWindow::SystemInfoWindow(const SystemInfo& info, const ui::LayoutScale
     : QDialog(parent), text_(systemInfoText(info)) {
   enterPressesFocusedButton(*this);
   setObjectName("systemInfoWindow");
-  setWindowTitle("System Information");
+  setWindowTitle(tr("System Information"));
   setModal(true);
   const int textPixels = layout.fontPixels(kTextPoints, std::clamp(layout.fontScale, 1.0, kMaxFontFactor));
   setFont(ui::programFont(ui::FontFace::Arial, textPixels));
 
   auto* column = new QVBoxLayout(this);
-  auto* heading = new QLabel("Please copy this into your error report:", this);
+  auto* heading = new QLabel(tr("Please copy this into your error report:"), this);
   column->addWidget(heading);
   auto* report = new QPlainTextEdit(this);
   report->setObjectName("systemInfoText");
@@ -115,14 +129,16 @@ SystemInfoWindow::SystemInfoWindow(const SystemInfo& info, const ui::LayoutScale
   report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   report->setFont(ui::programFont(ui::FontFace::CourierNew, textPixels));
   report->setPlainText(ui::qt(text_));
+  heading->setBuddy(report);
+  report->setAccessibleName(tr("System Information"));
   column->addWidget(report, 1);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* copy = new QPushButton("&Copy", this);
+  auto* copy = new QPushButton(tr("&Copy"), this);
   copy->setObjectName("systemInfoCopy");
-  copy->setToolTip("Copy the system information to the clipboard");
-  auto* close = new QPushButton("&Close", this);
+  copy->setToolTip(tr("Copy the system information to the clipboard"));
+  auto* close = new QPushButton(tr("&Close"), this);
   close->setObjectName("systemInfoClose");
   close->setDefault(true);
   buttons->addWidget(copy);
