@@ -485,7 +485,7 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
     </message>
     <message>
         <source>%1 are trumps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist Trumpf</translation>
     </message>
 </context>
 <context>
