@@ -59,10 +59,12 @@ constexpr int kNullOuvertHandValue69 = 69;
 
 constexpr int kAnnouncementBits[kBoxes] = {kFlagOuvert, kFlagSchneider, kFlagSchneider | kFlagSchwarz, kFlagSpitze};
 
-const char* const kOptionTips[kGameOptions] = {
-    nullptr, nullptr, nullptr, nullptr,  // the suits: "<suit> are trumps"
-    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Grand"),
-    QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Null")};
+const char* const kOptionTips[kGameOptions] = {nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,  // the suits: "<suit> are trumps"
+                                               QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Grand"),
+                                               QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Null")};
 const char* const kBoxCaptions[kBoxes] = {QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Ouvert"),
                                           QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Schneider"),
                                           QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog", "Schwarz"),
