@@ -49,6 +49,56 @@
     </message>
 </context>
 <context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>in your hand, playable</source>
+        <translation>auf deiner Hand, spielbar</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>auf deiner Hand</translation>
+    </message>
+    <message>
+        <source>in the trick, played by %1</source>
+        <translation>im Stich, gespielt von %1</translation>
+    </message>
+    <message>
+        <source>in the skat</source>
+        <translation>im Skat</translation>
+    </message>
+    <message>
+        <source>in the open hand of %1</source>
+        <translation>offen auf der Hand von %1</translation>
+    </message>
+    <message>
+        <source>on the table</source>
+        <translation>auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2</source>
+        <translation>%1 spielt %2</translation>
+    </message>
+</context>
+<context>
+    <name>skat::dialogs::BiddingPanel</name>
+    <message>
+        <source>Bidding</source>
+        <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>Your bid</source>
+        <translation>Dein Gebot</translation>
+    </message>
+    <message>
+        <source>Accept up to</source>
+        <translation>Halten bis</translation>
+    </message>
+</context>
+<context>
     <name>skat::dialogs::PreferencesDialog</name>
     <message>
         <source>The cards are sorted in suits, diamonds, spades, hearts, clubs, with the trumps in their suit&apos;s place</source>
@@ -61,6 +111,69 @@
     <message>
         <source>The cards are sorted in suits with the trumps at the right of your hand</source>
         <translation>Die Karten sind nach Farben geordnet, mit den Trümpfen rechts in deinem Blatt</translation>
+    </message>
+</context>
+<context>
+    <name>skat::table::TableWindow</name>
+    <message>
+        <source>Your message</source>
+        <translation>Deine Nachricht</translation>
+    </message>
+    <message>
+        <source>Message of %1</source>
+        <translation>Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Bids and game</source>
+        <translation>Gebote und Spiel</translation>
+    </message>
+    <message>
+        <source>The review, file and view commands</source>
+        <translation>Die Befehle für Rückblick, Datei und Ansicht</translation>
+    </message>
+    <message>
+        <source>Doubles the game</source>
+        <translation>Verdoppelt das Spiel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>dir</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Deine Hand</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Skat</source>
+        <translation>Skat</translation>
+    </message>
+    <message>
+        <source>Open hand of %1</source>
+        <translation>Offene Hand von %1</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: one card</source>
+        <translation>%1: eine Karte</translation>
+    </message>
+    <message>
+        <source>%1: %2 cards</source>
+        <translation>%1: %2 Karten</translation>
     </message>
 </context>
 </TS>

@@ -68,7 +68,10 @@ QString cardTooltip(const GameState& s, int card) {
 // The surface under every control: paints the background and takes drops.
 class TableSurface : public QWidget {
  public:
-  explicit TableSurface(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+  explicit TableSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName("tableSurface");  // before a screen reader first asks for it
+    setAcceptDrops(true);
+  }
   QPixmap background;
   std::function<void(int)> dropped;
   std::function<void(QPoint)> rightReleased;
@@ -315,6 +318,7 @@ void TableWindow::buildControls() {
   optionsButton_->setStyleSheet("background: rgb(192,192,192)");
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+  describeControls();
 }
 
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {
@@ -606,6 +610,7 @@ void TableWindow::applyNamesAndToolTips() {
   for (int card = 1; card <= kCardsInDeck; ++card)
     cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
   optionsButton_->setToolTip(tips ? "Show the OPTIONS available, or press the right mouse button" : "");
+  describeSeats();
 }
 
 void TableWindow::updateViewChecks() {
@@ -923,7 +928,9 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
 void TableWindow::setMessageLabel(int seat, const std::string& text) {
   if (seat < 1 || seat > 4) return;
   QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
+  const bool news = label->text() != qt(text);
   label->setText(qt(text));
+  if (news) announceMessage(seat, label->text());
   label->adjustSize();
   // Left, centred, right and centred, as the seats sit; always inside the table.
   const DesignPoint p = kMessageLabelPlace[seat];
@@ -965,6 +972,7 @@ bool TableWindow::trickMarkVisible(int seat) const {
 
 void TableWindow::showCardAtTrickPlace(int seat, int card) {
   placeCard(card, trickPlace(layout_, seat));
+  announceCardPlayed(seat, card);
   const bool openNullDeclarer =
       state_.kind() == kKindNullOuvert && seat == state_.declarerSeat && state_.trickNumber > 1;
   if (seat != state_.sitOutSeat && !state_.nullSettled && !openNullDeclarer) thinFan(seat, 10 - state_.trickNumber);
@@ -1185,6 +1193,7 @@ void TableWindow::closeKontraOffer() {
 
 void TableWindow::setHumanTurn(HumanTurn turn) {
   turn_ = turn;
+  if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
   waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
 }
 
