@@ -222,9 +222,7 @@ class CardAccessible : public QAccessibleWidget {
     }
     return container != nullptr ? container : surfaceInterface;
   }
-  QStringList actionNames() const override {
-    return shown().pressable ? QStringList{pressAction()} : QStringList{};
-  }
+  QStringList actionNames() const override { return shown().pressable ? QStringList{pressAction()} : QStringList{}; }
   void doAction(const QString& action) override {
     if (action != pressAction() || !shown().pressable) return;
     if (auto* box = qobject_cast<stencilbox::StencilBox*>(widget())) emit box->Click();
@@ -261,10 +259,14 @@ void installTableAccessibility() {
 
 QString cardPlaceText(CardSpot spot, const QString& seatName, bool playable) {
   switch (spot) {
-    case CardSpot::Hand: return playable ? QCoreApplication::translate("TableAccessibility", "in your hand, playable") : QCoreApplication::translate("TableAccessibility", "in your hand");
-    case CardSpot::Trick: return QCoreApplication::translate("TableAccessibility", "in the trick, played by %1").arg(seatName);
+    case CardSpot::Hand:
+      return playable ? QCoreApplication::translate("TableAccessibility", "in your hand, playable")
+                      : QCoreApplication::translate("TableAccessibility", "in your hand");
+    case CardSpot::Trick:
+      return QCoreApplication::translate("TableAccessibility", "in the trick, played by %1").arg(seatName);
     case CardSpot::Skat: return QCoreApplication::translate("TableAccessibility", "in the skat");
-    case CardSpot::OpenHand: return QCoreApplication::translate("TableAccessibility", "in the open hand of %1").arg(seatName);
+    case CardSpot::OpenHand:
+      return QCoreApplication::translate("TableAccessibility", "in the open hand of %1").arg(seatName);
     case CardSpot::Other: return QCoreApplication::translate("TableAccessibility", "on the table");
     case CardSpot::Hidden: break;
   }

@@ -24,10 +24,10 @@ enum class CardSpot {
 
 struct CardShown {
   CardSpot spot = CardSpot::Hidden;
-  int seat = 0;           // Trick: who played it; OpenHand: whose hand
-  int order = 0;          // left to right in a hand, order of play in the trick
-  bool playable = false;  // Hand: the human may play it now
-  bool pressable = false; // a click on it chooses it (hand, or skat while laying away)
+  int seat = 0;            // Trick: who played it; OpenHand: whose hand
+  int order = 0;           // left to right in a hand, order of play in the trick
+  bool playable = false;   // Hand: the human may play it now
+  bool pressable = false;  // a click on it chooses it (hand, or skat while laying away)
 };
 
 // The containers and single objects the table adds for screen readers.

@@ -953,7 +953,11 @@ bool TableWindow::messageLabelStartsWith(int seat, std::string_view prefix) cons
 }
 
 void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
+  // The bids are told by the seats' messages; the deal, the game declared
+  // and the series by the line.
+  const bool news = bidLabel_->text() != qt(text);
   bidLabel_->setText(qt(text));
+  if (news && !state_.biddingInProgress) announce(bidLabel_->text());
   bidLabel_->adjustSize();
   QPalette palette = bidLabel_->palette();
   palette.setColor(QPalette::WindowText,
