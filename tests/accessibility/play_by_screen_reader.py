@@ -13,6 +13,7 @@ Run it inside a session bus: dbus-run-session -- python3 play_by_screen_reader.p
 """
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -35,11 +36,29 @@ def log(message):
     print(message, flush=True)
 
 
-def free_display():
-    for number in range(70, 200):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
-            return number
-    raise Failure("no free X display number between :70 and :199")
+def start_x_server():
+    """Xvfb on a display it chooses itself (-displayfd), so that tests
+    running side by side never share one; gives the process and the number."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,),
+                              start_new_session=True)
+    os.close(write_end)
+    number = b""
+    end = time.monotonic() + 20
+    while time.monotonic() < end and not number.endswith(b"\n"):
+        ready, _, _ = select.select([read_end], [], [], max(0.0, end - time.monotonic()))
+        if not ready:
+            break
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            break
+        number += chunk
+    os.close(read_end)
+    if not number.strip().isdigit():
+        stop(server)
+        raise Failure("Xvfb did not start (is the xvfb package installed?)")
+    return server, int(number)
 
 
 def start(command, **kwargs):
@@ -187,7 +206,8 @@ def play(skat):
     work = tempfile.mkdtemp(prefix="skat-a11y-")
     processes = []
     try:
-        display = free_display()
+        xvfb, display = start_x_server()
+        processes.append(xvfb)
         env = dict(os.environ)
         env.update({
             "DISPLAY": ":%d" % display,
@@ -206,9 +226,6 @@ def play(skat):
             settings.write(SETTINGS + "\r\n")
         os.environ.update({"DISPLAY": env["DISPLAY"], "XDG_RUNTIME_DIR": work})
 
-        xvfb = start(["Xvfb", ":%d" % display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"])
-        processes.append(xvfb)
-        wait_for("the X server on :%d" % display, lambda: os.path.exists("/tmp/.X11-unix/X%d" % display), 20)
         launcher = shutil.which("at-spi-bus-launcher") or "/usr/libexec/at-spi-bus-launcher"
         bus = start([launcher, "--launch-immediately"], env=env)
         processes.append(bus)
