@@ -478,6 +478,16 @@ QRect TableWindow::itemRect(TableItem item, int seat) const {
   }
 }
 
+void TableWindow::cardPlaceChanged(int card) {
+  if (!QAccessible::isActive()) return;
+  QWidget* box = cardPicture(card);
+  if (box == nullptr || !box->isVisibleTo(surface())) return;
+  QAccessibleEvent parent(box, QAccessible::ParentChanged);
+  QAccessible::updateAccessibility(&parent);
+  QAccessibleEvent description(box, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&description);
+}
+
 void TableWindow::announce(const QString& text) {
   if (announcer_ == nullptr || text.trimmed().isEmpty()) return;
   // The announcer is an alert without a picture: shown anew with the text as

@@ -797,6 +797,7 @@ void TableWindow::placeCard(int card, QPoint at, bool front) {
   box->move(at);
   box->show();
   if (front) box->raise();
+  cardPlaceChanged(card);
 }
 
 void TableWindow::hideAllCards() {
@@ -1199,6 +1200,7 @@ void TableWindow::setHumanTurn(HumanTurn turn) {
   turn_ = turn;
   if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
   waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
+  for (int card = 1; card <= kCardsInDeck; ++card) cardPlaceChanged(card);
 }
 
 void TableWindow::setBiddingMarkers(int seat, bool listener) {

@@ -231,6 +231,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // A seat's new message, with the seat's name when the message lacks it.
   void announceMessage(int seat, const QString& text);
   bool humanMayPlayNow() const;
+  // Tells a screen reader that a shown card may read differently now (it
+  // moved, or the human's turn changed).
+  void cardPlaceChanged(int card);
 
   GameState& state_;
   std::string programFolder_;
