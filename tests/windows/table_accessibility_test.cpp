@@ -180,9 +180,9 @@ TEST(TableAccessibility, MessageLabelsSpeakWhenTheirTextChanges) {
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
   EXPECT_EQ(read->text(QAccessible::Name), "Joe bids 18");
   EXPECT_EQ(read->text(QAccessible::Description), "Message of Joe");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(f.table->messageLabelWidget(kHumanSeat))
-                ->text(QAccessible::Description),
-            "Your message");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(f.table->messageLabelWidget(kHumanSeat))->text(QAccessible::Description),
+      "Your message");
   // The same text again (a new layout) is not told twice.
   // A seat's message that does not name the seat is told with its name.
   f.table->setMessageLabel(3, "passes at 18");
