@@ -554,8 +554,10 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   for (int seat = 1; seat <= 3; ++seat)
     if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
       showOpenHand(seat, OpenHandRequest::layOpen());
+  relayingOut_ = true;  // the same messages in new places are not news
   for (int seat = 1; seat <= 4; ++seat)
     setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
+  relayingOut_ = false;
   updateScoreBoard();
   for (int i = 0; i < 2; ++i)
     if (markerSeat_[static_cast<std::size_t>(i)] != 0)
@@ -931,7 +933,9 @@ void TableWindow::setMessageLabel(int seat, const std::string& text) {
   QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
   const bool news = label->text() != qt(text);
   label->setText(qt(text));
-  if (news) announceMessage(seat, label->text());
+  // The human's messages are told even when they repeat (a second card
+  // that does not follow suit).
+  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, label->text());
   label->adjustSize();
   // Left, centred, right and centred, as the seats sit; always inside the table.
   const DesignPoint p = kMessageLabelPlace[seat];

@@ -272,6 +272,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   HumanTurn turn_ = HumanTurn::Bid;
   int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
   QWidget* announcer_ = nullptr;
+  bool relayingOut_ = false;
   bool waitingForCard_ = false;
   bool rightButtonFlag_ = false;
   bool pocketBuilt_ = false;

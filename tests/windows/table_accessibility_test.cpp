@@ -183,15 +183,19 @@ TEST(TableAccessibility, MessageLabelsSpeakWhenTheirTextChanges) {
   EXPECT_EQ(
       QAccessible::queryAccessibleInterface(f.table->messageLabelWidget(kHumanSeat))->text(QAccessible::Description),
       "Your message");
-  // The same text again (a new layout) is not told twice.
   // A seat's message that does not name the seat is told with its name.
   f.table->setMessageLabel(3, "passes at 18");
   f.table->setMessageLabel(1, "Joe bids 18");
-  EXPECT_EQ(f.table->lastAnnouncement(), "Sam: passes at 18");
+  EXPECT_EQ(f.table->lastAnnouncement(), "Sam: passes at 18") << "a computer seat's same message again is not news";
+  // The human's own message is told again when it repeats.
+  f.table->setMessageLabel(kHumanSeat, "You must follow suit");
+  f.table->setMessageLabel(1, "Joe bids 20");
+  f.table->setMessageLabel(kHumanSeat, "You must follow suit");
+  EXPECT_EQ(f.table->lastAnnouncement(), "You must follow suit");
   // The bid line is told but for the bids themselves.
   f.state.biddingInProgress = true;
   f.table->setBidLine("Joe bids 18", TableDisplay::BidLineColour::Normal);
-  EXPECT_EQ(f.table->lastAnnouncement(), "Sam: passes at 18");
+  EXPECT_EQ(f.table->lastAnnouncement(), "You must follow suit");
   f.state.biddingInProgress = false;
   f.table->setBidLine("Joe bid 18\nhearts game Hand", TableDisplay::BidLineColour::Normal);
   EXPECT_EQ(f.table->lastAnnouncement(), "Joe bid 18 hearts game Hand");
