@@ -5,8 +5,9 @@ a screen reader finds (AT-SPI), never with the mouse or the screen.
 It starts its own X server (Xvfb) on a free display and the accessibility
 bus, then the game with a data folder of its own and without the splash;
 presses "Start Game" through its action, passes in the bidding, reads the
-ten cards of the hand and the message labels, and when the hand asks for a
-card plays one marked playable through its action and finds it in the
+ten cards of the hand and the message labels, checks that the turn and each
+computer player's card in the trick were announced, and when the hand asks
+for a card plays one marked playable through its action and finds it in the
 trick. Everything it started is ended when it finishes.
 
 Run it inside a session bus: dbus-run-session -- python3 play_by_screen_reader.py build/bin/skat
@@ -22,9 +23,9 @@ import tempfile
 import time
 
 TIMEOUT = 60.0  # seconds for each thing awaited
-# The settings line (scores.skt): card speed 20, pauses of 0.4 s, three
+# The settings line (scores.skt): card speed 20, pauses of 1 s, three
 # players, talk bubbles off.
-SETTINGS = "0 0 0 0 0 20 0 8552960 40 3 0 1 96 2 0 0 0 1 1 1 1 0 0 61 Joe,Bob,Sam"
+SETTINGS = "0 0 0 0 0 20 0 8552960 100 3 0 1 96 2 0 0 0 1 1 1 1 0 0 61 Joe,Bob,Sam"
 POLL = 0.2
 
 
@@ -234,6 +235,18 @@ def play(skat):
 
         import pyatspi  # only now that the bus is there
 
+        # What the table's alert says, as a screen reader hears it.
+        told = []
+
+        def heard(event):
+            try:
+                if event.source.getRoleName() == "alert" and event.source.name:
+                    told.append(event.source.name)
+            except Exception:  # gone already
+                pass
+
+        pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+
         game = start([skat, "--skip-splash"], env=env, cwd=work)
         processes.append(game)
         reader = Reader(pyatspi, game.pid)
@@ -283,6 +296,7 @@ def play(skat):
         if len(cards) != 10:
             raise Failure("the hand shows %d cards when the first card is asked for" % len(cards))
         check_hand(cards)
+        seen = reader.snapshot()  # the table as it is now, on the human's turn
 
         labels = [(description, name) for _, role, name, description, _ in seen
                   if role == "label" and description.startswith(("Message of", "Your message"))]
@@ -305,6 +319,13 @@ def play(skat):
         for card in before:
             if not card.description.startswith("in the trick, played by "):
                 raise Failure("trick card %r reads %r" % (card.name, card.description))
+        pump()
+        for card in before:
+            seat = card.description[len("in the trick, played by "):]
+            spoken = "%s plays the %s" % (seat, card.name[0].lower() + card.name[1:])
+            if spoken not in told:
+                raise Failure("%r was never announced; heard %r" % (spoken, told[-8:]))
+            log("heard: %s" % spoken)
         chosen = playable[0]
         name = chosen.name
         reader.press(chosen)
