@@ -175,5 +175,9 @@
         <source>%1: %2 cards</source>
         <translation>%1: %2 Karten</translation>
     </message>
+    <message>
+        <source>You may say %1</source>
+        <translation>Du kannst %1 sagen</translation>
+    </message>
 </context>
 </TS>

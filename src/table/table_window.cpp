@@ -1176,6 +1176,7 @@ void TableWindow::offerKontra(const std::string& caption) {
   kontraButton_->raise();
   optionsButton_->hide();
   kontraBlink_->start();
+  announce(tr("You may say %1").arg(kontraButton_->text()));
 }
 
 bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }

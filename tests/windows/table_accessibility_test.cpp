@@ -199,6 +199,9 @@ TEST(TableAccessibility, MessageLabelsSpeakWhenTheirTextChanges) {
   f.state.biddingInProgress = false;
   f.table->setBidLine("Joe bid 18\nhearts game Hand", TableDisplay::BidLineColour::Normal);
   EXPECT_EQ(f.table->lastAnnouncement(), "Joe bid 18 hearts game Hand");
+  // An offer of Kontra is told.
+  f.table->offerKontra("Kontra");
+  EXPECT_EQ(f.table->lastAnnouncement(), "You may say Kontra");
   // The score board reads its rows.
   const QString board = f.item("Score board")->text(QAccessible::Description);
   EXPECT_TRUE(board.contains("Joe")) << board.toStdString();
