@@ -200,7 +200,12 @@ class CardAccessible : public QAccessibleWidget {
     }
     return {};
   }
-  QAccessible::Role role() const override { return shown().pressable ? QAccessible::Button : QAccessible::StaticText; }
+  QAccessible::Role role() const override {
+    // Other pictures (a back, a marker, a moving card) stay pictures.
+    const TableWindow* table = tableOf(widget());
+    if (table == nullptr || table->cardOfControl(widget()) == 0) return QAccessible::Graphic;
+    return shown().pressable ? QAccessible::Button : QAccessible::StaticText;
+  }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     if (shown().spot == CardSpot::Hidden) state.invisible = true;
