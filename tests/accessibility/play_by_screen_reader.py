@@ -10,7 +10,8 @@ computer player's card in the trick were announced, and when the hand asks
 for a card plays one marked playable through its action and finds it in the
 trick. Everything it started is ended when it finishes.
 
-Run it inside a session bus: dbus-run-session -- python3 play_by_screen_reader.py build/bin/skat
+Run it inside a session bus, with the system's Python (python3-pyatspi):
+    dbus-run-session -- /usr/bin/python3 tests/accessibility/play_by_screen_reader.py build/bin/skat
 """
 
 import os
@@ -216,7 +217,6 @@ def play(skat):
             "XDG_RUNTIME_DIR": work,
             "QT_ACCESSIBILITY": "1",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "NO_AT_BRIDGE": "0",
         })
         env.pop("QT_QPA_PLATFORM", None)
         # Three players, so that the human never sits out; quick cards and
