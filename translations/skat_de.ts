@@ -88,6 +88,41 @@
     </message>
 </context>
 <context>
+    <name>TableAccessibility</name>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>in your hand, playable</source>
+        <translation>auf deiner Hand, spielbar</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>auf deiner Hand</translation>
+    </message>
+    <message>
+        <source>in the trick, played by %1</source>
+        <translation>im Stich, gespielt von %1</translation>
+    </message>
+    <message>
+        <source>in the skat</source>
+        <translation>im Skat</translation>
+    </message>
+    <message>
+        <source>in the open hand of %1</source>
+        <translation>offen auf der Hand von %1</translation>
+    </message>
+    <message>
+        <source>on the table</source>
+        <translation>auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>%1 plays the %2</source>
+        <translation>%1 spielt %2</translation>
+    </message>
+</context>
+<context>
     <name>skat::Notice</name>
     <message>
         <source>them&apos;s the breaks</source>
@@ -215,6 +250,10 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
     <message>
         <source>Bidding</source>
         <translation>Reizen</translation>
+    </message>
+    <message>
+        <source>Your bid</source>
+        <translation>Dein Gebot</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1691,70 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>Kontra</source>
         <translation>Kontra</translation>
+    </message>
+    <message>
+        <source>Your message</source>
+        <translation>Deine Nachricht</translation>
+    </message>
+    <message>
+        <source>Message of %1</source>
+        <translation>Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Bids and game</source>
+        <translation>Gebote und Spiel</translation>
+    </message>
+    <message>
+        <source>The review, file and view commands</source>
+        <translation>Die Befehle für Rückblick, Datei und Ansicht</translation>
+    </message>
+    <message>
+        <source>Doubles the game</source>
+        <translation>Verdoppelt das Spiel</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>dir</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Deine Hand</translation>
+    </message>
+    <message>
+        <source>Trick</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Skat</source>
+        <translation>Skat</translation>
+    </message>
+    <message>
+        <source>Open hand of %1</source>
+        <translation>Offene Hand von %1</translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1: one card</source>
+        <translation>%1: eine Karte</translation>
+    </message>
+    <message>
+        <source>%1: %2 cards</source>
+        <translation>%1: %2 Karten</translation>
+    </message>
+    <message>
+        <source>You may say %1</source>
+        <translation>Du kannst %1 sagen</translation>
     </message>
 </context>
 </TS>

@@ -458,6 +458,7 @@ void QtWindows::showScrollMessage(const std::string& message) {
                                 human ? human->y() : -1);
   // The scroll covers the table: an open Kontra offer moves onto it.
   if (table_.kontraOfferOpen()) scroll.addChoice(table_.kontraButton()->text());
+  table_.announce(qt(message));
   scroll.exec();
   if (scroll.choiceTaken()) table_.sayKontra();
 }

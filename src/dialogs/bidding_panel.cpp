@@ -120,6 +120,13 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
   connect(bidText_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(bidScroll_, t); });
   connect(acceptText_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(acceptScroll_, t); });
 
+  // What a screen reader calls the controls that show no words of their own.
+  setAccessibleName(tr("Bidding"));
+  bidText_->setAccessibleName(tr("Your bid"));
+  bidScroll_->setAccessibleName(tr("Your bid"));
+  acceptText_->setAccessibleName(tr("Accept up to"));
+  acceptScroll_->setAccessibleName(tr("Accept up to"));
+
   placeControls();
   hide();
 }

@@ -68,7 +68,10 @@ QString cardTooltip(const GameState& s, int card) {
 // The surface under every control: paints the background and takes drops.
 class TableSurface : public QWidget {
  public:
-  explicit TableSurface(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+  explicit TableSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName("tableSurface");  // before a screen reader first asks for it
+    setAcceptDrops(true);
+  }
   QPixmap background;
   std::function<void(int)> dropped;
   std::function<void(QPoint)> rightReleased;
@@ -352,6 +355,7 @@ void TableWindow::buildControls() {
   optionsButton_->setStyleSheet("background: rgb(192,192,192)");
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+  describeControls();
 }
 
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {
@@ -587,8 +591,10 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   for (int seat = 1; seat <= 3; ++seat)
     if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
       showOpenHand(seat, OpenHandRequest::layOpen());
+  relayingOut_ = true;  // the same messages in new places are not news
   for (int seat = 1; seat <= 4; ++seat)
     setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
+  relayingOut_ = false;
   updateScoreBoard();
   for (int i = 0; i < 2; ++i)
     if (markerSeat_[static_cast<std::size_t>(i)] != 0)
@@ -643,6 +649,7 @@ void TableWindow::applyNamesAndToolTips() {
   for (int card = 1; card <= kCardsInDeck; ++card)
     cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
   optionsButton_->setToolTip(tips ? tr("Show the OPTIONS available, or press the right mouse button") : QString());
+  describeSeats();
 }
 
 void TableWindow::updateViewChecks() {
@@ -831,6 +838,7 @@ void TableWindow::placeCard(int card, QPoint at, bool front) {
   box->move(at);
   box->show();
   if (front) box->raise();
+  cardPlaceChanged(card);
 }
 
 void TableWindow::hideAllCards() {
@@ -962,7 +970,11 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
 void TableWindow::setMessageLabel(int seat, const std::string& text) {
   if (seat < 1 || seat > 4) return;
   QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
+  const bool news = label->text() != qt(text);
   label->setText(qt(text));
+  // The human's messages are told even when they repeat (a second card
+  // that does not follow suit).
+  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, label->text());
   label->adjustSize();
   // Left, centred, right and centred, as the seats sit; always inside the table.
   const DesignPoint p = kMessageLabelPlace[seat];
@@ -985,7 +997,11 @@ bool TableWindow::messageLabelStartsWith(int seat, std::string_view prefix) cons
 }
 
 void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
+  // The bids are told by the seats' messages; the deal, the game declared
+  // and the series by the line.
+  const bool news = bidLabel_->text() != qt(text);
   bidLabel_->setText(qt(text));
+  if (news && !state_.biddingInProgress) announce(bidLabel_->text());
   bidLabel_->adjustSize();
   QPalette palette = bidLabel_->palette();
   palette.setColor(QPalette::WindowText,
@@ -1004,6 +1020,7 @@ bool TableWindow::trickMarkVisible(int seat) const {
 
 void TableWindow::showCardAtTrickPlace(int seat, int card) {
   placeCard(card, trickPlace(layout_, seat));
+  announceCardPlayed(seat, card);
   const bool openNullDeclarer =
       state_.kind() == kKindNullOuvert && seat == state_.declarerSeat && state_.trickNumber > 1;
   if (seat != state_.sitOutSeat && !state_.nullSettled && !openNullDeclarer) thinFan(seat, 10 - state_.trickNumber);
@@ -1200,6 +1217,7 @@ void TableWindow::offerKontra(const std::string& caption) {
   kontraButton_->raise();
   optionsButton_->hide();
   kontraBlink_->start();
+  announce(tr("You may say %1").arg(kontraButton_->text()));
 }
 
 QString TableWindow::kontraText() const {
@@ -1231,7 +1249,9 @@ void TableWindow::closeKontraOffer() {
 
 void TableWindow::setHumanTurn(HumanTurn turn) {
   turn_ = turn;
+  if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
   waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
+  for (int card = 1; card <= kCardsInDeck; ++card) cardPlaceChanged(card);
 }
 
 void TableWindow::setBiddingMarkers(int seat, bool listener) {

@@ -14,9 +14,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
+#include "table/table_accessibility.h"
 #include "table/table_commands.h"
 #include "ui/card_pictures.h"
 #include "ui/layout_scale.h"
@@ -140,6 +142,29 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   QRect fanBounds(int seat) const;
   QPushButton* kontraButton() const { return kontraButton_; }
   QAction* commandAction(TableCommand command) const;
+  const GameState& gameState() const { return state_; }
+
+  // --- What a screen reader finds (table_accessibility.cpp) ---
+  // Where a card shows, and whether the human may play or choose it now.
+  CardShown cardShown(int card) const;
+  // The card a card picture shows; 0 for any other control.
+  int cardOfControl(const QWidget* control) const;
+  // The cards of a container, in the order a person reads them.
+  std::vector<int> cardsIn(TableItem item, int seat) const;
+  // The cards that show elsewhere on the table (in a review).
+  std::vector<int> cardsElsewhere() const;
+  // A control of the surface that is read as it is: labels, buttons, panels;
+  // not the cards, the backs or the key hints.
+  bool readable(const QWidget* control) const;
+  bool itemShown(TableItem item, int seat) const;
+  QString itemName(TableItem item, int seat) const;
+  QString itemDescription(TableItem item, int seat) const;
+  QRect itemRect(TableItem item, int seat) const;  // in the surface's pixels
+  // A seat's name as the table shows it; the human is "you".
+  QString seatName(int seat) const;
+  // Says a text to a screen reader at once (a card played, a message).
+  void announce(const QString& text);
+  QString lastAnnouncement() const;
 
  signals:
   // A menu command that opens a window of the program's.
@@ -203,6 +228,17 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   QImage faceOf(int card) const;
   int cardAt(int holder, int slot) const;
   bool humanMayChooseCard() const;
+  // Screen readers: names and descriptions of the controls, the seats' part
+  // of them again after the names changed, a computer seat's card told.
+  void describeControls();
+  void describeSeats();
+  void announceCardPlayed(int seat, int card);
+  // A seat's new message, with the seat's name when the message lacks it.
+  void announceMessage(int seat, const QString& text);
+  bool humanMayPlayNow() const;
+  // Tells a screen reader that a shown card may read differently now (it
+  // moved, or the human's turn changed).
+  void cardPlaceChanged(int card);
 
   GameState& state_;
   std::string programFolder_;
@@ -248,6 +284,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   std::mt19937 decorationRandom_{20261216u};
   std::array<int, 3> skatShown_{};  // [slot 1..2]: the card shown face up
   HumanTurn turn_ = HumanTurn::Bid;
+  int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
+  QWidget* announcer_ = nullptr;
+  bool relayingOut_ = false;
   bool waitingForCard_ = false;
   bool rightButtonFlag_ = false;
   bool pocketBuilt_ = false;
