@@ -165,7 +165,7 @@ void TableReview::replayTricks(bool lastOnly) {
   int t = lastOnly && last > 1 ? last - 1 : 1;
   if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
   std::vector<int> shown;
-  while (t <= last && !mustEnd()) {
+  while (t <= last && !mustEnd() && !control_.ended) {
     if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
@@ -173,7 +173,7 @@ void TableReview::replayTricks(bool lastOnly) {
     QElapsedTimer trickClock;
     trickClock.start();
     bool any = false;
-    for (int k = 0; k < 4 && !mustEnd(); ++k) {
+    for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
       const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
       const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
       if (rank == 0) continue;
