@@ -165,11 +165,19 @@ bool ReplayPanel::panelKey(QKeyEvent* key) {
       if (press) emit forwardClicked();
       return true;
     // Closed on the release, so that the release does not reach the table
-    // (where Escape plays the obvious card) after the replay has ended.
+    // (where Escape plays the obvious card) after the replay has ended; and
+    // only when the key went down in the panel too (not the Enter that chose
+    // the replay in the menu).
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (!press && !key->isAutoRepeat()) emit closeClicked();
+      if (key->isAutoRepeat()) return true;
+      if (press) {
+        closeKeyDown_ = key->key();
+      } else if (closeKeyDown_ == key->key()) {
+        closeKeyDown_ = 0;
+        emit closeClicked();
+      }
       return true;
     default: return false;
   }
@@ -185,6 +193,7 @@ void ReplayPanel::keyReleaseEvent(QKeyEvent* event) {
 
 void ReplayPanel::showEvent(QShowEvent* event) {
   QFrame::showEvent(event);
+  closeKeyDown_ = 0;
   forward_->setFocus(Qt::OtherFocusReason);
 }
 

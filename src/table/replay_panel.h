@@ -80,6 +80,7 @@ class ReplayPanel : public QFrame {
   QPoint anchor_;
   bool anchored_ = false;
   bool busy_ = false;
+  int closeKeyDown_ = 0;  // Escape or Enter went down in the panel
 };
 
 }  // namespace skat::table

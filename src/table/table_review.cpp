@@ -203,6 +203,9 @@ void TableReview::replayTricks(bool lastOnly) {
   if (hooks_.programEnding && hooks_.programEnding()) return;
   if (computerDeclarer && state_.kind() == kKindNullOuvert && state_.trickNumber > 1 && !state_.nullSettled)
     table_.showOpenHand(declarer, OpenHandRequest::layOpen());
+  // Back in play before the hand is drawn again, so that the keyboard's mark
+  // comes back on it.
+  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;
@@ -211,7 +214,6 @@ void TableReview::replayTricks(bool lastOnly) {
       table_.setTrickMarkVisible(seat, true);
   }
   table_.setMessageLabel(kHumanSeat, humanLabel);
-  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
 }
 
 }  // namespace skat::table

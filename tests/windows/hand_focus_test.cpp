@@ -141,7 +141,8 @@ TEST(HandFocus, TheTurnStartsOnTheFirstCardThatMayBePlayedAndTheFocusFollowsTheH
 
     // The card played: the focus goes to the card right of it, and the mark with it.
     const int next = stepFocus(focusStops(f.state, false), first, 1);
-    f.state.handSuit[static_cast<std::size_t>(slot)][kHumanSeat] += f.state.handRank[static_cast<std::size_t>(slot)][kHumanSeat] * 10;
+    f.state.handSuit[static_cast<std::size_t>(slot)][kHumanSeat] +=
+        f.state.handRank[static_cast<std::size_t>(slot)][kHumanSeat] * 10;
     f.state.handRank[static_cast<std::size_t>(slot)][kHumanSeat] = 0;
     f.table->moveHumanCardToTrick(first);
     f.table->finishAnimations();
@@ -215,6 +216,10 @@ TEST(ReplayPanel, ArrowsStepAndEscapeOrEnterCloseTheReplay) {
   EXPECT_FALSE(control.paused());
   for (Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
     control.begin();
+    // The release of the Enter that chose the replay in the menu is not
+    // taken as the end.
+    QTest::keyRelease(QApplication::focusWidget(), close);
+    EXPECT_FALSE(control.ended);
     f.key(close);
     EXPECT_TRUE(control.ended);
     EXPECT_TRUE(control.waitOver(0.0));
