@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,6 +198,24 @@ TEST(HandFocus, LayingAwayTheFocusReachesTheSkatAndThePocketWhichTakesTheCardsBa
   ASSERT_EQ(commands.count(), 1);
   EXPECT_EQ(commands.at(0).at(0).value<TableCommand>(), TableCommand::PeekOrRecallSkat);
   EXPECT_EQ(f.state.clickedCard, 0);
+}
+
+TEST(HandFocus, TabReachesTheKontraOfferAndEnterSaysKontra) {
+  FocusFixture f;
+  f.state.declarerSeat = 1;
+  f.state.bidValue = 20;
+  f.state.kontraState = 1;
+  f.table->setHumanTurn(HumanTurn::Bid);
+  f.table->surface()->setFocus();
+  f.table->offerKontra("Kontra");
+  f.key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.table->kontraButton());
+  f.key(Qt::Key_Return);
+  EXPECT_EQ(f.state.kontraState, 3);
+  // The offer closes: the keys go on from a button that shows.
+  f.table->closeKontraOffer();
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(QApplication::focusWidget()->isVisible());
 }
 
 TEST(ReplayPanel, ArrowsStepAndEscapeOrEnterCloseTheReplay) {
