@@ -38,6 +38,10 @@ using ui::qt;
 
 constexpr const char* kCardMime = "application/x-skat-card";
 constexpr const char* kCaption = "Skat from Brindle Software";
+// The Kontra and Options buttons: grey, with a dark blue edge while they
+// have the keyboard's focus.
+constexpr const char* kTableButtonStyle =
+    "QPushButton { background: rgb(192,192,192); } QPushButton:focus { border: 2px solid rgb(0,0,160); }";
 
 // Texts of the table.
 inline constexpr int kTextOf = 1;  // " of " between rank and suit in a card's tool tip
@@ -366,7 +370,7 @@ void TableWindow::buildControls() {
   kontraButton_ = new QPushButton("Kontra", surface_);
   kontraButton_->hide();
   kontraButton_->setToolTip("Press the Kontra button to double the bid");
-  kontraButton_->setStyleSheet("background: rgb(192,192,192)");
+  kontraButton_->setStyleSheet(kTableButtonStyle);
   kontraButton_->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
   relayoutTimer_ = new QTimer(this);
@@ -386,7 +390,7 @@ void TableWindow::buildControls() {
   });
   optionsButton_ = new QPushButton("&Options", surface_);
   optionsButton_->setToolTip("Show the OPTIONS available, or press the right mouse button");
-  optionsButton_->setStyleSheet("background: rgb(192,192,192)");
+  optionsButton_->setStyleSheet(kTableButtonStyle);
   optionsButton_->setAutoDefault(true);
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
