@@ -1292,6 +1292,8 @@ void TableWindow::setHumanTurn(HumanTurn turn) {
     }
   } else {
     focusTurn_ = -1;
+    // A new hand's skat exchange starts at its first card.
+    if (turn == HumanTurn::Bid || turn == HumanTurn::TakeSkat || turn == HumanTurn::EndOfHand) focusedStop_ = 0;
     if (turn == HumanTurn::Discard) {
       if (focusedStop_ == 0) focusedStop_ = firstPlayableCard(state_);
       surface_->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -107,6 +108,14 @@ TEST(HandFocus, ArrowsAndTabWalkTheHandsCardsAndEnterPlaysTheFocusedOne) {
   f.state.cardInputLocked = true;
   f.key(Qt::Key_Return);
   EXPECT_EQ(f.state.clickedCard, 0);
+  f.state.cardInputLocked = false;
+
+  // The hand sorted the other way: the focus and its mark stay with the card.
+  const int focused = f.table->focusedStop();
+  f.table->commandAction(TableCommand::SortLeftToRight)->trigger();
+  ASSERT_NE(f.handCard(2), focused);
+  EXPECT_EQ(f.table->focusedStop(), focused);
+  EXPECT_TRUE(f.markRect().contains(f.table->cardPicture(focused)->geometry()));
 }
 
 TEST(HandFocus, OutsideTheHumansTurnTheKeysChooseNothing) {
