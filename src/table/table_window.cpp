@@ -246,6 +246,9 @@ void TableWindow::buildMenus() {
   addTop("&Bidding Rules ", TableCommand::BiddingRules);
   addTop("&Playing Rules ", TableCommand::PlayingRules);
   addTop(" Preferences ", TableCommand::Preferences);
+  // Its title has no letter to press with Alt: Ctrl+E opens it from the
+  // keyboard (a letter the bidding keys leave free).
+  commandAction(TableCommand::Preferences)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   fillReview(bar->addMenu("&Review Play "));
   QMenu* help = bar->addMenu("   &Help    ");
   add(help, "&Help file", TableCommand::Help);

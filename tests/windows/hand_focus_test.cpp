@@ -227,6 +227,14 @@ TEST(HandFocus, TabReachesTheKontraOfferAndEnterSaysKontra) {
   EXPECT_TRUE(QApplication::focusWidget()->isVisible());
 }
 
+TEST(HandFocus, CtrlEOpensThePreferencesWhoseTitleHasNoAltLetter) {
+  FocusFixture f;
+  QSignalSpy commands(f.table.get(), &TableWindow::commandChosen);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(commands.count(), 1);
+  EXPECT_EQ(commands.at(0).at(0).value<TableCommand>(), TableCommand::Preferences);
+}
+
 TEST(ReplayPanel, ArrowsStepAndEscapeOrEnterCloseTheReplay) {
   FocusFixture f;
   ReplayPanel panel(f.table->layout(), f.table->pictures(), f.state.textTable, 0, f.table->surface());
