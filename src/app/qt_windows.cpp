@@ -139,6 +139,7 @@ void QtWindows::makeTableWindows() {
   connect(replayPanel_, &table::ReplayPanel::backClicked, this, [&control] { control.back(); });
   connect(replayPanel_, &table::ReplayPanel::stopClicked, this, [&control] { control.stop(); });
   connect(replayPanel_, &table::ReplayPanel::forwardClicked, this, [&control] { control.forward(); });
+  connect(replayPanel_, &table::ReplayPanel::closeClicked, this, [&control] { control.end(); });
   connect(replayPanel_, &table::ReplayPanel::speedChanged, this, [&control](int value) { control.setSpeed(value); });
   scoreCard_ = new table::ScoreCardPanel(layout, setup_.programFolder, table_.surface());
   scoreCard_->hide();

@@ -17,13 +17,15 @@ inline constexpr double kReplayCardPause = 0.2;  // seconds after each card
 
 struct ReplayControl {
   double delay = kReplayStartDelay;
-  int stepBack = 0;  // 0, or minus the tricks to go back
+  int stepBack = 0;    // 0, or minus the tricks to go back
+  bool ended = false;  // the player closed the replay before its end
 
   bool paused() const { return delay >= kReplayPaused; }
   // A replay begins: not paused, no step back pending.
   void begin() {
     if (paused()) delay -= kReplayPaused;
     stepBack = 0;
+    ended = false;
   }
   // The scroll bar's value for the delay, and the delay for a value.
   int speedValue() const { return static_cast<int>(std::lround(101.0 - delay * 10.0)); }
@@ -36,9 +38,11 @@ struct ReplayControl {
     stepBack = 0;
   }
   void back() { --stepBack; }
+  // The replay ends after the card it shows.
+  void end() { ended = true; }
   // The trick's wait ends: at its time, or at once on Back (or Forward when paused).
   bool waitOver(double secondsSinceTrickBegan) const {
-    if (stepBack < 0) return true;
+    if (stepBack < 0 || ended) return true;
     return !paused() && secondsSinceTrickBegan >= delay;
   }
   // The trick to show after trick t; takes the pending step back.

@@ -1,6 +1,7 @@
 #include "table/replay_panel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -54,6 +55,9 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
   connect(back_, &QToolButton::clicked, this, &ReplayPanel::backClicked);
   connect(stop_, &QToolButton::clicked, this, &ReplayPanel::stopClicked);
   connect(forward_, &QToolButton::clicked, this, &ReplayPanel::forwardClicked);
+  for (QToolButton* button : {back_, stop_, forward_}) button->installEventFilter(this);
+  setFocusPolicy(Qt::StrongFocus);
+  setProperty("takesEscape", true);  // the table leaves Escape to the panel
   applyToolTips(texts, language, true);
 
   speed_ = new QScrollBar(Qt::Horizontal, this);
@@ -168,7 +172,61 @@ void ReplayPanel::mouseMoveEvent(QMouseEvent* event) { moveTo(event->position().
 
 void ReplayPanel::mouseReleaseEvent(QMouseEvent*) { anchored_ = false; }
 
+bool ReplayPanel::panelKey(QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const bool press = key->type() == QEvent::KeyPress;
+  switch (key->key()) {
+    case Qt::Key_Left:
+      if (press) emit backClicked();
+      return true;
+    case Qt::Key_Right:
+      if (press) emit forwardClicked();
+      return true;
+    // Closed on the release, so that the release does not reach the table
+    // (where Escape plays the obvious card) after the replay has ended; and
+    // only when the key went down in the panel too (not the Enter that chose
+    // the replay in the menu).
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (key->isAutoRepeat()) return true;
+      if (press) {
+        closeKeyDown_ = key->key();
+      } else if (closeKeyDown_ == key->key()) {
+        closeKeyDown_ = 0;
+        emit closeClicked();
+      }
+      return true;
+    default: return false;
+  }
+}
+
+void ReplayPanel::keyPressEvent(QKeyEvent* event) {
+  if (!panelKey(event)) QFrame::keyPressEvent(event);
+}
+
+void ReplayPanel::keyReleaseEvent(QKeyEvent* event) {
+  if (!panelKey(event)) QFrame::keyReleaseEvent(event);
+}
+
+void ReplayPanel::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  closeKeyDown_ = 0;
+  forward_->setFocus(Qt::OtherFocusReason);
+}
+
+void ReplayPanel::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  // The focus goes back to the table, never to a hidden control.
+  QWidget* focus = window() != nullptr ? window()->focusWidget() : nullptr;
+  if (parentWidget() != nullptr && (focus == nullptr || focus == this || isAncestorOf(focus) || !focus->isVisible()))
+    parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
 bool ReplayPanel::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+      qobject_cast<QToolButton*>(watched) != nullptr && panelKey(static_cast<QKeyEvent*>(event)))
+    return true;
   auto* label = qobject_cast<QLabel*>(watched);
   if (label == nullptr) return QFrame::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||

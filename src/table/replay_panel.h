@@ -7,6 +7,9 @@
 // (backClicked -> back(), stopClicked -> stop(), forwardClicked -> forward(),
 // speedChanged -> setSpeed()); call setTrick(t) as the replay goes on and
 // hide() at its end.
+// Keys while the focus is in the panel (it takes the focus when it shows and
+// gives it back to the table when it hides): Left steps back a trick, Right
+// forward, Escape and Enter close the replay (closeClicked -> end()).
 #pragma once
 
 #include <QFrame>
@@ -50,6 +53,7 @@ class ReplayPanel : public QFrame {
   void stopClicked();
   void forwardClicked();
   void speedChanged(int value);
+  void closeClicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -57,12 +61,18 @@ class ReplayPanel : public QFrame {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The labels' captions in the current language.
   void retranslate();
   void pressAt(QPoint panelPoint);
   void moveTo(QPoint panelPoint, Qt::MouseButtons buttons);
+  // A key pressed or released in the panel; true when it was the panel's.
+  bool panelKey(QKeyEvent* key);
 
   QToolButton* back_ = nullptr;
   QToolButton* stop_ = nullptr;
@@ -74,6 +84,7 @@ class ReplayPanel : public QFrame {
   QPoint anchor_;
   bool anchored_ = false;
   bool busy_ = false;
+  int closeKeyDown_ = 0;  // Escape or Enter went down in the panel
 };
 
 }  // namespace skat::table

@@ -162,7 +162,7 @@ void TableReview::replayTricks(bool lastOnly) {
   int t = lastOnly && last > 1 ? last - 1 : 1;
   if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
   std::vector<int> shown;
-  while (t <= last && !mustEnd()) {
+  while (t <= last && !mustEnd() && !control_.ended) {
     if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
@@ -170,7 +170,7 @@ void TableReview::replayTricks(bool lastOnly) {
     QElapsedTimer trickClock;
     trickClock.start();
     bool any = false;
-    for (int k = 0; k < 4 && !mustEnd(); ++k) {
+    for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
       const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
       const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
       if (rank == 0) continue;
@@ -200,6 +200,9 @@ void TableReview::replayTricks(bool lastOnly) {
   if (hooks_.programEnding && hooks_.programEnding()) return;
   if (computerDeclarer && state_.kind() == kKindNullOuvert && state_.trickNumber > 1 && !state_.nullSettled)
     table_.showOpenHand(declarer, OpenHandRequest::layOpen());
+  // Back in play before the hand is drawn again, so that the keyboard's mark
+  // comes back on it.
+  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;
@@ -208,7 +211,6 @@ void TableReview::replayTricks(bool lastOnly) {
       table_.setTrickMarkVisible(seat, true);
   }
   table_.setMessageLabel(kHumanSeat, humanLabel);
-  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
 }
 
 }  // namespace skat::table

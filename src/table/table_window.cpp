@@ -23,6 +23,7 @@
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
 #include "table/card_mover.h"
+#include "table/hand_focus.h"
 #include "table/obvious_card.h"
 #include "table/score_board.h"
 #include "table/table_background.h"
@@ -38,6 +39,10 @@ using ui::qt;
 
 constexpr const char* kCardMime = "application/x-skat-card";
 constexpr const char* kCaption = "Skat from Brindle Software";
+// The Kontra and Options buttons: grey, with a dark blue edge while they
+// have the keyboard's focus.
+constexpr const char* kTableButtonStyle =
+    "QPushButton { background: rgb(192,192,192); } QPushButton:focus { border: 2px solid rgb(0,0,160); }";
 
 // Design places of the labels and buttons (twips).
 constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
@@ -75,8 +80,36 @@ class TableSurface : public QWidget {
   QPixmap background;
   std::function<void(int)> dropped;
   std::function<void(QPoint)> rightReleased;
+  // The keyboard on the table: keys pressed while it has the focus, Tab and
+  // Shift+Tab (true: taken), and the focus coming to it.
+  std::function<bool(int key)> keyPressed;
+  std::function<bool(bool next)> tabbed;
+  std::function<void(Qt::FocusReason)> focusEntered;
+  std::function<void()> focusLeft;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    if (keyPressed && keyPressed(event->key())) return;
+    QWidget::keyPressEvent(event);
+  }
+  bool focusNextPrevChild(bool next) override {
+    // Only while the table itself has the focus; its children's Tab comes
+    // here too and goes on along the focus chain.
+    if (hasFocus() && tabbed && tabbed(next)) return true;
+    return QWidget::focusNextPrevChild(next);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    if (focusEntered) focusEntered(event->reason());
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    if (focusLeft) focusLeft();
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (!background.isNull()) painter.drawPixmap(0, 0, background);
@@ -92,6 +125,43 @@ class TableSurface : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::RightButton && rightReleased) rightReleased(event->globalPosition().toPoint());
   }
+};
+
+// The keyboard's mark on the focused card of the human's hand (or on the
+// skat pocket): a thick yellow frame edged in black, which shows on every
+// table colour and card design, as thick as the card is large.
+class FocusMark : public QWidget {
+ public:
+  explicit FocusMark(QWidget* parent) : QWidget(parent) {
+    setObjectName("focusMark");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  // Frames `target` (the card's rect in the parent) with a line `thickness`
+  // pixels wide.
+  void frame(QRect target, int thickness) {
+    thickness_ = thickness;
+    const int out = thickness_ / 2 + 2;
+    setGeometry(target.adjusted(-out, -out, out, out));
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double edge = (thickness_ + 2) / 2.0;
+    const QRectF line = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+    const double radius = thickness_ * 1.5;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0), thickness_ + 2));
+    painter.drawRoundedRect(line, radius, radius);
+    painter.setPen(QPen(QColor(255, 214, 0), thickness_));
+    painter.drawRoundedRect(line, radius, radius);
+  }
+
+ private:
+  int thickness_ = 3;
 };
 
 // Where a seat's card lands in a trick: a rounded outline.
@@ -121,6 +191,11 @@ TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* p
   setCentralWidget(surface_);
   surface_->dropped = [this](int card) { proposeCard(card); };
   surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
+  surface_->setFocusPolicy(Qt::StrongFocus);
+  surface_->keyPressed = [this](int key) { return handKey(key); };
+  surface_->tabbed = [this](bool next) { return tabFocus(next); };
+  surface_->focusEntered = [this](Qt::FocusReason reason) { focusEntered(reason); };
+  surface_->focusLeft = [this] { placeFocusMark(); };
   mover_ = std::make_unique<CardMover>(surface_);
   buildMenus();
   buildControls();
@@ -186,6 +261,9 @@ void TableWindow::buildMenus() {
   addTop(QT_TR_NOOP("&Bidding Rules"), TableCommand::BiddingRules, 0, 1);
   addTop(QT_TR_NOOP("&Playing Rules"), TableCommand::PlayingRules, 0, 1);
   addTop(QT_TR_NOOP("Preferences"), TableCommand::Preferences, 1, 1);
+  // Its title has no letter to press with Alt: Ctrl+E opens it from the
+  // keyboard (a letter the bidding keys leave free).
+  commandAction(TableCommand::Preferences)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   fillReview(addMenu(bar, QT_TR_NOOP("&Review Play"), 0, 1));
   QMenu* help = addMenu(bar, QT_TR_NOOP("&Help"), 3, 4);
   add(help, QT_TR_NOOP("&Help file"), TableCommand::Help);
@@ -241,6 +319,7 @@ void TableWindow::buildControls() {
     auto* box = new stencilbox::StencilBox(surface_);
     box->hide();
     box->setAcceptDrops(false);
+    box->setFocusPolicy(Qt::NoFocus);  // a click leaves the keyboard's focus with the table
     connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
     connect(box, &stencilbox::StencilBox::MouseDown, this, [this, card](int button, int, double, double) {
       if (button == 1) {
@@ -329,11 +408,13 @@ void TableWindow::buildControls() {
   pocketSlot_->setAutoFillBackground(true);
   pocketCover_ = new QLabel(surface_);
   pocketCover_->hide();
+  focusMark_ = new FocusMark(surface_);
 
   kontraButton_ = new QPushButton(kontraText(), surface_);
   kontraButton_->hide();
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
-  kontraButton_->setStyleSheet("background: rgb(192,192,192)");
+  kontraButton_->setStyleSheet(kTableButtonStyle);
+  kontraButton_->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
@@ -352,7 +433,8 @@ void TableWindow::buildControls() {
   });
   optionsButton_ = new QPushButton(tr("&Options"), surface_);
   optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
-  optionsButton_->setStyleSheet("background: rgb(192,192,192)");
+  optionsButton_->setStyleSheet(kTableButtonStyle);
+  optionsButton_->setAutoDefault(true);
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
   describeControls();
@@ -442,6 +524,7 @@ void TableWindow::reloadCardPictures() {
   placeKeyLabels();
   pocketBuilt_ = false;
   applyNamesAndToolTips();
+  placeFocusMark();
 }
 
 void TableWindow::placeKeyLabels() {
@@ -606,6 +689,7 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   if (std::any_of(panels.begin(), panels.end(), [](const std::string& t) { return !t.empty(); })) showBidPanels(panels);
   if (pocketShown) buildSkatPocket();
   for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  refreshFocus();
   emit layoutChanged();
 }
 
@@ -779,6 +863,7 @@ void TableWindow::resortHand() {
     const int card = cardAt(kHumanSeat, slot);
     if (std::find(shown.begin(), shown.end(), card) != shown.end()) placeCard(card, handPlace(layout_, slot));
   }
+  refreshFocus();
   for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
 }
 
@@ -924,6 +1009,7 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
   if (mode == RedrawMode::Clear) {
     finishAnimations();
     hideAllCards();
+    focusMark_->hide();
     showFans(false);
     openHands_ = {};
     for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
@@ -964,6 +1050,7 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
       break;
     case RedrawMode::Clear: break;
   }
+  refreshFocus();
   for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
 }
 
@@ -1037,6 +1124,7 @@ void TableWindow::moveHumanCardToTrick(int card) {
          trickMarks_[kHumanSeat]->hide();
          placeCard(card, to);
        }});
+  refreshFocus();
 }
 
 int TableWindow::topSeatDrop() const {
@@ -1165,6 +1253,7 @@ void TableWindow::hideSkatPocket() {
   pocketSlot_->hide();
   pocketCover_->hide();
   for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->hide();
+  refreshFocus();
 }
 
 void TableWindow::showSkatCard(int slot, int card) {
@@ -1177,6 +1266,7 @@ void TableWindow::showSkatCard(int slot, int card) {
   }
   skatShown_[static_cast<std::size_t>(slot)] = card;
   placeCard(card, skatCardPlace(layout_, slot));
+  refreshFocus();
 }
 
 void TableWindow::setSkatMenuRecall(bool recall) {
@@ -1205,6 +1295,7 @@ void TableWindow::dropIntoPocket(int card) {
                 }});
   pocketCover_->show();
   pocketCover_->raise();
+  refreshFocus();
 }
 
 // --- Kontra ---
@@ -1215,7 +1306,10 @@ void TableWindow::offerKontra(const std::string& caption) {
   kontraButton_->setEnabled(true);
   kontraButton_->show();
   kontraButton_->raise();
+  const bool optionsFocused = optionsButton_->hasFocus();
   optionsButton_->hide();
+  // The keyboard goes on from the button in the Options button's place.
+  if (optionsFocused) kontraButton_->setFocus(Qt::OtherFocusReason);
   kontraBlink_->start();
   announce(tr("You may say %1").arg(kontraButton_->text()));
 }
@@ -1241,8 +1335,11 @@ void TableWindow::closeKontraOffer() {
   QFont font = kontraButton_->font();
   font.setBold(true);
   kontraButton_->setFont(font);
+  const bool kontraFocused = kontraButton_->hasFocus();
   kontraButton_->hide();
   optionsButton_->show();
+  // Never left on the hidden button: the keys go on working on the table.
+  if (kontraFocused) optionsButton_->setFocus(Qt::OtherFocusReason);
 }
 
 // --- Input ---
@@ -1251,6 +1348,26 @@ void TableWindow::setHumanTurn(HumanTurn turn) {
   turn_ = turn;
   if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
   waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
+  if (turn == HumanTurn::PlayCard) {
+    // A new turn (not the same one asked again after a refused card) starts
+    // on the first card that may be played.
+    const int key = state_.trickNumber * 16 + countCards(state_, kHumanSeat);
+    if (key != focusTurn_) {
+      focusTurn_ = key;
+      focusedStop_ = firstPlayableCard(state_);
+      shownStops_ = focusStops(state_, false);
+      surface_->setFocus(Qt::OtherFocusReason);
+    }
+  } else {
+    focusTurn_ = -1;
+    // A new hand's skat exchange starts at its first card.
+    if (turn == HumanTurn::Bid || turn == HumanTurn::TakeSkat || turn == HumanTurn::EndOfHand) focusedStop_ = 0;
+    if (turn == HumanTurn::Discard) {
+      if (focusedStop_ == 0) focusedStop_ = firstPlayableCard(state_);
+      surface_->setFocus(Qt::OtherFocusReason);
+    }
+  }
+  refreshFocus();
   for (int card = 1; card <= kCardsInDeck; ++card) cardPlaceChanged(card);
 }
 
@@ -1317,7 +1434,110 @@ void TableWindow::cardClicked(int card) {
   state_.clickedCard = card;
 }
 
+// --- The keyboard in the hand ---
+
+bool TableWindow::exchangeTurn() const { return turn_ == HumanTurn::Discard && state_.tableMode == kModeSkatExchange; }
+
+bool TableWindow::handKeysActive() const {
+  return waitingForCard_ && state_.tableMode != kModeTableReview && !endOfHandOpen_;
+}
+
+void TableWindow::refreshFocus() {
+  std::vector<int> stops = focusStops(state_, exchangeTurn());
+  focusedStop_ = keptFocus(shownStops_, stops, focusedStop_);
+  shownStops_ = std::move(stops);
+  placeFocusMark();
+}
+
+QRect TableWindow::stopRect(int stop) const {
+  if (stop == kPocketStop) {
+    if (!pocketSlot_->isVisibleTo(surface_)) return {};
+    const QRect slot = pocketSlot_->geometry();
+    return QRect(slot.left(), slot.top() - pictures_.cardHeight(), slot.width(),
+                 pictures_.cardHeight() + slot.height());
+  }
+  const auto* box = cardPicture(stop);
+  if (!box || !box->isVisibleTo(surface_)) return {};
+  return box->geometry();
+}
+
+bool TableWindow::focusMarkShown() const { return focusMark_->isVisibleTo(surface_); }
+
+void TableWindow::placeFocusMark() {
+  const QRect target =
+      focusedStop_ != 0 && handKeysActive() && focusWidget() == surface_ ? stopRect(focusedStop_) : QRect();
+  if (target.isEmpty()) {
+    focusMark_->hide();
+    return;
+  }
+  focusMark_->frame(target, std::max(3, pictures_.cardWidth() / 18));
+  focusMark_->show();
+  focusMark_->raise();
+  for (auto* label : fKeyLabels_) label->raise();
+}
+
+bool TableWindow::moveFocus(int step) {
+  if (!handKeysActive() || shownStops_.empty()) return false;
+  focusedStop_ = stepFocus(shownStops_, focusedStop_, step);
+  placeFocusMark();
+  return true;
+}
+
+bool TableWindow::tabFocus(bool next) {
+  refreshFocus();
+  if (!handKeysActive() || shownStops_.empty()) return false;
+  // Past the last stop (or before the first) the focus goes on to the
+  // table's buttons.
+  if (focusedStop_ == (next ? shownStops_.back() : shownStops_.front())) return false;
+  return moveFocus(next ? 1 : -1);
+}
+
+void TableWindow::focusEntered(Qt::FocusReason reason) {
+  refreshFocus();
+  if (!shownStops_.empty() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+    focusedStop_ = reason == Qt::TabFocusReason ? shownStops_.front() : shownStops_.back();
+    placeFocusMark();
+  }
+}
+
+bool TableWindow::handKey(int key) {
+  switch (key) {
+    case Qt::Key_Left: return moveFocus(-1);
+    case Qt::Key_Right: return moveFocus(1);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!handKeysActive()) return false;
+      activateFocus();
+      return true;
+    default: return false;
+  }
+}
+
+void TableWindow::activateFocus() {
+  refreshFocus();
+  if (focusedStop_ == 0) return;
+  if (focusedStop_ == kPocketStop) {
+    // The laid-away cards come back, as by "Recall Skat Cards".
+    if (exchangeTurn() && !state_.cardInputLocked) runCommand(TableCommand::PeekOrRecallSkat);
+    return;
+  }
+  cardClicked(focusedStop_);
+}
+
+bool TableWindow::escapeTakenByPanel() const {
+  // A panel on the table that closes with Escape (the replay's) has it while
+  // the focus is in it.
+  for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
+    if (w->property("takesEscape").toBool()) return true;
+  return false;
+}
+
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The mark follows its card wherever the card goes.
+  if (focusedStop_ != 0 && watched == cardPicture(focusedStop_) &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    placeFocusMark();
   if (event->type() != QEvent::KeyRelease || QApplication::activeWindow() != this) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->isAutoRepeat()) return false;
@@ -1338,7 +1558,8 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) cardClicked(cardAt(kSkatHolder, slot));
     return panelTook;
   }
-  if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard) {
+  if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard && state_.tableMode != kModeTableReview &&
+      !escapeTakenByPanel()) {
     const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
     bool leading = true;
     for (int seat = 1; seat <= 4; ++seat)

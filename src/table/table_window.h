@@ -37,6 +37,7 @@ namespace skat::table {
 class CardMover;
 class TableSurface;
 class TrickMark;
+class FocusMark;
 
 class TableWindow : public QMainWindow, public TableDisplay, public SkatExchangeWindows, public KontraButton {
   Q_OBJECT
@@ -133,6 +134,10 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // The card number of a holder's slot, also of a played slot (from its
   // mark); 0 for an empty slot.
   int slotPicture(int holder, int slot) const { return cardAt(holder, slot); }
+  // The keyboard's stop in the human's hand (a card number, kPocketStop, or
+  // 0), and whether its mark shows now.
+  int focusedStop() const { return focusedStop_; }
+  bool focusMarkShown() const;
   // The card picture of a card number (for tests and the gallery).
   stencilbox::StencilBox* cardPicture(int card) const;
   QLabel* messageLabelWidget(int seat) const;
@@ -239,6 +244,23 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Tells a screen reader that a shown card may read differently now (it
   // moved, or the human's turn changed).
   void cardPlaceChanged(int card);
+  // The keyboard's stops in the human's hand: the human lays cards away.
+  bool exchangeTurn() const;
+  // The keys take the hand's stops now (it is the human's turn to play or to
+  // lay away, and no review covers the table).
+  bool handKeysActive() const;
+  // The stops after the hand changed: the focus kept or moved on, the mark
+  // placed.
+  void refreshFocus();
+  void placeFocusMark();
+  bool moveFocus(int step);
+  // Tab and Shift+Tab on the table: true while they move within the stops.
+  bool tabFocus(bool next);
+  void focusEntered(Qt::FocusReason reason);
+  bool handKey(int key);
+  bool escapeTakenByPanel() const;
+  void activateFocus();
+  QRect stopRect(int stop) const;
 
   GameState& state_;
   std::string programFolder_;
@@ -259,6 +281,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   QWidget* pocketSlot_ = nullptr;
   QLabel* pocketCover_ = nullptr;
   QPushButton* kontraButton_ = nullptr;
+  FocusMark* focusMark_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
   QTimer* kontraBlink_ = nullptr;
   QTimer* resortTimer_ = nullptr;
@@ -292,6 +315,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   bool pocketBuilt_ = false;
   bool endOfHandOpen_ = false;
   std::array<bool, 4> openHands_{};  // [seat 1..3]: laid open by the driver in this deal
+  int focusedStop_ = 0;
+  std::vector<int> shownStops_;
+  int focusTurn_ = -1;  // the trick and hand size when the focus was last set for a turn
   int dragCard_ = 0;
   QPoint dragStart_;
   std::string problem_;

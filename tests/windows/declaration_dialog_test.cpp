@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -83,6 +84,33 @@ TEST(DeclarationDialog, BoxesAreEnabledByGameAndAnnouncement) {
     d.click(c.clicks);
     EXPECT_EQ(d.boxes(), c.boxes) << (c.hand ? "Hand " : "") << "\"" << c.clicks << "\"";
   }
+}
+
+// Without a mouse: the arrows walk the games, Space chooses, Tab goes on to
+// the boxes, Enter is OK.
+TEST(DeclarationDialog, TheKeyboardChoosesTheGameAndAnnouncementsAndEnterIsOk) {
+  GameState state = declarerState(true);
+  Dialog d(state);
+  d.dialog.activateWindow();
+  QApplication::setActiveWindow(&d.dialog);
+  auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  ASSERT_EQ(QApplication::focusWidget(), d.dialog.option(kOptionDiamonds));
+  key(Qt::Key_Down);
+  key(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), d.dialog.option(2));
+  EXPECT_FALSE(d.dialog.okButton()->isEnabled());  // nothing chosen by walking alone
+  key(Qt::Key_Space);
+  EXPECT_TRUE(d.dialog.option(2)->isChecked());
+  key(Qt::Key_Down);  // from a chosen game the arrows choose as they go
+  EXPECT_TRUE(d.dialog.option(3)->isChecked());
+  for (int i = 0; i < 12 && QApplication::focusWidget() != d.dialog.box(kBoxSchneider); ++i) key(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), d.dialog.box(kBoxSchneider));
+  key(Qt::Key_Space);
+  EXPECT_TRUE(d.dialog.box(kBoxSchneider)->isChecked());
+  key(Qt::Key_Return);
+  EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(state.trumpSuit, 4);
+  EXPECT_NE(state.gameFlags & kFlagSchneider, 0);
 }
 
 TEST(DeclarationDialog, SpitzeBoxOnlyWhenTheRulesAllowIt) {
