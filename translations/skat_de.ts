@@ -224,10 +224,6 @@ Dieses Programm wird so bereitgestellt, wie es ist, ohne jede Gewährleistung. B
         <translation>halten bis .....</translation>
     </message>
     <message>
-        <source>Bid</source>
-        <translation>Gebot</translation>
-    </message>
-    <message>
         <source>Moves through the bids; the box beside it shows the bid</source>
         <translation>Geht die Reizwerte durch; das Feld daneben zeigt das Gebot</translation>
     </message>

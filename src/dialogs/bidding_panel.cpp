@@ -120,13 +120,6 @@ BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, cons
   connect(bidText_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(bidScroll_, t); });
   connect(acceptText_, &QLineEdit::textEdited, this, [this](const QString& t) { typed(acceptScroll_, t); });
 
-  // What a screen reader calls the controls that show no words of their own.
-  setAccessibleName(tr("Bidding"));
-  bidText_->setAccessibleName(tr("Your bid"));
-  bidScroll_->setAccessibleName(tr("Your bid"));
-  acceptText_->setAccessibleName(tr("Accept up to"));
-  acceptScroll_->setAccessibleName(tr("Accept up to"));
-
   placeControls();
   hide();
 }
@@ -136,9 +129,9 @@ void BiddingPanel::caption() {
   buttons_[4]->setToolTip(tr("press here to accept up to this this value"));
   setAccessibleName(tr("Bidding"));
   // A screen reader's names for the controls without a caption of their own.
-  bidScroll_->setAccessibleName(tr("Bid"));
+  bidScroll_->setAccessibleName(tr("Your bid"));
   bidScroll_->setAccessibleDescription(tr("Moves through the bids; the box beside it shows the bid"));
-  bidText_->setAccessibleName(tr("Bid"));
+  bidText_->setAccessibleName(tr("Your bid"));
   bidText_->setAccessibleDescription(tr("The bid you offer"));
   acceptScroll_->setAccessibleName(tr("Accept up to"));
   acceptScroll_->setAccessibleDescription(tr("Moves through the bids you let the bidding accept for you"));
