@@ -20,6 +20,17 @@ void appendCard(std::string& out, int card) {
 }
 
 void appendNumber(std::string& out, int value) {
+  // Most numbers of a record (seats, deal numbers of short series, points)
+  // have one or two digits.
+  if (value >= 0 && value < 10) {
+    out += static_cast<char>('0' + value);
+    return;
+  }
+  if (value >= 10 && value < 100) {
+    const char text[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    out.append(text, sizeof text);
+    return;
+  }
   char digits[16];
   int length = 0;
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -159,10 +170,24 @@ void GameRecorder::declared() {
   const GameState& s = state_;
   declaredGame_ = true;
   const int flags = s.gameFlags;
-  game_ = "\"declarer\":" + std::to_string(s.declarerSeat) + ",\"bid\":" + std::to_string(s.bidValue) +
-          ",\"game\":{\"type\":\"" + gameTypeName(s) + "\"" + ",\"hand\":" + boolText(flags & kFlagHand) +
-          ",\"ouvert\":" + boolText(flags & kFlagOuvert) + ",\"schneider\":" + boolText(flags & kFlagSchneider) +
-          ",\"schwarz\":" + boolText(flags & kFlagSchwarz) + ",\"spitze\":" + boolText(flags & kFlagSpitze) + "}";
+  game_.clear();
+  game_ += "\"declarer\":";
+  appendNumber(game_, s.declarerSeat);
+  game_ += ",\"bid\":";
+  appendNumber(game_, s.bidValue);
+  game_ += ",\"game\":{\"type\":\"";
+  game_ += gameTypeName(s);
+  game_ += "\",\"hand\":";
+  game_ += boolText(flags & kFlagHand);
+  game_ += ",\"ouvert\":";
+  game_ += boolText(flags & kFlagOuvert);
+  game_ += ",\"schneider\":";
+  game_ += boolText(flags & kFlagSchneider);
+  game_ += ",\"schwarz\":";
+  game_ += boolText(flags & kFlagSchwarz);
+  game_ += ",\"spitze\":";
+  game_ += boolText(flags & kFlagSpitze);
+  game_ += '}';
 }
 
 void GameRecorder::cardPlayed(int seat, int card) {
@@ -180,32 +205,52 @@ void GameRecorder::trickWon(int, int winner) {
 
 void GameRecorder::settled(const HandResult& r) {
   const GameState& s = state_;
-  std::string discard = "[";
-  for (int slot = 1; slot <= 2; ++slot) {
-    if (slot != 1) discard += ',';
-    appendCard(discard, cardNumberAt(s, kSkatHolder, slot));
-  }
-  discard += "]";
-  game_ += ",\"kontra\":" + std::to_string(kontraFactor(s)) +
-           ",\"skatTaken\":" + boolText((s.gameFlags & kFlagHand) == 0) + ",\"discard\":" + discard;
-  result_ = "\"result\":{\"declarerPoints\":" + std::to_string(r.declarerPoints) +
-            ",\"declarerTricks\":" + std::to_string(r.declarerTricks) + ",\"won\":" + boolText(r.won) +
-            ",\"value\":" + std::to_string(r.value) + ",\"scoreChange\":" + std::to_string(r.scoreChange) +
-            ",\"overbid\":" + boolText(r.overbid) + ",\"endedEarly\":" + boolText(r.endedEarly) + "}";
+  game_ += ",\"kontra\":";
+  appendNumber(game_, kontraFactor(s));
+  game_ += ",\"skatTaken\":";
+  game_ += boolText((s.gameFlags & kFlagHand) == 0);
+  game_ += ",\"discard\":[";
+  appendCard(game_, cardNumberAt(s, kSkatHolder, 1));
+  game_ += ',';
+  appendCard(game_, cardNumberAt(s, kSkatHolder, 2));
+  game_ += ']';
+  result_.clear();
+  result_ += "\"result\":{\"declarerPoints\":";
+  appendNumber(result_, r.declarerPoints);
+  result_ += ",\"declarerTricks\":";
+  appendNumber(result_, r.declarerTricks);
+  result_ += ",\"won\":";
+  result_ += boolText(r.won);
+  result_ += ",\"value\":";
+  appendNumber(result_, r.value);
+  result_ += ",\"scoreChange\":";
+  appendNumber(result_, r.scoreChange);
+  result_ += ",\"overbid\":";
+  result_ += boolText(r.overbid);
+  result_ += ",\"endedEarly\":";
+  result_ += boolText(r.endedEarly);
+  result_ += '}';
 }
 
 void GameRecorder::handOver(bool) {
   const GameState& s = state_;
-  scores_ = "[";
-  for (int seat = 1; seat <= kSeats; ++seat) scores_ += (seat == 1 ? "" : ",") + std::to_string(s.scoreHistory[seat]);
-  scores_ += "]";
+  scores_.clear();
+  scores_ += '[';
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (seat != 1) scores_ += ',';
+    appendNumber(scores_, s.scoreHistory[seat]);
+  }
+  scores_ += ']';
 }
 
 void GameRecorder::seriesOver(const std::vector<int>& winners) {
   if (!pending_) return;
   series_ = "\"seriesOver\":true,\"seriesWinners\":[";
-  for (std::size_t i = 0; i < winners.size(); ++i) series_ += (i == 0 ? "" : ",") + std::to_string(winners[i]);
-  series_ += "]";
+  for (std::size_t i = 0; i < winners.size(); ++i) {
+    if (i != 0) series_ += ',';
+    appendNumber(series_, winners[i]);
+  }
+  series_ += ']';
 }
 
 }  // namespace skat
