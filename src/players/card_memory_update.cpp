@@ -1,5 +1,7 @@
 #include "players/card_memory_update.h"
 
+#include <cassert>
+
 #include "players/null_inferences.h"
 #include "rules/card_count.h"
 #include "rules/higher_cards.h"
@@ -10,6 +12,14 @@ namespace skat {
 namespace {
 
 bool playing(const GameState& state, int seat) { return seat >= 1 && seat <= kSeats && seat != state.sitOutSeat; }
+
+// The playing seats as bits 1..4.
+unsigned playingSeats(const GameState& state) {
+  unsigned seats = 0;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (playing(state, seat)) seats |= 1u << seat;
+  return seats;
+}
 
 int lastSuitOfGame(const GameState& state) { return state.trumpSuit == kGrandTrumps ? kGrandTrumps : 4; }
 
@@ -50,15 +60,40 @@ void markOpenHandVoids(GameState& state, Spared spared) {
 }
 
 // An observer who can count no card of the suit outside its own hand knows
-// that every other seat is void in it.
-void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, Spared spared) {
+// that every other seat is void in it. (An observer who still counts cards
+// out while every other seat is known void would mark only what is marked
+// already: whatever marks a seat known void marks it assumed void too, and
+// both are cleared together. Marking for one observer changes nothing that
+// another counts.)
+void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, unsigned seats, Spared spared) {
+  const auto s = static_cast<std::size_t>(suit);
   const int unplayed = unplayedOfSuit(state, played, suit);
-  for (int observer = 1; observer <= kSeats; ++observer) {
-    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit, unplayed) != 0) continue;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (seat != observer && playing(state, seat) && !spared.covers(seat, suit))
-        markVoid(state, suit, seat, observer, true, false);
+  const int declarer = state.declarerSeat;
+  const int inSkat = playing(state, declarer) && seesSkat(state, declarer) ? countBits(played.hand(kSkatHolder)[s]) : 0;
+  const unsigned marked = spared.suit == suit ? seats & ~(1u << spared.seat) : seats;
+  for (unsigned observers = seats; observers != 0; observers &= observers - 1) {
+    const int observer = lowestBit(observers);
+    const int out = unplayed - countBits(played.hand(observer)[s]) - (observer == declarer ? inSkat : 0);
+    assert((out <= 0) == (cardsOfSuitOut(state, played, observer, suit, unplayed) == 0) ||
+           othersKnownVoid(state, observer, suit));
+    if (out > 0) continue;
+    for (unsigned others = marked & ~(1u << observer); others != 0; others &= others - 1) {
+      const int seat = lowestBit(others);
+      state.knownVoid[suit][seat][observer] = 1;
+      state.assumedVoid[suit][seat][observer] = 1;
+    }
   }
+}
+
+// The card masks of the hand: the state's mirror while the tricks are
+// played, else a snapshot gathered into `gathered`.
+const PlayedCards& currentCards(const GameState& state, PlayedCards& gathered) {
+  if (state.cardMirror.valid()) {
+    assert(state.cardMirror.cards().agreesWith(state));
+    return state.cardMirror.cards();
+  }
+  gathered = PlayedCards::of(state);
+  return gathered;
 }
 
 // A seat that played last, neither followed nor ruffed, while an opponent
@@ -108,7 +143,8 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, PlayedCards::of(state), suit, spared);
+  PlayedCards gathered;
+  markRunOutSuit(state, currentCards(state, gathered), suit, playingSeats(state), spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -119,8 +155,10 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = PlayedCards::of(state);
-  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
+  PlayedCards gathered;
+  const PlayedCards& played = currentCards(state, gathered);
+  const unsigned seats = playingSeats(state);
+  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, seats, Spared{});
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
 }
