@@ -9,12 +9,17 @@
 namespace skat {
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition)
-    : PlayContext(gameState, randomSource, playingSeat, trickPosition,
-                  PlayedCards::of(gameState, playingSeat, kSkatHolder)) {}
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition, nullptr) {}
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
                          const PlayedCards& snapshot)
-    : state(gameState),
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition, &snapshot) {}
+
+PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
+                         const PlayedCards* snapshot)
+    : gathered_(snapshot == nullptr ? std::optional<PlayedCards>(PlayedCards::of(gameState, playingSeat, kSkatHolder))
+                                    : std::nullopt),
+      state(gameState),
       random(randomSource),
       seat(playingSeat),
       position(trickPosition),
@@ -22,7 +27,7 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
       trump(gameState.trumpSuit),
       grand(gameState.trumpSuit == kGrandTrumps),
       isDeclarer(playingSeat == gameState.declarerSeat),
-      played(snapshot) {
+      played(snapshot != nullptr ? *snapshot : *gathered_) {
   const Neighbours around = seatNeighbours(gameState, playingSeat, gameState.declarerSeat);
   next = around.next;
   previous = around.previous;

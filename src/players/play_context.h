@@ -7,6 +7,8 @@
 // 0 when there is no such card.
 #pragma once
 
+#include <optional>
+
 #include "rules/game_state.h"
 #include "rules/played_cards.h"
 #include "rules/random_source.h"
@@ -15,9 +17,19 @@ namespace skat {
 
 struct PlayContext {
   PlayContext(GameState& state, RandomSource& random, int seat, int position);
-  // The same with a snapshot of the cards taken since the last change.
+  // The same with a snapshot of the cards taken since the last change, which
+  // must outlive the context.
   PlayContext(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played);
+  // A context refers to its snapshot, so it is not copied.
+  PlayContext(const PlayContext&) = delete;
+  PlayContext& operator=(const PlayContext&) = delete;
 
+ private:
+  PlayContext(GameState& state, RandomSource& random, int seat, int position, const PlayedCards* played);
+  // The snapshot the context gathered itself when none was given.
+  std::optional<PlayedCards> gathered_;
+
+ public:
   GameState& state;
   RandomSource& random;
   int seat;
@@ -29,7 +41,7 @@ struct PlayContext {
   int trump;     // the trump suit: 1..4, 5 in Grand
   bool grand;
   bool isDeclarer;
-  PlayedCards played;  // the cards played before this choice and the hands
+  const PlayedCards& played;  // the cards played before this choice and the hands
 
   // --- the seat's hand ---
   int rankAt(int slot) const { return state.handRank[slot][seat]; }
