@@ -85,6 +85,21 @@ void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, unsig
   }
 }
 
+// Every mark markRunOutSuit would make is made already (for the debug
+// checks).
+[[maybe_unused]] bool runOutMarked(const GameState& state, const PlayedCards& played, int suit, unsigned seats) {
+  const int unplayed = unplayedOfSuit(state, played, suit);
+  for (unsigned observers = seats; observers != 0; observers &= observers - 1) {
+    const int observer = lowestBit(observers);
+    if (cardsOfSuitOut(state, played, observer, suit, unplayed) != 0) continue;
+    for (unsigned others = seats & ~(1u << observer); others != 0; others &= others - 1) {
+      const int seat = lowestBit(others);
+      if (state.knownVoid[suit][seat][observer] == 0 || state.assumedVoid[suit][seat][observer] == 0) return false;
+    }
+  }
+  return true;
+}
+
 // The card masks of the hand: the state's mirror while the tricks are
 // played, else a snapshot gathered into `gathered`.
 const PlayedCards& currentCards(const GameState& state, PlayedCards& gathered) {
@@ -158,7 +173,16 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
   PlayedCards gathered;
   const PlayedCards& played = currentCards(state, gathered);
   const unsigned seats = playingSeats(state);
-  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, seats, Spared{});
+  // While the mirror follows the play, a suit no card of which was played
+  // since the last trick stands as that trick left it: its cards and hands
+  // are the same, and only a card of the suit clears its marks.
+  const unsigned moved = state.cardMirror.valid() ? state.cardMirror.takeMovedSuits() : ~0u;
+  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
+    if ((moved & (1u << suit)) != 0)
+      markRunOutSuit(state, played, suit, seats, Spared{});
+    else
+      assert(runOutMarked(state, played, suit, seats));
+  }
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
 }
