@@ -1,5 +1,7 @@
 #include "driver/game_record.h"
 
+#include <cstring>
+
 #include "driver/kontra.h"
 #include "rules/trump_coding.h"
 
@@ -44,18 +46,67 @@ void appendNumber(std::string& out, int value) {
   out.append(text, static_cast<std::size_t>(length));
 }
 
+// Writing into a character buffer: the pieces of a record line that repeat
+// (cards, tricks) are put together there and appended to the line at once.
+void writeText(char*& out, const char* text, std::size_t length) {
+  std::memcpy(out, text, length);
+  out += length;
+}
+
+template <std::size_t N>
+void writeText(char*& out, const char (&text)[N]) {
+  writeText(out, text, N - 1);
+}
+
+void writeCard(char*& out, int card) {
+  static const char kSuits[] = "DHSC";
+  static const char kRanks[] = "789TJQKA";
+  const bool known = card >= 1 && card <= kCardsInDeck;
+  out[0] = '"';
+  out[1] = known ? kSuits[(card - 1) / 8] : '?';
+  out[2] = known ? kRanks[(card - 1) % 8] : '?';
+  out[3] = '"';
+  out += 4;
+}
+
+// At most 11 characters.
+void writeNumber(char*& out, int value) {
+  if (value >= 0 && value < 10) {
+    *out++ = static_cast<char>('0' + value);
+    return;
+  }
+  if (value >= 10 && value < 100) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    out += 2;
+    return;
+  }
+  char digits[16];
+  int length = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[length++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[length++] = '-';
+  for (int i = length - 1; i >= 0; --i) *out++ = digits[i];
+}
+
 void appendDealtCards(std::string& out, const GameState& s, int holder) {
-  out += '[';
+  char text[2 + 5 * kSlots];
+  char* end = text;
+  *end++ = '[';
   bool first = true;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int rank = s.dealtHands[holder][2 * slot];
     const int suit = s.dealtHands[holder][2 * slot + 1];
     if (rank == 0) continue;
-    if (!first) out += ',';
-    appendCard(out, naturalCardNumber(rank, suit));
+    if (!first) *end++ = ',';
+    writeCard(end, naturalCardNumber(rank, suit));
     first = false;
   }
-  out += ']';
+  *end++ = ']';
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 const char* gameTypeName(const GameState& s) {
@@ -87,21 +138,24 @@ void GameRecorder::flush() {
     line += ",\"tricks\":[";
     for (std::size_t t = 0; t < tricks_.size(); ++t) {
       const Trick& trick = tricks_[t];
-      if (t != 0) line += ',';
-      line += "{\"leader\":";
-      appendNumber(line, trick.leader);
-      line += ",\"cards\":[";
+      char text[160];
+      char* end = text;
+      if (t != 0) *end++ = ',';
+      writeText(end, "{\"leader\":");
+      writeNumber(end, trick.leader);
+      writeText(end, ",\"cards\":[");
       for (std::size_t c = 0; c < trick.played; ++c) {
-        if (c != 0) line += ',';
-        line += '[';
-        appendNumber(line, trick.cards[c].first);
-        line += ',';
-        appendCard(line, trick.cards[c].second);
-        line += ']';
+        if (c != 0) *end++ = ',';
+        *end++ = '[';
+        writeNumber(end, trick.cards[c].first);
+        *end++ = ',';
+        writeCard(end, trick.cards[c].second);
+        *end++ = ']';
       }
-      line += "],\"winner\":";
-      appendNumber(line, trick.winner);
-      line += '}';
+      writeText(end, "],\"winner\":");
+      writeNumber(end, trick.winner);
+      *end++ = '}';
+      line.append(text, static_cast<std::size_t>(end - text));
     }
     line += "],";
     line += result_;
