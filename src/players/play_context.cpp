@@ -36,18 +36,6 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
 
 int PlayContext::pointsAt(int slot) const { return cardPoints(state, rankAt(slot), true); }
 
-std::uint32_t PlayContext::heldCodesOf(int suit) const {
-  assert(played.agreesWith(state));
-  if (suit < 1 || suit > kSuitsWithGrand || seat < 1 || seat > kHolders) return 0;
-  return played.hand(seat)[static_cast<std::size_t>(suit)];
-}
-
-bool PlayContext::holds(int suit) const {
-  assert(played.agreesWith(state));
-  return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
-         played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
-}
-
 int PlayContext::highestSlot(int suit) const {
   // The slot of the highest code the snapshot holds in the suit.
   const std::uint32_t held = heldCodesOf(suit);
@@ -109,19 +97,6 @@ bool PlayContext::bothDefendersAssumedVoid(int suit) const {
 
 bool PlayContext::opponentsAssumedVoid(int suit) const {
   return isDeclarer ? bothDefendersAssumedVoid(suit) : assumedVoid(suit, declarer);
-}
-
-bool PlayContext::mayPlay(int slot) const {
-  // isLegalPlay, with the led suit looked up in the snapshot.
-  if (slot < 1 || slot > kSlots || seat < 1 || seat > kSeats || state.handRank[slot][seat] == 0) return false;
-  if (leading()) return true;
-  assert(holds(ledSuit()) == holdsSuit(state, seat, ledSuit()));
-  return state.handSuit[slot][seat] == ledSuit() || !holds(ledSuit());
-}
-
-bool PlayContext::beatsBest(int slot) const {
-  if (leading()) return true;
-  return beatsBestCard(rankAt(slot), suitAt(slot), bestRank(), bestSuit(), trump);
 }
 
 int PlayContext::bestSeat() const {
