@@ -65,7 +65,12 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   const auto s = static_cast<std::size_t>(suit);
   const std::uint32_t above = codesAbove(rank);
   const bool skat = seesSkat(state, observer);
-  const PlayedCards cards = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
+  // The mirror's masks where it follows the play, else a snapshot.
+  PlayedCards gathered;
+  const bool mirrored = state.cardMirror.valid();
+  if (!mirrored) gathered = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
+  const PlayedCards& cards = mirrored ? state.cardMirror.cards() : gathered;
+  assert(cards.agreesWith(state));
   count -= countBits(cards.codes[s] & above) + countBits(cards.hand(observer)[s] & above);
   if (skat) count -= countBits(cards.hand(kSkatHolder)[s] & above);
   return count < 0 ? 0 : count;
