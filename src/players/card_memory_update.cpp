@@ -1,5 +1,6 @@
 #include "players/card_memory_update.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "players/null_inferences.h"
@@ -41,6 +42,18 @@ void markVoidForAll(GameState& state, int suit, int seat, bool inferred, Spared 
   for (int observer = 1; observer <= kSeats; ++observer) markVoid(state, suit, seat, observer, true, inferred);
 }
 
+// higherCardsOutOpen(kAllCardsOfSuit): the cards of the suit the observer
+// counts out, less the declarer's open ones, which the card mirror holds
+// while the tricks are played.
+int openCardsOut(const GameState& state, int observer, int suit) {
+  if (!state.cardMirror.valid()) return higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit);
+  int count = higherCardsOut(state, observer, kAllCardsOfSuit, suit);
+  const auto open = state.cardMirror.cards().hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
+  if (count > 0) count = std::max(0, count - countBits(open));
+  assert(count == higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit));
+  return count;
+}
+
 // In an Ouvert game every observer sees the declarer's empty suits, and a
 // defender who can count no unseen card of a suit knows that its partner
 // holds none.
@@ -53,8 +66,7 @@ void markOpenHandVoids(GameState& state, Spared spared) {
       if (observer == declarer || !playing(state, observer)) continue;
       const int partner = seatNeighbours(state, observer, declarer).partner;
       if (partner == 0 || spared.covers(partner, suit)) continue;
-      if (higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit) == 0)
-        markVoid(state, suit, partner, observer, false, true);
+      if (openCardsOut(state, observer, suit) == 0) markVoid(state, suit, partner, observer, false, true);
     }
   }
 }
