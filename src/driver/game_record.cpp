@@ -1,5 +1,7 @@
 #include "driver/game_record.h"
 
+#include <cstring>
+
 #include "driver/kontra.h"
 #include "rules/trump_coding.h"
 
@@ -20,6 +22,17 @@ void appendCard(std::string& out, int card) {
 }
 
 void appendNumber(std::string& out, int value) {
+  // Most numbers of a record (seats, deal numbers of short series, points)
+  // have one or two digits.
+  if (value >= 0 && value < 10) {
+    out += static_cast<char>('0' + value);
+    return;
+  }
+  if (value >= 10 && value < 100) {
+    const char text[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    out.append(text, sizeof text);
+    return;
+  }
   char digits[16];
   int length = 0;
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -33,18 +46,67 @@ void appendNumber(std::string& out, int value) {
   out.append(text, static_cast<std::size_t>(length));
 }
 
+// Writing into a character buffer: the pieces of a record line that repeat
+// (cards, tricks) are put together there and appended to the line at once.
+void writeText(char*& out, const char* text, std::size_t length) {
+  std::memcpy(out, text, length);
+  out += length;
+}
+
+template <std::size_t N>
+void writeText(char*& out, const char (&text)[N]) {
+  writeText(out, text, N - 1);
+}
+
+void writeCard(char*& out, int card) {
+  static const char kSuits[] = "DHSC";
+  static const char kRanks[] = "789TJQKA";
+  const bool known = card >= 1 && card <= kCardsInDeck;
+  out[0] = '"';
+  out[1] = known ? kSuits[(card - 1) / 8] : '?';
+  out[2] = known ? kRanks[(card - 1) % 8] : '?';
+  out[3] = '"';
+  out += 4;
+}
+
+// At most 11 characters.
+void writeNumber(char*& out, int value) {
+  if (value >= 0 && value < 10) {
+    *out++ = static_cast<char>('0' + value);
+    return;
+  }
+  if (value >= 10 && value < 100) {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    out += 2;
+    return;
+  }
+  char digits[16];
+  int length = 0;
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[length++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[length++] = '-';
+  for (int i = length - 1; i >= 0; --i) *out++ = digits[i];
+}
+
 void appendDealtCards(std::string& out, const GameState& s, int holder) {
-  out += '[';
+  char text[2 + 5 * kSlots];
+  char* end = text;
+  *end++ = '[';
   bool first = true;
   for (int slot = 1; slot <= kSlots; ++slot) {
     const int rank = s.dealtHands[holder][2 * slot];
     const int suit = s.dealtHands[holder][2 * slot + 1];
     if (rank == 0) continue;
-    if (!first) out += ',';
-    appendCard(out, naturalCardNumber(rank, suit));
+    if (!first) *end++ = ',';
+    writeCard(end, naturalCardNumber(rank, suit));
     first = false;
   }
-  out += ']';
+  *end++ = ']';
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 const char* gameTypeName(const GameState& s) {
@@ -76,21 +138,24 @@ void GameRecorder::flush() {
     line += ",\"tricks\":[";
     for (std::size_t t = 0; t < tricks_.size(); ++t) {
       const Trick& trick = tricks_[t];
-      if (t != 0) line += ',';
-      line += "{\"leader\":";
-      appendNumber(line, trick.leader);
-      line += ",\"cards\":[";
+      char text[160];
+      char* end = text;
+      if (t != 0) *end++ = ',';
+      writeText(end, "{\"leader\":");
+      writeNumber(end, trick.leader);
+      writeText(end, ",\"cards\":[");
       for (std::size_t c = 0; c < trick.played; ++c) {
-        if (c != 0) line += ',';
-        line += '[';
-        appendNumber(line, trick.cards[c].first);
-        line += ',';
-        appendCard(line, trick.cards[c].second);
-        line += ']';
+        if (c != 0) *end++ = ',';
+        *end++ = '[';
+        writeNumber(end, trick.cards[c].first);
+        *end++ = ',';
+        writeCard(end, trick.cards[c].second);
+        *end++ = ']';
       }
-      line += "],\"winner\":";
-      appendNumber(line, trick.winner);
-      line += '}';
+      writeText(end, "],\"winner\":");
+      writeNumber(end, trick.winner);
+      *end++ = '}';
+      line.append(text, static_cast<std::size_t>(end - text));
     }
     line += "],";
     line += result_;
@@ -159,10 +224,24 @@ void GameRecorder::declared() {
   const GameState& s = state_;
   declaredGame_ = true;
   const int flags = s.gameFlags;
-  game_ = "\"declarer\":" + std::to_string(s.declarerSeat) + ",\"bid\":" + std::to_string(s.bidValue) +
-          ",\"game\":{\"type\":\"" + gameTypeName(s) + "\"" + ",\"hand\":" + boolText(flags & kFlagHand) +
-          ",\"ouvert\":" + boolText(flags & kFlagOuvert) + ",\"schneider\":" + boolText(flags & kFlagSchneider) +
-          ",\"schwarz\":" + boolText(flags & kFlagSchwarz) + ",\"spitze\":" + boolText(flags & kFlagSpitze) + "}";
+  game_.clear();
+  game_ += "\"declarer\":";
+  appendNumber(game_, s.declarerSeat);
+  game_ += ",\"bid\":";
+  appendNumber(game_, s.bidValue);
+  game_ += ",\"game\":{\"type\":\"";
+  game_ += gameTypeName(s);
+  game_ += "\",\"hand\":";
+  game_ += boolText(flags & kFlagHand);
+  game_ += ",\"ouvert\":";
+  game_ += boolText(flags & kFlagOuvert);
+  game_ += ",\"schneider\":";
+  game_ += boolText(flags & kFlagSchneider);
+  game_ += ",\"schwarz\":";
+  game_ += boolText(flags & kFlagSchwarz);
+  game_ += ",\"spitze\":";
+  game_ += boolText(flags & kFlagSpitze);
+  game_ += '}';
 }
 
 void GameRecorder::cardPlayed(int seat, int card) {
@@ -180,32 +259,52 @@ void GameRecorder::trickWon(int, int winner) {
 
 void GameRecorder::settled(const HandResult& r) {
   const GameState& s = state_;
-  std::string discard = "[";
-  for (int slot = 1; slot <= 2; ++slot) {
-    if (slot != 1) discard += ',';
-    appendCard(discard, cardNumberAt(s, kSkatHolder, slot));
-  }
-  discard += "]";
-  game_ += ",\"kontra\":" + std::to_string(kontraFactor(s)) +
-           ",\"skatTaken\":" + boolText((s.gameFlags & kFlagHand) == 0) + ",\"discard\":" + discard;
-  result_ = "\"result\":{\"declarerPoints\":" + std::to_string(r.declarerPoints) +
-            ",\"declarerTricks\":" + std::to_string(r.declarerTricks) + ",\"won\":" + boolText(r.won) +
-            ",\"value\":" + std::to_string(r.value) + ",\"scoreChange\":" + std::to_string(r.scoreChange) +
-            ",\"overbid\":" + boolText(r.overbid) + ",\"endedEarly\":" + boolText(r.endedEarly) + "}";
+  game_ += ",\"kontra\":";
+  appendNumber(game_, kontraFactor(s));
+  game_ += ",\"skatTaken\":";
+  game_ += boolText((s.gameFlags & kFlagHand) == 0);
+  game_ += ",\"discard\":[";
+  appendCard(game_, cardNumberAt(s, kSkatHolder, 1));
+  game_ += ',';
+  appendCard(game_, cardNumberAt(s, kSkatHolder, 2));
+  game_ += ']';
+  result_.clear();
+  result_ += "\"result\":{\"declarerPoints\":";
+  appendNumber(result_, r.declarerPoints);
+  result_ += ",\"declarerTricks\":";
+  appendNumber(result_, r.declarerTricks);
+  result_ += ",\"won\":";
+  result_ += boolText(r.won);
+  result_ += ",\"value\":";
+  appendNumber(result_, r.value);
+  result_ += ",\"scoreChange\":";
+  appendNumber(result_, r.scoreChange);
+  result_ += ",\"overbid\":";
+  result_ += boolText(r.overbid);
+  result_ += ",\"endedEarly\":";
+  result_ += boolText(r.endedEarly);
+  result_ += '}';
 }
 
 void GameRecorder::handOver(bool) {
   const GameState& s = state_;
-  scores_ = "[";
-  for (int seat = 1; seat <= kSeats; ++seat) scores_ += (seat == 1 ? "" : ",") + std::to_string(s.scoreHistory[seat]);
-  scores_ += "]";
+  scores_.clear();
+  scores_ += '[';
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (seat != 1) scores_ += ',';
+    appendNumber(scores_, s.scoreHistory[seat]);
+  }
+  scores_ += ']';
 }
 
 void GameRecorder::seriesOver(const std::vector<int>& winners) {
   if (!pending_) return;
   series_ = "\"seriesOver\":true,\"seriesWinners\":[";
-  for (std::size_t i = 0; i < winners.size(); ++i) series_ += (i == 0 ? "" : ",") + std::to_string(winners[i]);
-  series_ += "]";
+  for (std::size_t i = 0; i < winners.size(); ++i) {
+    if (i != 0) series_ += ',';
+    appendNumber(series_, winners[i]);
+  }
+  series_ += ']';
 }
 
 }  // namespace skat

@@ -35,8 +35,24 @@ std::string recordHeaderLine(std::uint32_t seed, const GameState& s) {
 }
 
 void RecordSignature::add(const std::string& line) {
-  for (unsigned char c : line) hash_ = (hash_ ^ c) * 1099511628211ULL;
-  hash_ = (hash_ ^ '\n') * 1099511628211ULL;
+  // Byte by byte as FNV-1a asks, eight bytes to a round so that the loop's
+  // own counting costs little next to the multiplications.
+  constexpr unsigned long long kPrime = 1099511628211ULL;
+  const auto* byte = reinterpret_cast<const unsigned char*>(line.data());
+  const auto* const end = byte + line.size();
+  unsigned long long hash = hash_;
+  for (; end - byte >= 8; byte += 8) {
+    hash = (hash ^ byte[0]) * kPrime;
+    hash = (hash ^ byte[1]) * kPrime;
+    hash = (hash ^ byte[2]) * kPrime;
+    hash = (hash ^ byte[3]) * kPrime;
+    hash = (hash ^ byte[4]) * kPrime;
+    hash = (hash ^ byte[5]) * kPrime;
+    hash = (hash ^ byte[6]) * kPrime;
+    hash = (hash ^ byte[7]) * kPrime;
+  }
+  for (; byte != end; ++byte) hash = (hash ^ *byte) * kPrime;
+  hash_ = (hash ^ '\n') * kPrime;
 }
 
 std::string RecordSignature::hex() const {

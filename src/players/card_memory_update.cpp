@@ -1,5 +1,8 @@
 #include "players/card_memory_update.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "players/null_inferences.h"
 #include "rules/card_count.h"
 #include "rules/higher_cards.h"
@@ -10,6 +13,14 @@ namespace skat {
 namespace {
 
 bool playing(const GameState& state, int seat) { return seat >= 1 && seat <= kSeats && seat != state.sitOutSeat; }
+
+// The playing seats as bits 1..4.
+unsigned playingSeats(const GameState& state) {
+  unsigned seats = 0;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (playing(state, seat)) seats |= 1u << seat;
+  return seats;
+}
 
 int lastSuitOfGame(const GameState& state) { return state.trumpSuit == kGrandTrumps ? kGrandTrumps : 4; }
 
@@ -31,6 +42,18 @@ void markVoidForAll(GameState& state, int suit, int seat, bool inferred, Spared 
   for (int observer = 1; observer <= kSeats; ++observer) markVoid(state, suit, seat, observer, true, inferred);
 }
 
+// higherCardsOutOpen(kAllCardsOfSuit): the cards of the suit the observer
+// counts out, less the declarer's open ones, which the card mirror holds
+// while the tricks are played.
+int openCardsOut(const GameState& state, int observer, int suit) {
+  if (!state.cardMirror.valid()) return higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit);
+  int count = higherCardsOut(state, observer, kAllCardsOfSuit, suit);
+  const auto open = state.cardMirror.cards().hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
+  if (count > 0) count = std::max(0, count - countBits(open));
+  assert(count == higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit));
+  return count;
+}
+
 // In an Ouvert game every observer sees the declarer's empty suits, and a
 // defender who can count no unseen card of a suit knows that its partner
 // holds none.
@@ -43,22 +66,61 @@ void markOpenHandVoids(GameState& state, Spared spared) {
       if (observer == declarer || !playing(state, observer)) continue;
       const int partner = seatNeighbours(state, observer, declarer).partner;
       if (partner == 0 || spared.covers(partner, suit)) continue;
-      if (higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit) == 0)
-        markVoid(state, suit, partner, observer, false, true);
+      if (openCardsOut(state, observer, suit) == 0) markVoid(state, suit, partner, observer, false, true);
     }
   }
 }
 
 // An observer who can count no card of the suit outside its own hand knows
-// that every other seat is void in it.
-void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, Spared spared) {
+// that every other seat is void in it. (An observer who still counts cards
+// out while every other seat is known void would mark only what is marked
+// already: whatever marks a seat known void marks it assumed void too, and
+// both are cleared together. Marking for one observer changes nothing that
+// another counts.)
+void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, unsigned seats, Spared spared) {
+  const auto s = static_cast<std::size_t>(suit);
   const int unplayed = unplayedOfSuit(state, played, suit);
-  for (int observer = 1; observer <= kSeats; ++observer) {
-    if (!playing(state, observer) || cardsOfSuitOut(state, played, observer, suit, unplayed) != 0) continue;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (seat != observer && playing(state, seat) && !spared.covers(seat, suit))
-        markVoid(state, suit, seat, observer, true, false);
+  const int declarer = state.declarerSeat;
+  const int inSkat = playing(state, declarer) && seesSkat(state, declarer) ? countBits(played.hand(kSkatHolder)[s]) : 0;
+  const unsigned marked = spared.suit == suit ? seats & ~(1u << spared.seat) : seats;
+  for (unsigned observers = seats; observers != 0; observers &= observers - 1) {
+    const int observer = lowestBit(observers);
+    const int out = unplayed - countBits(played.hand(observer)[s]) - (observer == declarer ? inSkat : 0);
+    assert((out <= 0) == (cardsOfSuitOut(state, played, observer, suit, unplayed) == 0) ||
+           othersKnownVoid(state, observer, suit));
+    if (out > 0) continue;
+    for (unsigned others = marked & ~(1u << observer); others != 0; others &= others - 1) {
+      const int seat = lowestBit(others);
+      state.knownVoid[suit][seat][observer] = 1;
+      state.assumedVoid[suit][seat][observer] = 1;
+    }
   }
+}
+
+// Every mark markRunOutSuit would make is made already (for the debug
+// checks).
+[[maybe_unused]] bool runOutMarked(const GameState& state, const PlayedCards& played, int suit, unsigned seats) {
+  const int unplayed = unplayedOfSuit(state, played, suit);
+  for (unsigned observers = seats; observers != 0; observers &= observers - 1) {
+    const int observer = lowestBit(observers);
+    if (cardsOfSuitOut(state, played, observer, suit, unplayed) != 0) continue;
+    for (unsigned others = seats & ~(1u << observer); others != 0; others &= others - 1) {
+      const int seat = lowestBit(others);
+      if (state.knownVoid[suit][seat][observer] == 0 || state.assumedVoid[suit][seat][observer] == 0) return false;
+    }
+  }
+  return true;
+}
+
+// The card masks of the hand: the state's mirror while the tricks are
+// played, else a snapshot gathered into `gathered`.
+const PlayedCards& currentCards(const GameState& state, PlayedCards& gathered) {
+  if (state.cardMirror.valid()) {
+    assert(state.cardMirror.cards().agreesWith(state));
+    return state.cardMirror.cards();
+  }
+  gathered = PlayedCards::of(state);
+  return gathered;
 }
 
 // A seat that played last, neither followed nor ruffed, while an opponent
@@ -108,7 +170,8 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  markRunOutSuit(state, PlayedCards::of(state), suit, spared);
+  PlayedCards gathered;
+  markRunOutSuit(state, currentCards(state, gathered), suit, playingSeats(state), spared);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -119,8 +182,19 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  const PlayedCards played = PlayedCards::of(state);
-  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) markRunOutSuit(state, played, suit, Spared{});
+  PlayedCards gathered;
+  const PlayedCards& played = currentCards(state, gathered);
+  const unsigned seats = playingSeats(state);
+  // While the mirror follows the play, a suit no card of which was played
+  // since the last trick stands as that trick left it: its cards and hands
+  // are the same, and only a card of the suit clears its marks.
+  const unsigned moved = state.cardMirror.valid() ? state.cardMirror.takeMovedSuits() : ~0u;
+  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
+    if ((moved & (1u << suit)) != 0)
+      markRunOutSuit(state, played, suit, seats, Spared{});
+    else
+      assert(runOutMarked(state, played, suit, seats));
+  }
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
 }

@@ -13,18 +13,27 @@ void refreshSuitCounts(GameState& state, int seat) {
 }
 
 void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
-  state.handSuitCount = {};
-  state.beatableCount = {};
-  state.beatableTwiceCount = {};
-  if (seat < 1 || seat > kSeats) return;
-  for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
-    const std::uint32_t held = played.hand(seat)[static_cast<std::size_t>(suit)];
-    if (held == 0) continue;
-    state.handSuitCount[suit] = countBits(held);
-    const HigherCardsOut::Beatable beatable = HigherCardsOut(state, played, seat, suit).beatable(held);
-    state.beatableCount[suit] = beatable.once;
-    state.beatableTwiceCount[suit] = beatable.twice;
+  // Counted into local tables and stored at the end, so that what the
+  // counting reads of the state is read once.
+  std::array<int, kSuitsWithGrand + 1> held{};
+  std::array<int, kSuitsWithGrand + 1> once{};
+  std::array<int, kSuitsWithGrand + 1> twice{};
+  if (seat >= 1 && seat <= kSeats) {
+    const GameState& view = state;
+    for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
+      const auto s = static_cast<std::size_t>(suit);
+      const std::uint32_t cards = played.hand(seat)[s];
+      if (cards == 0) continue;
+      held[s] = countBits(cards);
+      const HigherCardsOut::Beatable beatable = HigherCardsOut(view, played, seat, suit).beatable(cards);
+      once[s] = beatable.once;
+      twice[s] = beatable.twice;
+    }
   }
+  state.handSuitCount = held;
+  state.beatableCount = once;
+  state.beatableTwiceCount = twice;
+  if (seat < 1 || seat > kSeats) return;
 
   const int trump = state.trumpSuit;
   if (seat != state.declarerSeat || !state.trumpGameInForce()) return;

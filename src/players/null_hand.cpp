@@ -1,6 +1,7 @@
 #include "players/null_hand.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "rules/card_count.h"
@@ -29,18 +30,46 @@ int nullLowestAbove(const GameState& state, int seat, int suit, int rank) {
   return found;
 }
 
-bool nullCardPlayed(const GameState& state, int rank, int suit) {
+namespace {
+
+bool playedInTables(const GameState& state, int rank, int suit) {
   for (int trick = 1; trick <= kTricks; ++trick)
     for (int seat = 1; seat <= kSeats; ++seat)
       if (state.playedRank[trick][seat] == rank && state.playedSuit[trick][seat] == suit) return true;
   return false;
 }
 
-bool nullHoldsCard(const GameState& state, int seat, int rank, int suit) {
+bool heldInTables(const GameState& state, int seat, int rank, int suit) {
   const int last = seat == kSkatHolder ? 2 : kSlots;
   for (int slot = 1; slot <= last; ++slot)
     if (state.handRank[slot][seat] == rank && state.handSuit[slot][seat] == suit) return true;
   return false;
+}
+
+// While the tricks are played the card mirror answers for a real card.
+bool mirrorAnswers(const GameState& state, int rank, int suit) {
+  return state.cardMirror.valid() && rank >= 1 && rank <= 31 && suit >= 1 && suit <= kSuitsWithGrand;
+}
+
+}  // namespace
+
+bool nullCardPlayed(const GameState& state, int rank, int suit) {
+  if (mirrorAnswers(state, rank, suit)) {
+    const bool played = (state.cardMirror.cards().codes[static_cast<std::size_t>(suit)] & (1u << rank)) != 0;
+    assert(played == playedInTables(state, rank, suit));
+    return played;
+  }
+  return playedInTables(state, rank, suit);
+}
+
+bool nullHoldsCard(const GameState& state, int seat, int rank, int suit) {
+  if (seat >= 1 && seat <= kHolders && mirrorAnswers(state, rank, suit)) {
+    const auto& held = state.cardMirror.cards().held[static_cast<std::size_t>(seat)];
+    const bool holds = (held[static_cast<std::size_t>(suit)] & (1u << rank)) != 0;
+    assert(holds == heldInTables(state, seat, rank, suit));
+    return holds;
+  }
+  return heldInTables(state, seat, rank, suit);
 }
 
 int nullUnseenBelow(const GameState& state, int observer, int suit, int rank) {

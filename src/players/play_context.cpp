@@ -9,12 +9,17 @@
 namespace skat {
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition)
-    : PlayContext(gameState, randomSource, playingSeat, trickPosition,
-                  PlayedCards::of(gameState, playingSeat, kSkatHolder)) {}
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition, nullptr) {}
 
 PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
                          const PlayedCards& snapshot)
-    : state(gameState),
+    : PlayContext(gameState, randomSource, playingSeat, trickPosition, &snapshot) {}
+
+PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int playingSeat, int trickPosition,
+                         const PlayedCards* snapshot)
+    : gathered_(snapshot == nullptr ? std::optional<PlayedCards>(PlayedCards::of(gameState, playingSeat, kSkatHolder))
+                                    : std::nullopt),
+      state(gameState),
       random(randomSource),
       seat(playingSeat),
       position(trickPosition),
@@ -22,7 +27,7 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
       trump(gameState.trumpSuit),
       grand(gameState.trumpSuit == kGrandTrumps),
       isDeclarer(playingSeat == gameState.declarerSeat),
-      played(snapshot) {
+      played(snapshot != nullptr ? *snapshot : *gathered_) {
   const Neighbours around = seatNeighbours(gameState, playingSeat, gameState.declarerSeat);
   next = around.next;
   previous = around.previous;
@@ -30,18 +35,6 @@ PlayContext::PlayContext(GameState& gameState, RandomSource& randomSource, int p
 }
 
 int PlayContext::pointsAt(int slot) const { return cardPoints(state, rankAt(slot), true); }
-
-std::uint32_t PlayContext::heldCodesOf(int suit) const {
-  assert(played.agreesWith(state));
-  if (suit < 1 || suit > kSuitsWithGrand || seat < 1 || seat > kHolders) return 0;
-  return played.hand(seat)[static_cast<std::size_t>(suit)];
-}
-
-bool PlayContext::holds(int suit) const {
-  assert(played.agreesWith(state));
-  return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
-         played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
-}
 
 int PlayContext::highestSlot(int suit) const {
   // The slot of the highest code the snapshot holds in the suit.
@@ -104,19 +97,6 @@ bool PlayContext::bothDefendersAssumedVoid(int suit) const {
 
 bool PlayContext::opponentsAssumedVoid(int suit) const {
   return isDeclarer ? bothDefendersAssumedVoid(suit) : assumedVoid(suit, declarer);
-}
-
-bool PlayContext::mayPlay(int slot) const {
-  // isLegalPlay, with the led suit looked up in the snapshot.
-  if (slot < 1 || slot > kSlots || seat < 1 || seat > kSeats || state.handRank[slot][seat] == 0) return false;
-  if (leading()) return true;
-  assert(holds(ledSuit()) == holdsSuit(state, seat, ledSuit()));
-  return state.handSuit[slot][seat] == ledSuit() || !holds(ledSuit());
-}
-
-bool PlayContext::beatsBest(int slot) const {
-  if (leading()) return true;
-  return beatsBestCard(rankAt(slot), suitAt(slot), bestRank(), bestSuit(), trump);
 }
 
 int PlayContext::bestSeat() const {

@@ -7,17 +7,31 @@
 // 0 when there is no such card.
 #pragma once
 
+#include <cassert>
+#include <optional>
+
 #include "rules/game_state.h"
 #include "rules/played_cards.h"
 #include "rules/random_source.h"
+#include "rules/trick_rules.h"
 
 namespace skat {
 
 struct PlayContext {
   PlayContext(GameState& state, RandomSource& random, int seat, int position);
-  // The same with a snapshot of the cards taken since the last change.
+  // The same with a snapshot of the cards taken since the last change, which
+  // must outlive the context.
   PlayContext(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played);
+  // A context refers to its snapshot, so it is not copied.
+  PlayContext(const PlayContext&) = delete;
+  PlayContext& operator=(const PlayContext&) = delete;
 
+ private:
+  PlayContext(GameState& state, RandomSource& random, int seat, int position, const PlayedCards* played);
+  // The snapshot the context gathered itself when none was given.
+  std::optional<PlayedCards> gathered_;
+
+ public:
   GameState& state;
   RandomSource& random;
   int seat;
@@ -29,7 +43,7 @@ struct PlayContext {
   int trump;     // the trump suit: 1..4, 5 in Grand
   bool grand;
   bool isDeclarer;
-  PlayedCards played;  // the cards played before this choice and the hands
+  const PlayedCards& played;  // the cards played before this choice and the hands
 
   // --- the seat's hand ---
   int rankAt(int slot) const { return state.handRank[slot][seat]; }
@@ -127,6 +141,31 @@ int firstSideSuit(const PlayContext& ctx, Test test) {
   for (int suit = 1; suit <= 4; ++suit)
     if (ctx.isSideSuit(suit) && ctx.holds(suit) && test(suit)) return suit;
   return 0;
+}
+
+inline std::uint32_t PlayContext::heldCodesOf(int suit) const {
+  assert(played.agreesWith(state));
+  if (suit < 1 || suit > kSuitsWithGrand || seat < 1 || seat > kHolders) return 0;
+  return played.hand(seat)[static_cast<std::size_t>(suit)];
+}
+
+inline bool PlayContext::holds(int suit) const {
+  assert(played.agreesWith(state));
+  return suit >= 1 && suit <= kSuitsWithGrand && seat >= 1 && seat <= kHolders &&
+         played.hand(seat)[static_cast<std::size_t>(suit)] != 0;
+}
+
+inline bool PlayContext::mayPlay(int slot) const {
+  // isLegalPlay, with the led suit looked up in the snapshot.
+  if (slot < 1 || slot > kSlots || seat < 1 || seat > kSeats || state.handRank[slot][seat] == 0) return false;
+  if (leading()) return true;
+  assert(holds(ledSuit()) == holdsSuit(state, seat, ledSuit()));
+  return state.handSuit[slot][seat] == ledSuit() || !holds(ledSuit());
+}
+
+inline bool PlayContext::beatsBest(int slot) const {
+  if (leading()) return true;
+  return beatsBestCard(rankAt(slot), suitAt(slot), bestRank(), bestSuit(), trump);
 }
 
 }  // namespace skat

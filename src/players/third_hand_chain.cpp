@@ -20,12 +20,8 @@ int ownPoints(const PlayContext& ctx) {
   return trickPoints(ctx.state, ctx.seat, ctx.state.trickNumber - 1, true, ctx.isDeclarer);
 }
 
-bool belowMark(const PlayContext& ctx) { return ownPoints(ctx) < mark(ctx); }
-
-// Taking this trick with the card brings the seat to the mark.
-bool reachesMark(const PlayContext& ctx, int slot) {
-  return ownPoints(ctx) + ctx.trickPointsSoFar() + ctx.pointsAt(slot) >= mark(ctx);
-}
+// The seat's points if it takes this trick, before its own card.
+int pointsWithTrick(const PlayContext& ctx, int own) { return own + ctx.trickPointsSoFar(); }
 
 // Of the seat's cards that pass the test, the one with the fewest points
 // (first in slot order on a tie).
@@ -72,10 +68,13 @@ int smear(const PlayContext& ctx) {
 int partnerWinningBranch(const PlayContext& ctx) {
   const int led = ctx.ledSuit();
   if (ctx.holds(led)) {
-    if (belowMark(ctx))
-      if (const int slot = cheapestWhere(ctx, [&](int s) { return ctx.suitAt(s) == led && reachesMark(ctx, s); });
-          slot != 0)
-        return slot;
+    if (const int own = ownPoints(ctx); own < mark(ctx)) {
+      // The cheapest card of the led suit that brings the seat to the mark.
+      const int withTrick = pointsWithTrick(ctx, own);
+      const int slot =
+          cheapestWhere(ctx, [&](int s) { return ctx.suitAt(s) == led && withTrick + ctx.pointsAt(s) >= mark(ctx); });
+      if (slot != 0) return slot;
+    }
     if (ctx.masters(led) == 0 || led == ctx.trump)
       if (const int ten = ctx.slotWithCode(led, kCodedTen); ten != 0) return ten;
     for (int code : {kCodedKing, kCodedQueen}) {
@@ -141,18 +140,18 @@ int otherBranch(const PlayContext& ctx) {
   const int led = ctx.ledSuit();
   const int trump = ctx.trump;
   const bool followsLed = ctx.holds(led);
-  if (belowMark(ctx)) {
+  if (const int own = ownPoints(ctx); own < mark(ctx)) {
+    const int withTrick = pointsWithTrick(ctx, own);
     if (followsLed && ctx.bestSuit() == led) {
-      const int slot = cheapestWhere(
-          ctx, [&](int s) { return ctx.suitAt(s) == led && ctx.rankAt(s) > ctx.bestRank() && reachesMark(ctx, s); });
+      const int slot = cheapestWhere(ctx, [&](int s) {
+        return ctx.suitAt(s) == led && ctx.rankAt(s) > ctx.bestRank() && withTrick + ctx.pointsAt(s) >= mark(ctx);
+      });
       if (slot != 0) return slot;
     }
     if (!followsLed) {
       // A ruff that brings the seat's points to 61.
-      const int slot = cheapestWhere(ctx, [&](int s) {
-        return ctx.suitAt(s) == trump && ctx.beatsBest(s) &&
-               ownPoints(ctx) + ctx.trickPointsSoFar() + ctx.pointsAt(s) >= 61;
-      });
+      const int slot = cheapestWhere(
+          ctx, [&](int s) { return ctx.suitAt(s) == trump && ctx.beatsBest(s) && withTrick + ctx.pointsAt(s) >= 61; });
       if (slot != 0) return slot;
     }
   }

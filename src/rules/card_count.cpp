@@ -45,27 +45,6 @@ SuitExtremes suitExtremes(const GameState& state, int who, int suit) {
   return result;
 }
 
-int cardPoints(const GameState& state, int rank, bool coded) {
-  if (coded && !state.isNullGame()) {
-    if (rank >= kCodedDiamondJack && rank <= kCodedClubJack) return 2;
-    switch (rank) {
-      case kCodedAce: return 11;
-      case kCodedTen: return 10;
-      case kCodedKing: return 4;
-      case kCodedQueen: return 3;
-      default: return 0;
-    }
-  }
-  switch (rank) {
-    case kJack: return 2;
-    case kAce: return 11;
-    case kTen: return 10;
-    case kKing: return 4;
-    case kQueen: return 3;
-    default: return 0;
-  }
-}
-
 int trickPoints(const GameState& state, int seat, int tricksPlayed, bool coded, bool withSkat) {
   int points = 0;
   const int last = tricksPlayed > kTricks ? kTricks : tricksPlayed;

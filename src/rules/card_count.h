@@ -2,6 +2,9 @@
 // computer players and the settlement.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "rules/game_state.h"
 
 namespace skat {
@@ -43,7 +46,36 @@ SuitExtremes suitExtremes(const GameState& state, int who, int suit);
 // Card points of a rank: jack 2, ace 11, ten 10, king 4, queen 3, others 0.
 // `coded` reads the rank as a trump-order code; Null games always read
 // natural ranks.
-int cardPoints(const GameState& state, int rank, bool coded);
+inline int cardPoints(const GameState& state, int rank, bool coded);
+
+namespace detail {
+
+// Card points by rank code, in trump-order coding and in the natural one.
+struct PointTables {
+  std::array<std::int8_t, 32> coded{};
+  std::array<std::int8_t, 32> natural{};
+  constexpr PointTables() {
+    for (int rank = kCodedDiamondJack; rank <= kCodedClubJack; ++rank) coded[static_cast<std::size_t>(rank)] = 2;
+    coded[kCodedAce] = 11;
+    coded[kCodedTen] = 10;
+    coded[kCodedKing] = 4;
+    coded[kCodedQueen] = 3;
+    natural[kJack] = 2;
+    natural[kAce] = 11;
+    natural[kTen] = 10;
+    natural[kKing] = 4;
+    natural[kQueen] = 3;
+  }
+};
+inline constexpr PointTables kPointTables{};
+
+}  // namespace detail
+
+inline int cardPoints(const GameState& state, int rank, bool coded) {
+  if (static_cast<unsigned>(rank) >= 32u) return 0;
+  const auto& table = coded && !state.isNullGame() ? detail::kPointTables.coded : detail::kPointTables.natural;
+  return table[static_cast<std::size_t>(rank)];
+}
 
 // Points of the tricks 1..tricksPlayed won by the seat (the winner of trick
 // t is trickLeader[t + 1]); the declarer's skat is added with withSkat.

@@ -32,6 +32,7 @@ class CardMirror {
   void start(const PlayedCards& everything) {
     cards_ = everything;
     valid_ = true;
+    movedSuits_ = kAllSuits;
   }
   void drop() { valid_ = false; }
 
@@ -45,11 +46,24 @@ class CardMirror {
     const std::uint32_t bit = 1u << rank;
     cards_.codes[static_cast<std::size_t>(suit)] |= bit;
     cards_.held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)] &= ~bit;
+    movedSuits_ |= 1u << suit;
+  }
+
+  // The suits (bits 1..5) a card of which was played since the last call,
+  // or since the mirror started (then every suit); the card memory marks
+  // what follows from them after each trick.
+  unsigned takeMovedSuits() {
+    const unsigned moved = movedSuits_;
+    movedSuits_ = 0;
+    return moved;
   }
 
  private:
+  static constexpr unsigned kAllSuits = ((1u << (kSuitsWithGrand + 1)) - 1u) & ~1u;
+
   PlayedCards cards_{};
   bool valid_ = false;
+  unsigned movedSuits_ = kAllSuits;
 };
 
 }  // namespace skat

@@ -36,14 +36,18 @@ void sortHand(GameState& state, int holder) {
   // slots not yet placed to the next place (the first slot of equal keys).
   // Cards of no suit of the sequence and empty slots are never brought.
   constexpr int kNotPlaced = 1 << 30;
+  // The place of each suit digit 0..9 in the sequence (-1: not in it).
+  std::array<int, 10> group{};
+  group.fill(-1);
+  for (int place = static_cast<int>(std::strlen(sequence)) - 1; place >= 0; --place)
+    group[static_cast<std::size_t>(sequence[place] - '0')] = place;
   std::array<int, kSlots + 1> key{};
   for (int slot = 1; slot <= kSlots; ++slot) {
     key[slot] = kNotPlaced;
     const int rank = state.handRank[slot][holder];
-    if (rank == 0) continue;
-    const char* place = std::strchr(sequence, '0' + state.handSuit[slot][holder]);
-    if (state.handSuit[slot][holder] < 0 || state.handSuit[slot][holder] > 9 || place == nullptr) continue;
-    key[slot] = static_cast<int>(place - sequence) * 256 + (lowFirst ? rank : 255 - rank);
+    const int suit = state.handSuit[slot][holder];
+    if (rank == 0 || suit < 0 || suit > 9 || group[static_cast<std::size_t>(suit)] < 0) continue;
+    key[slot] = group[static_cast<std::size_t>(suit)] * 256 + (lowFirst ? rank : 255 - rank);
   }
   for (int placed = 1; placed <= n; ++placed) {
     int pick = placed;

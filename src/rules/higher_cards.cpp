@@ -11,11 +11,7 @@ namespace {
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
-// The lowest code a card of the suit can have: the jacks of Grand start at
-// 14, every other suit at 7.
-int bottomCode(const GameState& state, int suit) {
-  return suit == kGrandTrumps && !state.isNullGame() ? kCodedDiamondJack : kSeven;
-}
+int bottomCode(const GameState& state, int suit) { return suitBottomCode(state, suit); }
 
 // What an observer can count of one suit: the cards it has seen (played in
 // this hand, in its own slots, the skat for a declarer who took it) and
@@ -69,34 +65,20 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   const auto s = static_cast<std::size_t>(suit);
   const std::uint32_t above = codesAbove(rank);
   const bool skat = seesSkat(state, observer);
-  const PlayedCards cards = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
+  // The mirror's masks where it follows the play, else a snapshot.
+  PlayedCards gathered;
+  const bool mirrored = state.cardMirror.valid();
+  if (!mirrored) gathered = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
+  const PlayedCards& cards = mirrored ? state.cardMirror.cards() : gathered;
+  assert(cards.agreesWith(state));
   count -= countBits(cards.codes[s] & above) + countBits(cards.hand(observer)[s] & above);
   if (skat) count -= countBits(cards.hand(kSkatHolder)[s] & above);
   return count < 0 ? 0 : count;
 }
 
-HigherCardsOut::HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit)
-    : top_(topCode(state, suit)), bottom_(bottomCode(state, suit)) {
-  assert(played.agreesWith(state));
-  noneOut_ = observer != kSkatHolder && othersKnownVoid(state, observer, suit);
-  // Played cards, the observer's own cards, the skat for a declarer who took
-  // it, each counted on its own.
-  const auto s = static_cast<std::size_t>(suit);
-  played_ = played.codes[s];
-  own_ = played.hand(observer)[s];
-  if (seesSkat(state, observer)) skat_ = played.hand(kSkatHolder)[s];
-}
-
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
   if (!inRange(observer, 1, kHolders) || !inRange(suit, 1, kSuitsWithGrand) || rank < 0) return kHigherCardsOnBadIndex;
   return HigherCardsOut(state, played, observer, suit).above(rank);
-}
-
-int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit) {
-  assert(inRange(suit, 1, kSuitsWithGrand));
-  const int bottom = bottomCode(state, suit);
-  const int count = topCode(state, suit) - bottom + 1;
-  return count - countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
 }
 
 int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit) {

@@ -5,6 +5,7 @@
 #include "rules/card_count.h"
 #include "rules/game_state.h"
 #include "rules/played_cards.h"
+#include "rules/trump_coding.h"
 
 namespace skat {
 
@@ -91,7 +92,7 @@ int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observ
 // The cards of the suit not yet played, which cardsOfSuitOut starts from, and
 // cardsOfSuitOut from that count for many observers (observer and suit in
 // range).
-int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit);
+inline int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit);
 inline int cardsOfSuitOut(const GameState& state, const PlayedCards& played, int observer, int suit, int unplayed);
 
 // Every other playing seat is known (by the observer) to be void in the suit.
@@ -106,6 +107,31 @@ inline bool othersKnownVoid(const GameState& state, int observer, int suit) {
 // The observer is the declarer and has seen the skat.
 inline bool seesSkat(const GameState& state, int observer) {
   return observer == state.declarerSeat && !state.biddingInProgress && (state.gameFlags & kFlagHand) == 0;
+}
+
+// The lowest code a card of the suit can have: the jacks of Grand start at
+// 14, every other suit at 7.
+inline int suitBottomCode(const GameState& state, int suit) {
+  return suit == kGrandTrumps && !state.isNullGame() ? kCodedDiamondJack : kSeven;
+}
+
+inline HigherCardsOut::HigherCardsOut(const GameState& state, const PlayedCards& played, int observer, int suit)
+    : top_(topCode(state, suit)), bottom_(suitBottomCode(state, suit)) {
+  assert(played.agreesWith(state));
+  noneOut_ = observer != kSkatHolder && othersKnownVoid(state, observer, suit);
+  // Played cards, the observer's own cards, the skat for a declarer who took
+  // it, each counted on its own.
+  const auto s = static_cast<std::size_t>(suit);
+  played_ = played.codes[s];
+  own_ = played.hand(observer)[s];
+  if (seesSkat(state, observer)) skat_ = played.hand(kSkatHolder)[s];
+}
+
+inline int unplayedOfSuit(const GameState& state, const PlayedCards& played, int suit) {
+  assert(suit >= 1 && suit <= kSuitsWithGrand);
+  const int bottom = suitBottomCode(state, suit);
+  const int count = topCode(state, suit) - bottom + 1;
+  return count - countBits(played.codes[static_cast<std::size_t>(suit)] & codesAbove(bottom - 1));
 }
 
 namespace detail {

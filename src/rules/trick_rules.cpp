@@ -12,11 +12,6 @@ bool isLegalPlay(const GameState& state, int seat, int slot, bool firstCard) {
   return state.handSuit[slot][seat] == state.ledSuit || !holdsSuit(state, seat, state.ledSuit);
 }
 
-bool beatsBestCard(int rank, int suit, int bestRank, int bestSuit, int trumpSuit) {
-  if (suit == bestSuit) return rank > bestRank;
-  return trumpSuit != 0 && suit == trumpSuit && bestSuit != trumpSuit;
-}
-
 int trickWinner(const GameState& state, int trick, int bestRank, int bestSuit) {
   if (trick < 1 || trick > kTricks) return 0;
   for (int seat = 1; seat <= kSeats; ++seat)

@@ -17,7 +17,10 @@ bool isLegalPlay(const GameState& state, int seat, int slot, bool firstCard);
 
 // A card played later in the trick becomes the best card: same suit as the
 // best card and higher, or a trump on a best card that is not a trump.
-bool beatsBestCard(int rank, int suit, int bestRank, int bestSuit, int trumpSuit);
+inline bool beatsBestCard(int rank, int suit, int bestRank, int bestSuit, int trumpSuit) {
+  if (suit == bestSuit) return rank > bestRank;
+  return trumpSuit != 0 && suit == trumpSuit && bestSuit != trumpSuit;
+}
 
 // The seat whose card in `trick` equals the best card (same rank and suit),
 // 0 when none does.
