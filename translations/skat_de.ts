@@ -1562,7 +1562,7 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     </message>
     <message>
         <source>Trumps in Standard Position</source>
-        <translation>Trümpfe an der üblichen Stelle</translation>
+        <translation>Trümpfe an ihrer Stelle</translation>
     </message>
     <message>
         <source>Trumps on Left</source>
@@ -1598,7 +1598,7 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     </message>
     <message>
         <source>Show the score table</source>
-        <translation>Punktetabelle zeigen</translation>
+        <translation>Spielwerttabelle zeigen</translation>
     </message>
     <message>
         <source>&amp;File</source>
