@@ -12,6 +12,7 @@
 #include "dialogs/button_keys.h"
 #include "dialogs/window_shapes.h"
 #include "ui/program_fonts.h"
+#include "ui/program_language.h"
 
 namespace skat::dialogs {
 
@@ -57,7 +58,9 @@ EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layo
   setAccessibleDescription(caption_);
   setModal(true);
   setFixedSize(layout_.x(kWindowW), layout_.y(kWindowH));
-  picture_.load(QString::fromStdString(programFolder + "endofhand.png"));
+  // The picture has its title painted in, one for each language.
+  const bool german = ui::currentLanguage() == ui::kGerman;
+  picture_.load(QString::fromStdString(programFolder + (german ? "endofhand-de.png" : "endofhand.png")));
 
   captionFont_ = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(kCaptionPoints), {.bold = true});
   effectFont_ = ui::programFont(ui::FontFace::Arial,

@@ -189,7 +189,7 @@ struct ScoreGrid {
 };
 
 // How many files the generator writes into the program folder.
-inline constexpr int kArtworkFileCount = 38;
+inline constexpr int kArtworkFileCount = 39;
 
 // Pictures whose names the program chooses itself.
 inline constexpr int kMenuPictureW = 746;  // 11190 x 10500 twips at 15 twips a pixel

@@ -49,6 +49,7 @@ TEST(Artwork, EveryFileHasItsPixelSize) {
       {"scroll-bottom.png", kScrollW, kScrollBottomH},
       {"scorecard.png", kScoreCardW, kScoreCardH},
       {"endofhand.png", kEndOfHandW, kEndOfHandH},
+      {"endofhand-de.png", kEndOfHandW, kEndOfHandH},
       {"acceptupto.png", kAcceptUpToW, kAcceptUpToH},
       {"saveload.png", kSaveLoadW, kSaveLoadH},
       {"scoretable-close.png", kCrossSize, kCrossSize},

@@ -57,7 +57,8 @@ std::vector<Output> outputs() {
   all.push_back({"scroll-paper.png", png(renderScrollPaper)});
   all.push_back({"scroll-bottom.png", png([] { return renderScrollRoller(false); })});
   all.push_back({"scorecard.png", png(renderScoreCard)});
-  all.push_back({"endofhand.png", png(renderEndOfHand)});
+  all.push_back({"endofhand.png", png([] { return renderEndOfHand("end of hand"); })});
+  all.push_back({"endofhand-de.png", png([] { return renderEndOfHand("Ende des Spiels"); })});
   for (const CardSetLayout& set : kCardSets) {
     all.push_back({QString("pocket-%1.png").arg(set.name), png([&set] { return renderPocket(set); })});
   }

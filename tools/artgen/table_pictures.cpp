@@ -50,7 +50,7 @@ QImage renderScoreCard() {
   return finished(image);
 }
 
-QImage renderEndOfHand() {
+QImage renderEndOfHand(const QString& title) {
   const int W = kEndOfHandW, H = kEndOfHandH;
   QImage image(W, H, QImage::Format_RGB32);
   for (int y = 0; y < H; ++y) {
@@ -85,7 +85,7 @@ QImage renderEndOfHand() {
   p.restore();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(240, 200, 80));
-  p.drawPath(emText(Face::SerifBold, "end of hand", W / 2.0, 24, 22));
+  p.drawPath(emText(Face::SerifBold, title, W / 2.0, 24, 22, W - 20));
   p.end();
   return finished(image);
 }

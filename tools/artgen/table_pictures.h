@@ -9,8 +9,9 @@
 
 namespace artgen {
 
-QImage renderScoreCard();                       // kScoreCardW x kScoreCardH
-QImage renderEndOfHand();                       // kEndOfHandW x kEndOfHandH
+QImage renderScoreCard();  // kScoreCardW x kScoreCardH
+// kEndOfHandW x kEndOfHandH, with its title painted in (English or German).
+QImage renderEndOfHand(const QString& title);
 QImage renderPocket(const CardSetLayout& set);  // (3 + card width + 3) x kPocketH
 QImage renderAcceptUpTo();                      // kAcceptUpToW x kAcceptUpToH
 QImage renderSaveLoad();                        // kSaveLoadW x kSaveLoadH
