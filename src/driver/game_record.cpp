@@ -11,26 +11,20 @@ namespace {
 
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
-// Appends a card's name in quotes without building temporaries: the records
-// are written for every deal the simulator plays.
-void appendCard(std::string& out, int card) {
-  static const char kSuits[] = "DHSC";
-  static const char kRanks[] = "789TJQKA";
-  const bool known = card >= 1 && card <= kCardsInDeck;
-  const char text[4] = {'"', known ? kSuits[(card - 1) / 8] : '?', known ? kRanks[(card - 1) % 8] : '?', '"'};
-  out.append(text, sizeof text);
-}
+// The records are written for every deal the simulator plays, so their
+// pieces are written without building temporaries.
 
-void appendNumber(std::string& out, int value) {
-  // Most numbers of a record (seats, deal numbers of short series, points)
-  // have one or two digits.
+// A number's digits, at most 11 characters. Most numbers of a record (seats, deal numbers of
+// short series, points) have one or two digits.
+void writeNumber(char*& out, int value) {
   if (value >= 0 && value < 10) {
-    out += static_cast<char>('0' + value);
+    *out++ = static_cast<char>('0' + value);
     return;
   }
   if (value >= 10 && value < 100) {
-    const char text[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    out.append(text, sizeof text);
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    out += 2;
     return;
   }
   char digits[16];
@@ -41,9 +35,14 @@ void appendNumber(std::string& out, int value) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (value < 0) digits[length++] = '-';
-  char text[16];
-  for (int i = 0; i < length; ++i) text[i] = digits[length - 1 - i];
-  out.append(text, static_cast<std::size_t>(length));
+  for (int i = length - 1; i >= 0; --i) *out++ = digits[i];
+}
+
+void appendNumber(std::string& out, int value) {
+  char text[12];
+  char* end = text;
+  writeNumber(end, value);
+  out.append(text, static_cast<std::size_t>(end - text));
 }
 
 // Writing into a character buffer: the pieces of a record line that repeat
@@ -69,27 +68,11 @@ void writeCard(char*& out, int card) {
   out += 4;
 }
 
-// At most 11 characters.
-void writeNumber(char*& out, int value) {
-  if (value >= 0 && value < 10) {
-    *out++ = static_cast<char>('0' + value);
-    return;
-  }
-  if (value >= 10 && value < 100) {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
-    out += 2;
-    return;
-  }
-  char digits[16];
-  int length = 0;
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  do {
-    digits[length++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits[length++] = '-';
-  for (int i = length - 1; i >= 0; --i) *out++ = digits[i];
+void appendCard(std::string& out, int card) {
+  char text[4];
+  char* end = text;
+  writeCard(end, card);
+  out.append(text, sizeof text);
 }
 
 void appendDealtCards(std::string& out, const GameState& s, int holder) {

@@ -10,11 +10,19 @@
 namespace skat {
 namespace {
 
-TEST(CardNames, FullNameByLanguageAndFaces) {
+// A game state with the installed text table, whose German column names
+// the French suits.
+class CardNames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const TextTableLoad texts = loadTextTable(std::string(SKAT_PROGRAM_FOLDER) + kTextTableFile);
+    ASSERT_TRUE(texts.ok) << texts.error;
+    state.textTable = texts.table;
+  }
   GameState state;
-  const TextTableLoad texts = loadTextTable(std::string(SKAT_PROGRAM_FOLDER) + kTextTableFile);
-  ASSERT_TRUE(texts.ok) << texts.error;
-  state.textTable = texts.table;
+};
+
+TEST_F(CardNames, FullNameByLanguageAndFaces) {
   const struct {
     int language;
     int faces;
@@ -51,11 +59,7 @@ TEST(CardNames, FullNameByLanguageAndFaces) {
 // French and the four-colour modern German faces show diamonds and spades,
 // the traditional German ones bells and leaves. The captions of the
 // declaration dialog say the same in German.
-TEST(CardNames, SuitNameByLanguageAndFaces) {
-  GameState state;
-  const TextTableLoad texts = loadTextTable(std::string(SKAT_PROGRAM_FOLDER) + kTextTableFile);
-  ASSERT_TRUE(texts.ok) << texts.error;
-  state.textTable = texts.table;
+TEST_F(CardNames, SuitNameByLanguageAndFaces) {
   const struct {
     int language;
     int faces;
