@@ -72,10 +72,13 @@ TEST(BiddingResize, TheOpenPanelAndBubbleAreLaidOutAgainForTheNewSize) {
   const QRect panelBefore = f.panel().geometry();
   const QRect bubbleBefore = f.bubble().geometry();
   const QRect bodyBefore = f.bubble().shape().body;
+  // The scale the panel was made for (the table's own, whatever size the
+  // window had when it showed).
+  const double scaleBefore = f.table.layout().scaleX;
 
   f.resizeTo(800, 600);
   ASSERT_EQ(f.table.layout().standardSize, ui::StandardSize::S800x600);
-  const double shrink = f.table.layout().scaleX / ui::layoutForScreen(1024, 768).scaleX;
+  const double shrink = f.table.layout().scaleX / scaleBefore;
 
   // Both still show, smaller and at their new places; the panel keeps its
   // values and waits on.
