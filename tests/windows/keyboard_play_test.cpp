@@ -30,6 +30,7 @@
 #include "support/temp_dir.h"
 #include "table/hand_focus.h"
 #include "table/table_window.h"
+#include "windows/program_test_support.h"
 
 namespace skat::app {
 namespace {
@@ -39,22 +40,8 @@ class FixedScreen : public QtEventLoop {
   Screen screenPixels() override { return {1024, 768}; }
 };
 
-ProgramSetup setupFor(const std::string& dataFolder) {
-  ProgramSetup setup;
-  setup.programFolder = SKAT_PROGRAM_FOLDER;
-  setup.dataFolder = dataFolder;
-  setup.settingsPath = dataFolder + kSettingsFile;
-  setup.showSplash = false;
-  return setup;
-}
-
-DriverOptions optionsFor(const std::string& dataFolder) {
-  DriverOptions options;
-  options.programFolder = SKAT_PROGRAM_FOLDER;
-  options.dataFolder = dataFolder;
-  options.settingsPath = dataFolder + kSettingsFile;
-  return options;
-}
+using test::driverOptionsFor;
+using test::programSetupFor;
 
 // What the keyboard player did and saw.
 struct Played {
@@ -79,11 +66,11 @@ struct KeyboardProgram {
   GameState state;
   FixedScreen loop;
   table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, setupFor(data), nullptr};
+  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
   WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
   DeterministicRandom random{7};
   GameEvents events;
-  Driver driver{state, roles, random, events, optionsFor(data), {}};
+  Driver driver{state, roles, random, events, driverOptionsFor(data), {}};
   Played played;
   int passes = 0;
 

@@ -34,6 +34,7 @@
 #include "storage/settings_file.h"
 #include "support/temp_dir.h"
 #include "ui/qt_text.h"
+#include "windows/program_test_support.h"
 
 namespace skat::app {
 namespace {
@@ -45,23 +46,8 @@ class TurningLoop : public QtEventLoop {
   Screen screenPixels() override { return turned ? Screen{600, 1024} : Screen{1024, 768}; }
 };
 
-ProgramSetup setupFor(const std::string& dataFolder) {
-  ProgramSetup setup;
-  setup.programFolder = SKAT_PROGRAM_FOLDER;
-  setup.dataFolder = dataFolder;
-  setup.settingsPath = dataFolder + kSettingsFile;
-  setup.showSplash = false;
-  return setup;
-}
-
-DriverOptions optionsFor(const std::string& dataFolder, bool resume) {
-  DriverOptions options;
-  options.programFolder = SKAT_PROGRAM_FOLDER;
-  options.dataFolder = dataFolder;
-  options.settingsPath = dataFolder + kSettingsFile;
-  options.resumeSwitch = resume;
-  return options;
-}
+using test::driverOptionsFor;
+using test::programSetupFor;
 
 // One copy of the program: its state, windows and driver. A timer answers
 // the modal windows as a player would: the main menu's button `menuChoice`,
@@ -86,8 +72,8 @@ struct ProgramRun {
   std::vector<int> humanCardsShown;
 
   ProgramRun(const std::string& dataFolder, bool resume)
-      : windows(state, table, loop, setupFor(dataFolder), nullptr),
-        driver{state, roles, random, events, optionsFor(dataFolder, resume), {}} {
+      : windows(state, table, loop, programSetupFor(dataFolder), nullptr),
+        driver{state, roles, random, events, driverOptionsFor(dataFolder, resume), {}} {
     loop.setLayoutSize({1024, 768});
   }
 
@@ -256,7 +242,7 @@ struct SeatingChosenMidHand {
   GameState state;
   TurningLoop loop;
   table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, setupFor(data), nullptr};
+  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
   QTimer player;
 
   explicit SeatingChosenMidHand(int tableMode) {
