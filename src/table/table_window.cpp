@@ -215,19 +215,22 @@ void TableWindow::buildMenus() {
   auto remember = [this](QAction* action, const char* text, int padBefore = 0, int padAfter = 0) {
     captions_.push_back({action, text, padBefore, padAfter});
   };
-  auto add = [this, &remember](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
+  // An action that runs a table command, kept to be found by its command.
+  auto bind = [this](QAction* action, TableCommand command) {
+    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+    actions_.push_back({command, action});
+  };
+  auto add = [&remember, &bind](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
     QAction* action = menu->addAction(QString());
     remember(action, text);
     action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-    actions_.push_back({command, action});
+    bind(action, command);
     return action;
   };
-  auto addTop = [this, bar, &remember](const char* text, TableCommand command, int padBefore, int padAfter) {
+  auto addTop = [bar, &remember, &bind](const char* text, TableCommand command, int padBefore, int padAfter) {
     QAction* action = bar->addAction(QString());
     remember(action, text, padBefore, padAfter);
-    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-    actions_.push_back({command, action});
+    bind(action, command);
   };
   auto addMenu = [&remember](auto* owner, const char* text, int padBefore = 0, int padAfter = 0) {
     QMenu* menu = owner->addMenu(QString());
