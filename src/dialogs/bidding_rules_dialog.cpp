@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,7 +103,18 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& streng
   panel->addWidget(null69_);
   panel->addWidget(spitze_);
 
-  panel = addOptionPanel(*grid, 3, 0, tr("Computer players"));
+  addStrengthPanel(*grid, settings, gap);
+  // "Continue" in the corner beside the computer players.
+  addContinueButton(*grid, 3, 1, 1, Qt::AlignBottom);
+  grid->setColumnMinimumWidth(0, font().pixelSize() * 19);
+  grid->setColumnMinimumWidth(1, font().pixelSize() * 19);
+
+  showChoice(biddingRulesOf(settings, strengths));
+  finishOptionDialog(*this);
+}
+
+void BiddingRulesDialog::addStrengthPanel(QGridLayout& grid, const Settings& settings, int gap) {
+  QVBoxLayout* panel = addOptionPanel(grid, 3, 0, tr("Computer players"));
   auto* seats = new QGridLayout;
   seats->setHorizontalSpacing(gap * 2);
   seats->setVerticalSpacing(1);
@@ -113,37 +123,29 @@ BiddingRulesDialog::BiddingRulesDialog(Settings& settings, SeatStrengths& streng
     const int row = seat - kFirstComputerSeat;
     const QString name = stored.empty() ? QString::number(seat) : ui::qt(stored);
     seats->addWidget(new QLabel(name), row, 0);
-    auto* group = new QButtonGroup(this);
-    const std::pair<QString, QString> captions[] = {
-        {tr("Standard"), tr("plays at once, by its rules of thumb")},
-        {tr("Expert"), tr("thinks ahead over many possible deals (takes longer)")}};
-    int id = 0;
-    for (const auto& [caption, tip] : captions) {
-      auto* button = new QRadioButton(caption);
-      button->setToolTip(tip);
-      // The row's player, for a screen reader that reads the button alone.
-      button->setAccessibleDescription(tr("How %1 plays: %2").arg(name, tip));
-      group->addButton(button, id);
-      seats->addWidget(button, row, 1 + id);
-      ++id;
-    }
-    strength_[static_cast<std::size_t>(row)] = group;
+    strength_[static_cast<std::size_t>(row)] = addStrengthButtons(*seats, row, name);
   }
   seats->setColumnStretch(3, 1);
   panel->addLayout(seats);
   panel->addWidget(makeOptionNote(tr("A change takes effect from the next deal.")));
+}
 
-  // "Continue" in the corner beside the computer players.
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  continue_->setMinimumWidth(font().pixelSize() * 8);
-  buttons->addWidget(continue_, 0, Qt::AlignBottom);
-  grid->addLayout(buttons, 3, 1);
-  grid->setColumnMinimumWidth(0, font().pixelSize() * 19);
-  grid->setColumnMinimumWidth(1, font().pixelSize() * 19);
-
-  showChoice(biddingRulesOf(settings, strengths));
-  finishOptionDialog(*this);
+QButtonGroup* BiddingRulesDialog::addStrengthButtons(QGridLayout& seats, int row, const QString& name) {
+  auto* group = new QButtonGroup(this);
+  const std::pair<QString, QString> captions[] = {
+      {tr("Standard"), tr("plays at once, by its rules of thumb")},
+      {tr("Expert"), tr("thinks ahead over many possible deals (takes longer)")}};
+  int id = 0;
+  for (const auto& [caption, tip] : captions) {
+    auto* button = new QRadioButton(caption);
+    button->setToolTip(tip);
+    // The row's player, for a screen reader that reads the button alone.
+    button->setAccessibleDescription(tr("How %1 plays: %2").arg(name, tip));
+    group->addButton(button, id);
+    seats.addWidget(button, row, 1 + id);
+    ++id;
+  }
+  return group;
 }
 
 BiddingRulesChoice BiddingRulesDialog::choice() const {

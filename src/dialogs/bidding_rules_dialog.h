@@ -24,6 +24,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 
 namespace skat::dialogs {
 
@@ -77,6 +78,10 @@ class BiddingRulesDialog : public OptionDialog {
   bool store() override;
 
  private:
+  // The computer players' panel: a row of Standard and Expert for each.
+  void addStrengthPanel(QGridLayout& grid, const Settings& settings, int gap);
+  QButtonGroup* addStrengthButtons(QGridLayout& seats, int row, const QString& name);
+
   QButtonGroup* ouvert_ = nullptr;
   QButtonGroup* style_ = nullptr;
   QButtonGroup* null_ = nullptr;

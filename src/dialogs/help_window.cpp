@@ -70,41 +70,65 @@ void HelpWindow::buildWidgets() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(4);
-
   auto* bar = new QHBoxLayout;
-  auto button = [this, bar](const QString& text, const char* name) {
-    auto* b = new QToolButton(this);
-    b->setText(text);
-    b->setAccessibleName(text);
-    b->setObjectName(name);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addWidget(b);
-    return b;
-  };
-  back_ = button(tr("Back"), "helpBack");
-  forward_ = button(tr("Forward"), "helpForward");
-  home_ = button(tr("Contents"), "helpContents");
+  addPageButtons(*bar);
+  bar->addSpacing(12);
+  addFindControls(*bar);
+  layout->addLayout(bar);
+  layout->addWidget(makePages(), 1);
+  connectPageButtons();
+  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+}
+
+QToolButton* HelpWindow::addBarButton(QHBoxLayout& bar, const QString& text, const char* name) {
+  auto* button = new QToolButton(this);
+  button->setText(text);
+  button->setAccessibleName(text);
+  button->setObjectName(name);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  bar.addWidget(button);
+  return button;
+}
+
+void HelpWindow::addPageButtons(QHBoxLayout& bar) {
+  back_ = addBarButton(bar, tr("Back"), "helpBack");
+  forward_ = addBarButton(bar, tr("Forward"), "helpForward");
+  home_ = addBarButton(bar, tr("Contents"), "helpContents");
   back_->setAccessibleDescription(tr("Shows the page shown before"));
   forward_->setAccessibleDescription(tr("Shows the page shown after this one"));
   home_->setAccessibleDescription(tr("Shows the help's table of contents"));
   back_->setText(QString::fromUtf8("\u25C0 ") + back_->text());
   forward_->setText(forward_->text() + QString::fromUtf8(" \u25B6"));
-  bar->addSpacing(12);
+}
+
+void HelpWindow::addFindControls(QHBoxLayout& bar) {
   findBox_ = new QLineEdit(this);
   findBox_->setObjectName("helpFind");
   findBox_->setPlaceholderText(tr("Find in this page"));
   findBox_->setAccessibleName(findBox_->placeholderText());
   findBox_->setClearButtonEnabled(true);
-  bar->addWidget(findBox_, 1);
-  QToolButton* previous = button(tr("Previous"), "helpFindPrevious");
-  QToolButton* next = button(tr("Next"), "helpFindNext");
+  bar.addWidget(findBox_, 1);
+  QToolButton* previous = addBarButton(bar, tr("Previous"), "helpFindPrevious");
+  QToolButton* next = addBarButton(bar, tr("Next"), "helpFindNext");
   previous->setAccessibleDescription(tr("Finds the text again, towards the top of the page"));
   next->setAccessibleDescription(tr("Finds the text again, towards the end of the page"));
   findState_ = new QLabel(this);
   findState_->setObjectName("helpFindState");
-  bar->addWidget(findState_);
-  layout->addLayout(bar);
+  bar.addWidget(findState_);
 
+  connect(findBox_, &QLineEdit::returnPressed, this, [this] { findFromBox(false); });
+  connect(findBox_, &QLineEdit::textChanged, this, [this] { findState_->clear(); });
+  connect(next, &QToolButton::clicked, this, [this] { findFromBox(false); });
+  connect(previous, &QToolButton::clicked, this, [this] { findFromBox(true); });
+  auto* findKey = new QShortcut(QKeySequence::Find, this);
+  connect(findKey, &QShortcut::activated, this, [this] {
+    findBox_->setFocus();
+    findBox_->selectAll();
+  });
+}
+
+QSplitter* HelpWindow::makePages() {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   contents_ = new QListWidget(splitter);
   contents_->setObjectName("helpContentsList");
@@ -123,6 +147,7 @@ void HelpWindow::buildWidgets() {
   splitter->addWidget(contents_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
+  // The contents list as wide as its longest title.
   int contentsWidth = kContentsWidth;
   for (int row = 0; row < contents_->count(); ++row) {
     contentsWidth = std::max(
@@ -130,8 +155,16 @@ void HelpWindow::buildWidgets() {
   }
   contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   splitter->setSizes({contentsWidth, kWindowWidth - contentsWidth});
-  layout->addWidget(splitter, 1);
 
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { selectContentsEntry(url); });
+  connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(folder_) + item->data(Qt::UserRole).toString()));
+  });
+  connect(contents_, &QListWidget::itemClicked, contents_, &QListWidget::itemActivated);
+  return splitter;
+}
+
+void HelpWindow::connectPageButtons() {
   back_->setEnabled(false);
   forward_->setEnabled(false);
   connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
@@ -139,22 +172,6 @@ void HelpWindow::buildWidgets() {
   connect(home_, &QToolButton::clicked, this, [this] { showTopic(help_topic::kContents); });
   connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
   connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
-  connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { selectContentsEntry(url); });
-  connect(contents_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-    browser_->setSource(QUrl::fromLocalFile(QString::fromStdString(folder_) + item->data(Qt::UserRole).toString()));
-  });
-  connect(contents_, &QListWidget::itemClicked, contents_, &QListWidget::itemActivated);
-  connect(findBox_, &QLineEdit::returnPressed, this, [this] { findFromBox(false); });
-  connect(findBox_, &QLineEdit::textChanged, this, [this] { findState_->clear(); });
-  connect(next, &QToolButton::clicked, this, [this] { findFromBox(false); });
-  connect(previous, &QToolButton::clicked, this, [this] { findFromBox(true); });
-  auto* findKey = new QShortcut(QKeySequence::Find, this);
-  connect(findKey, &QShortcut::activated, this, [this] {
-    findBox_->setFocus();
-    findBox_->selectAll();
-  });
-  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::showTopic(std::string_view topicName) {

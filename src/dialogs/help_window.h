@@ -19,9 +19,11 @@
 #include "dialogs/help_topics.h"
 #include "ui/gallery.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 class QToolButton;
 class QUrl;
@@ -49,6 +51,14 @@ class HelpWindow : public QWidget {
 
  private:
   void buildWidgets();
+  // The bar above the pages: Back, Forward and Contents, then the find box
+  // with Previous and Next.
+  QToolButton* addBarButton(QHBoxLayout& bar, const QString& text, const char* name);
+  void addPageButtons(QHBoxLayout& bar);
+  void addFindControls(QHBoxLayout& bar);
+  // The contents list beside the page browser.
+  QSplitter* makePages();
+  void connectPageButtons();
   void selectContentsEntry(const QUrl& source);
   void findFromBox(bool backwards);
 

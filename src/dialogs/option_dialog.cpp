@@ -1,6 +1,8 @@
 #include "dialogs/option_dialog.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 #include "dialogs/button_keys.h"
@@ -23,6 +25,14 @@ OptionDialog::OptionDialog(Settings& settings, bool closeBoxStores, QWidget* par
 void OptionDialog::writeSettings() {
   if (settingsPath_.empty()) return;
   if (const auto notice = saveFile(settingsPath_, settingsToWrite(), false)) boxes_->tell(this, *notice);
+}
+
+void OptionDialog::addContinueButton(QGridLayout& grid, int row, int column, int columnSpan, Qt::Alignment alignment) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  continue_->setMinimumWidth(font().pixelSize() * 8);
+  buttons->addWidget(continue_, 0, alignment);
+  grid.addLayout(buttons, row, column, 1, columnSpan);
 }
 
 void OptionDialog::pressContinue() {

@@ -10,6 +10,7 @@
 #include "dialogs/message_boxes.h"
 #include "rules/settings.h"
 
+class QGridLayout;
 class QPushButton;
 
 namespace skat::dialogs {
@@ -35,6 +36,9 @@ class OptionDialog : public QDialog {
   virtual Settings settingsToWrite() const { return settings_; }
   // Writes the settings file now (after Re-set as well as on Continue).
   void writeSettings();
+  // "&Continue", at least eight letters wide, at the right of a place in the
+  // dialog's grid.
+  void addContinueButton(QGridLayout& grid, int row, int column, int columnSpan = 1, Qt::Alignment alignment = {});
   MessageBoxes& boxes() { return *boxes_; }
 
   void closeEvent(QCloseEvent* event) override;

@@ -96,19 +96,9 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
   grid->setSpacing(gap);
   grid->setContentsMargins(gap, gap, gap, gap);
 
-  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, tr("Choose the language to use"));
-  language_ = new QButtonGroup(this);
-  // Each language is named in its own words.
-  auto* english = new QRadioButton(QStringLiteral("English"));
-  english->setToolTip(tr("English"));
-  auto* deutsch = new QRadioButton(QStringLiteral("Deutsch"));
-  deutsch->setToolTip(tr("German"));
-  language_->addButton(english, 0);
-  language_->addButton(deutsch, 1);
-  panel->addWidget(english);
-  panel->addWidget(deutsch);
+  addLanguagePanel(*grid);
 
-  panel = addOptionPanel(*grid, 1, 0, tr("Select the card faces to use"));
+  QVBoxLayout* panel = addOptionPanel(*grid, 1, 0, tr("Select the card faces to use"));
   faces_ = addOptionButtons(*panel, this,
                             {{tr("English / French"), tr("French style cards")},
                              {tr("Modern German"), tr("German post unification cards")},
@@ -119,26 +109,7 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
   kontra_->setToolTip(tr("Tick this box to use Kontra and Re-Kontra"));
   panel->addWidget(kontra_);
 
-  panel = addOptionPanel(*grid, 0, 1, tr("Do you want to finish at a particular score, or after a number of deals?"));
-  seriesEnd_ = addOptionButtons(
-      *panel, this,
-      {{tr("Deal"), tr("Finish after a number of DEALS")}, {tr("Score"), tr("Finish after a certain SCORE")}});
-  auto* lengthRow = new QHBoxLayout;
-  length_ = new QScrollBar(Qt::Horizontal);
-  length_->setPageStep(kLengthLargeStep);
-  length_->setMinimumWidth(font().pixelSize() * 8);
-  lengthValue_ = new QLabel;
-  lengthValue_->setToolTip(tr("Choose the number of DEALS or the SCORE to finish the game at"));
-  lengthValue_->setMinimumWidth(font().pixelSize() * 3);
-  lengthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lengthRow->addWidget(length_, 1);
-  lengthRow->addWidget(lengthValue_);
-  panel->addLayout(lengthRow);
-  lengthCaption_ = new QLabel;
-  lengthCaption_->setBuddy(length_);
-  panel->addWidget(lengthCaption_);
-  connect(length_, &QScrollBar::valueChanged, this, [this](int value) { lengthValue_->setNum(value); });
-  connect(seriesEnd_, &QButtonGroup::idClicked, this, [this](int id) { seriesEndChosen(id == 1); });
+  addSeriesEndPanel(*grid);
 
   panel = addOptionPanel(*grid, 1, 1,
                          tr("Select the number of Players that you want, and with 4 players you can "
@@ -159,16 +130,50 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
                              {{tr("the game point value"), tr("this is the rule prior to 1998")},
                               {tr("twice the game point value"), tr("this is the new rule introduced in 1998")}});
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  continue_->setMinimumWidth(font().pixelSize() * 8);
-  buttons->addWidget(continue_);
-  grid->addLayout(buttons, 3, 0, 1, 2);
+  addContinueButton(*grid, 3, 0, 2);
   grid->setColumnMinimumWidth(0, font().pixelSize() * 17);
   grid->setColumnMinimumWidth(1, font().pixelSize() * 21);
 
   showChoice(playingRulesOf(settings));
   finishOptionDialog(*this);
+}
+
+void PlayingRulesDialog::addLanguagePanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 0, 0, tr("Choose the language to use"));
+  language_ = new QButtonGroup(this);
+  // Each language is named in its own words.
+  auto* english = new QRadioButton(QStringLiteral("English"));
+  english->setToolTip(tr("English"));
+  auto* deutsch = new QRadioButton(QStringLiteral("Deutsch"));
+  deutsch->setToolTip(tr("German"));
+  language_->addButton(english, 0);
+  language_->addButton(deutsch, 1);
+  panel->addWidget(english);
+  panel->addWidget(deutsch);
+}
+
+void PlayingRulesDialog::addSeriesEndPanel(QGridLayout& grid) {
+  QVBoxLayout* panel =
+      addOptionPanel(grid, 0, 1, tr("Do you want to finish at a particular score, or after a number of deals?"));
+  seriesEnd_ = addOptionButtons(
+      *panel, this,
+      {{tr("Deal"), tr("Finish after a number of DEALS")}, {tr("Score"), tr("Finish after a certain SCORE")}});
+  auto* lengthRow = new QHBoxLayout;
+  length_ = new QScrollBar(Qt::Horizontal);
+  length_->setPageStep(kLengthLargeStep);
+  length_->setMinimumWidth(font().pixelSize() * 8);
+  lengthValue_ = new QLabel;
+  lengthValue_->setToolTip(tr("Choose the number of DEALS or the SCORE to finish the game at"));
+  lengthValue_->setMinimumWidth(font().pixelSize() * 3);
+  lengthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lengthRow->addWidget(length_, 1);
+  lengthRow->addWidget(lengthValue_);
+  panel->addLayout(lengthRow);
+  lengthCaption_ = new QLabel;
+  lengthCaption_->setBuddy(length_);
+  panel->addWidget(lengthCaption_);
+  connect(length_, &QScrollBar::valueChanged, this, [this](int value) { lengthValue_->setNum(value); });
+  connect(seriesEnd_, &QButtonGroup::idClicked, this, [this](int id) { seriesEndChosen(id == 1); });
 }
 
 void PlayingRulesDialog::showChoice(const PlayingRulesChoice& choice) {

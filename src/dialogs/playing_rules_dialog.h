@@ -27,6 +27,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QScrollBar;
 
@@ -107,6 +108,9 @@ class PlayingRulesDialog : public OptionDialog {
   Settings settingsToWrite() const override;
 
  private:
+  void addLanguagePanel(QGridLayout& grid);
+  // Deal or score, and the slider for how many.
+  void addSeriesEndPanel(QGridLayout& grid);
   void seriesEndChosen(bool atScore);
   // The caption under the slider, deals or score.
   void showLengthCaption(bool atScore);

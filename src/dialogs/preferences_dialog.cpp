@@ -202,21 +202,25 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   const int gap = std::max(6, font().pixelSize() * 2 / 3);
   grid->setSpacing(gap);
   grid->setContentsMargins(gap, gap, gap, gap);
+  // The panels in two columns, row by row; the order is also the Tab order.
+  addTimePanel(*grid);
+  addSoundPanel(*grid);
+  addHandPanel(*grid);
+  addCardSizePanel(*grid);
+  addNamesPanel(*grid);
+  addTablePanel(*grid);
+  addResetAndToolTipsPanels(*grid);
+  addContinueButton(*grid, 4, 0, 2);
+  grid->setColumnMinimumWidth(0, font().pixelSize() * 19);
+  grid->setColumnMinimumWidth(1, font().pixelSize() * 19);
+  showStored(settings);
+  finishOptionDialog(*this);
+  // The dialog opens at the top left corner of the screen.
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
+}
 
-  // Time and speed.
-  QVBoxLayout* panel = addOptionPanel(*grid, 0, 0, tr("The TIME that cards are displayed"));
-  auto addSliderRow = [this](QVBoxLayout& into, QScrollBar* bar, QLabel*& value, const QString& tip) {
-    auto* row = new QHBoxLayout;
-    value = new QLabel;
-    value->setToolTip(tip);
-    bar->setAccessibleDescription(tip);
-    value->setMinimumWidth(font().pixelSize() * 2);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(bar, 1);
-    row->addWidget(value);
-    into.addLayout(row);
-    connect(bar, &QScrollBar::valueChanged, value, qOverload<int>(&QLabel::setNum));
-  };
+void PreferencesDialog::addTimePanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 0, 0, tr("The TIME that cards are displayed"));
   time_ = slider(kTimeSliderMax, kSliderLargeStep, this);
   time_->setAccessibleName(tr("The TIME that cards are displayed"));
   addSliderRow(*panel, time_, timeValue_,
@@ -229,9 +233,23 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   addSliderRow(*panel, speed_, speedValue_,
                tr("This figure is the speed at which the cards move across the table.   Increase the figure for "
                   "faster movement"));
+}
 
-  // Sound.
-  panel = addOptionPanel(*grid, 0, 1, tr("Choose the SOUND effects"));
+void PreferencesDialog::addSliderRow(QVBoxLayout& into, QScrollBar* bar, QLabel*& value, const QString& tip) {
+  auto* row = new QHBoxLayout;
+  value = new QLabel;
+  value->setToolTip(tip);
+  bar->setAccessibleDescription(tip);
+  value->setMinimumWidth(font().pixelSize() * 2);
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  row->addWidget(bar, 1);
+  row->addWidget(value);
+  into.addLayout(row);
+  connect(bar, &QScrollBar::valueChanged, value, qOverload<int>(&QLabel::setNum));
+}
+
+void PreferencesDialog::addSoundPanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 0, 1, tr("Choose the SOUND effects"));
   sound_list_ = new QComboBox;
   // Ilse, Otto and Vera are the voices' names.
   sound_list_->addItems({tr(" --  no sound-- "), tr("Part Sound"), QStringLiteral("Ilse"), QStringLiteral("Otto"),
@@ -246,9 +264,10 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   volume_->setAccessibleName(volumeLabel->text());
   volume_->setSingleStep(kVolumeSmallStep);
   panel->addWidget(volume_);
+}
 
-  // The hand.
-  panel = addOptionPanel(*grid, 1, 0, tr("Which way do you want the cards arranged in your hand ?"));
+void PreferencesDialog::addHandPanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 1, 0, tr("Which way do you want the cards arranged in your hand ?"));
   // The three choices are where the trumps go in the sorted hand, the same
   // choice as the View menu's trump items, and named as they are there.
   hand_ = addOptionButtons(
@@ -260,11 +279,14 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   leftToRight_ = new QCheckBox(tr("order cards from left to right"));
   leftToRight_->setToolTip(tr("Tick to arrange the cards low on the left and high on the right"));
   panel->addWidget(leftToRight_);
+}
 
-  // Card size.
-  panel = addOptionPanel(*grid, 1, 1, tr("You can change the size of the cards to Extra Large, or Extra Small"));
+void PreferencesDialog::addCardSizePanel(QGridLayout& grid) {
+  QVBoxLayout* panel =
+      addOptionPanel(grid, 1, 1, tr("You can change the size of the cards to Extra Large, or Extra Small"));
   cardSize_ =
       addOptionButtons(*panel, this, {{tr("standard size"), {}}, {tr("EXTRA LARGE"), {}}, {tr("extra small"), {}}});
+  // Each size's caption is written in a font of its size.
   QFont larger = font();
   larger.setPixelSize(font().pixelSize() * 5 / 4);
   larger.setBold(true);
@@ -272,9 +294,10 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   QFont smaller = font();
   smaller.setPixelSize(std::max(9, font().pixelSize() * 4 / 5));
   cardSize_->button(2)->setFont(smaller);
+}
 
-  // Names.
-  panel = addOptionPanel(*grid, 2, 0, tr("Name the other PLAYERS"));
+void PreferencesDialog::addNamesPanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 2, 0, tr("Name the other PLAYERS"));
   auto* nameGrid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     names_[i] = new QLineEdit;
@@ -288,9 +311,10 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
     nameGrid->addWidget(names_[i], i, 1);
   }
   panel->addLayout(nameGrid);
+}
 
-  // Table colour and texture.
-  panel = addOptionPanel(*grid, 2, 1, tr("The card table COLOR"));
+void PreferencesDialog::addTablePanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 2, 1, tr("The card table COLOR"));
   auto* colourGrid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     colour_[i] = slider(kColourMax, kColourLargeStep, this);
@@ -311,29 +335,23 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   texture_->setAccessibleName(tr("Background pattern"));
   texture_->setAccessibleDescription(texture_->toolTip());
   panel->addWidget(texture_);
+}
 
-  // Re-set and tool tips.
-  panel = addOptionPanel(*grid, 3, 0, tr("Re-set the number of wins each team has made to zero?"));
+void PreferencesDialog::addResetAndToolTipsPanels(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 3, 0, tr("Re-set the number of wins each team has made to zero?"));
   auto* reset = new QPushButton(tr("&Re-set"));
   reset->setAutoDefault(false);
   reset->setToolTip(tr("Press to reset the number of games won for all players to 0"));
   panel->addWidget(reset, 0, Qt::AlignLeft);
   connect(reset, &QPushButton::clicked, this, &PreferencesDialog::pressReset);
 
-  panel = addOptionPanel(*grid, 3, 1, QString());
+  panel = addOptionPanel(grid, 3, 1, QString());
   toolTips_ = new QCheckBox(tr("Show Tool Tips"));
   toolTips_->setToolTip(tr("Tick here to see these fantastic tool tips"));
   panel->addWidget(toolTips_);
+}
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  continue_->setMinimumWidth(font().pixelSize() * 8);
-  buttons->addWidget(continue_);
-  grid->addLayout(buttons, 4, 0, 1, 2);
-  grid->setColumnMinimumWidth(0, font().pixelSize() * 19);
-  grid->setColumnMinimumWidth(1, font().pixelSize() * 19);
-
-  // The stored values.
+void PreferencesDialog::showStored(const Settings& settings) {
   const PreferencesChoice stored = preferencesOf(settings);
   soundAtOpening_ = settings.soundOption;
   time_->setValue(stored.timeSlider);
@@ -353,15 +371,13 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const TextTable& texts,
   checkIndex(*cardSize_, stored.cardSize);
   for (int i = 0; i < 3; ++i) names_[i]->setText(ui::qt(stored.names[i]).trimmed());
   toolTips_->setChecked(stored.toolTips);
+  // Connected only now: filling the lists chose their first entries.
   connect(texture_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::textureChosen);
   texture_->setCurrentIndex(stored.textureIndex);
   textureChosen(stored.textureIndex);
   connect(sound_list_, &QComboBox::currentIndexChanged, this, &PreferencesDialog::soundChosen);
   sound_list_->setCurrentIndex(stored.soundOption);
   loading_ = false;
-  finishOptionDialog(*this);
-  // The dialog opens at the top left corner of the screen.
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
 }
 
 long PreferencesDialog::sliderColour() const {

@@ -33,9 +33,11 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace skat::dialogs {
 
@@ -138,6 +140,18 @@ class PreferencesDialog : public OptionDialog {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The panels, each in its place of the grid, with their controls.
+  void addTimePanel(QGridLayout& grid);
+  void addSoundPanel(QGridLayout& grid);
+  void addHandPanel(QGridLayout& grid);
+  void addCardSizePanel(QGridLayout& grid);
+  void addNamesPanel(QGridLayout& grid);
+  void addTablePanel(QGridLayout& grid);  // the table colour and texture
+  void addResetAndToolTipsPanels(QGridLayout& grid);
+  // A slider with its value at its right; the value label follows it.
+  void addSliderRow(QVBoxLayout& into, QScrollBar* bar, QLabel*& value, const QString& tip);
+  // The stored values in the controls; from here on the controls answer.
+  void showStored(const Settings& settings);
   void colourMoved();
   void textureChosen(int index);
   void soundChosen(int index);

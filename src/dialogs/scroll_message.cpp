@@ -64,33 +64,41 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
   setAccessibleName(tr("Message"));
   setAccessibleDescription(label_->text());
 
+  fitToText(font, table ? table->width() : layout.widthPixels());
+  addOkButton();
+  shape(programFolder);
+  placeOnTable(table, bottomEdge);
+}
+
+void ScrollMessage::fitToText(const QFont& font, int tableWidth) {
   // The text's size: its widest line, wrapped when it would make the scroll
   // wider than the table allows.
   const QFontMetrics metrics(font);
-  const int tableWidth = table ? table->width() : layout.widthPixels();
-  const int maxText = std::max(layout.x(kMinTextTwips), static_cast<int>(tableWidth * kMaxTextShare));
+  const int maxText = std::max(layout_.x(kMinTextTwips), static_cast<int>(tableWidth * kMaxTextShare));
   const QRect natural =
       metrics.boundingRect(QRect(0, 0, maxText, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
-  const int textWidth = std::clamp(natural.width() + metrics.averageCharWidth(), layout.x(kMinTextTwips), maxText);
+  const int textWidth = std::clamp(natural.width() + metrics.averageCharWidth(), layout_.x(kMinTextTwips), maxText);
   const QRect wrapped =
       metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignCenter | Qt::TextWordWrap, label_->text());
   // The paper holds the text with a little room above and below it.
-  const int room = static_cast<int>(kPaperRoomShare * sheets::kScrollTopH * layout.scaleY);
+  const int room = static_cast<int>(kPaperRoomShare * sheets::kScrollTopH * layout_.scaleY);
   paperHeight_ = wrapped.height() + 2 * room;
 
   scrollWidth_ = 2 * textWidth;
-  topHeight_ = static_cast<int>(std::lround(sheets::kScrollTopH * layout.scaleY));
-  bottomHeight_ = static_cast<int>(std::lround(sheets::kScrollBottomH * layout.scaleY));
+  topHeight_ = static_cast<int>(std::lround(sheets::kScrollTopH * layout_.scaleY));
+  bottomHeight_ = static_cast<int>(std::lround(sheets::kScrollBottomH * layout_.scaleY));
   setFixedSize(scrollWidth_, topHeight_ + paperHeight_ + bottomHeight_);
   label_->setGeometry((scrollWidth_ - textWidth) / 2, topHeight_ + room, textWidth, wrapped.height());
+}
 
+void ScrollMessage::addOkButton() {
   ok_ = new QPushButton(tr("&OK"), this);
-  ok_->setFont(ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, layout.scaleX), {true}));
+  ok_->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(8.25, layout_.scaleX), {true}));
   ok_->setStyleSheet(
       "QPushButton { background: white; color: black; border: 1px solid rgb(96,64,32); "
       "border-radius: 3px; } QPushButton:pressed { background: rgb(224,224,224); }");
-  const int okWidth = layout.x(kOkWidthTwips);
-  const int okHeight = layout.y(kOkHeightTwips);
+  const int okWidth = layout_.x(kOkWidthTwips);
+  const int okHeight = layout_.y(kOkHeightTwips);
   const int bottomTop = topHeight_ + paperHeight_;
   ok_->setGeometry((scrollWidth_ - okWidth) / 2, bottomTop + static_cast<int>((bottomHeight_ - okHeight) / 1.5),
                    okWidth, okHeight);
@@ -106,15 +114,14 @@ ScrollMessage::ScrollMessage(const std::string& text, const ui::LayoutScale& lay
     ok_->setFocus();
   });
   settle_.start(kSettleMs);
+}
 
-  shape(programFolder);
-
+void ScrollMessage::placeOnTable(QWidget* table, int bottomEdge) {
   // Centred on the table; the bottom edge at the given line.
-  if (table) {
-    const QRect area(table->mapToGlobal(QPoint(0, 0)), table->size());
-    const int y = bottomEdge >= 0 ? area.top() + bottomEdge - height() : area.center().y() - height() / 2;
-    move(area.center().x() - width() / 2, std::clamp(y, area.top(), std::max(area.top(), area.bottom() - height())));
-  }
+  if (!table) return;
+  const QRect area(table->mapToGlobal(QPoint(0, 0)), table->size());
+  const int y = bottomEdge >= 0 ? area.top() + bottomEdge - height() : area.center().y() - height() / 2;
+  move(area.center().x() - width() / 2, std::clamp(y, area.top(), std::max(area.top(), area.bottom() - height())));
 }
 
 void ScrollMessage::addChoice(const QString& caption) {

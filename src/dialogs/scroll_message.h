@@ -57,7 +57,12 @@ class ScrollMessage : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Sizes the scroll and places the text: the paper as tall as the text.
+  void fitToText(const QFont& font, int tableWidth);
+  // OK under the text, shown once the scroll has settled.
+  void addOkButton();
   void shape(const std::string& programFolder);
+  void placeOnTable(QWidget* table, int bottomEdge);
 
   ui::LayoutScale layout_;
   QImage top_;

@@ -70,6 +70,120 @@ std::pair<double, double> horizontalRoom(int seat, const QSize& table, const QRe
   return {lo, std::max(lo + 1, hi)};
 }
 
+// Each seat's tail leaves its own edge of the body: the left seat's the left
+// edge, the top seat's the top edge, the right seat's the right edge and the
+// human's the bottom edge.
+enum class Edge { None, Top, Right, Bottom, Left };
+
+Edge tailEdge(int seat) {
+  switch (seat) {
+    case 1: return Edge::Left;
+    case 2: return Edge::Top;
+    case 3: return Edge::Right;
+    default: return Edge::Bottom;
+  }
+}
+
+bool sideSeat(int seat) { return seat == 1 || seat == 3; }
+
+// Where a seat's bubble would stand (its top left corner) before it is kept
+// on the table: the other seats at fixed places across the table, the
+// human's above the human's label.
+QPointF wantedCorner(int seat, double tableWidth, const QRect& nameLabel, double bodyHeight,
+                     const ui::LayoutScale& layout) {
+  switch (seat) {
+    case 1: return {(tableWidth - 200) * 0.25, 230 * layout.scaleY};
+    case 2: return {(tableWidth - 200) * 0.5, 150 * layout.scaleY};
+    case 3: return {(tableWidth - 200) * 0.75, 230 * layout.scaleY};
+    default: return {tableWidth * 0.5, nameLabel.top() - std::max(bodyHeight, kHumanTopGap * layout.scaleY)};
+  }
+}
+
+// The tip: the target, kept on the far side of the tail's edge (e pixels
+// from the body), on the table, and for the side seats less steep than 45
+// degrees.
+QPointF tailTip(int seat, const QSize& table, const QRect& nameLabel, const QRectF& body, Edge edge, double e) {
+  QPointF tip = tailTarget(seat, table, nameLabel);
+  switch (edge) {
+    case Edge::Left: tip.setX(std::min(tip.x(), body.left() - e)); break;
+    case Edge::Right: tip.setX(std::max(tip.x(), body.right() + e)); break;
+    case Edge::Top: tip.setY(std::min(tip.y(), body.top() - e)); break;
+    case Edge::Bottom: tip.setY(std::max(tip.y(), body.bottom() + e)); break;
+    case Edge::None: break;
+  }
+  tip.setX(std::clamp(tip.x(), 1.0, std::max(1.0, table.width() - 1.0)));
+  tip.setY(std::clamp(tip.y(), 1.0, std::max(1.0, table.height() - 1.0)));
+  if (sideSeat(seat)) {
+    const double middle = body.top() + body.height() / 2;
+    const double across = std::abs(tip.x() - (edge == Edge::Left ? body.left() : body.right()));
+    const double down = tip.y() - middle;
+    if (std::abs(down) >= across) tip.setY(middle + (down < 0 ? -1 : 1) * kSideSlope * across);
+  }
+  return tip;
+}
+
+// The outline drawn point by point, clockwise: rounded corners and the
+// tail's two curves.
+struct OutlinePath {
+  QPolygonF points;
+  double radius = 0;
+  QSizeF table;
+
+  // A rounded corner: a quarter circle about `centre` from `fromDegrees` on.
+  void arc(QPointF centre, double fromDegrees) {
+    for (int step = 0; step <= kArcSteps; ++step) {
+      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * kPi / 180.0;
+      points << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+    }
+  }
+
+  // A quadratic curve; a control point on the table keeps the whole curve on it.
+  void curve(QPointF from, QPointF control, QPointF to) {
+    control = QPointF(std::clamp(control.x(), 0.0, table.width()), std::clamp(control.y(), 0.0, table.height()));
+    for (int step = 1; step <= kCurveSteps; ++step) {
+      const double u = static_cast<double>(step) / kCurveSteps;
+      points << from * ((1 - u) * (1 - u)) + control * (2 * u * (1 - u)) + to * (u * u);
+    }
+  }
+
+  // The tail from `first` (reached going round clockwise) out to the tip and
+  // back to `second`, its curves bowing out along `out`.
+  void tail(QPointF first, QPointF second, QPointF out, QPointF tip) {
+    // The curve from the root's end nearer the tip bows less, so that the
+    // two curves never cross.
+    const double toFirst = std::hypot(tip.x() - first.x(), tip.y() - first.y());
+    const double toSecond = std::hypot(tip.x() - second.x(), tip.y() - second.y());
+    const double firstBow = toFirst <= toSecond ? kInnerBow : kOuterBow;
+    const double secondBow = toFirst <= toSecond ? kOuterBow : kInnerBow;
+    points << first;
+    curve(first, first + out * (toFirst * firstBow), tip);
+    curve(tip, second + out * (toSecond * secondBow), second);
+  }
+};
+
+// The body with rounded corners and the tail, e pixels wide where it leaves
+// its edge. The top and bottom tails leave at the right end of their edge,
+// the side tails at the middle of theirs.
+QPolygonF bubbleOutline(const QRectF& body, double radius, Edge edge, double e, QPointF tip, const QSize& table) {
+  OutlinePath path{{}, radius, QSizeF(table)};
+  const double x1 = body.left();
+  const double y1 = body.top();
+  const double x2 = body.right();
+  const double y2 = body.bottom();
+  const double middle = y1 + body.height() / 2;
+  // Clockwise from the top left corner.
+  path.points << QPointF(x1 + radius, y1);
+  if (edge == Edge::Top) path.tail({x2 - radius - e, y1}, {x2 - radius, y1}, {0, -1}, tip);
+  path.arc({x2 - radius, y1 + radius}, -90);
+  if (edge == Edge::Right) path.tail({x2, middle - e / 2}, {x2, middle + e / 2}, {1, 0}, tip);
+  path.arc({x2 - radius, y2 - radius}, 0);
+  if (edge == Edge::Bottom) path.tail({x2 - radius, y2}, {x2 - radius - e, y2}, {0, 1}, tip);
+  path.arc({x1 + radius, y2 - radius}, 90);
+  if (edge == Edge::Left) path.tail({x1, middle + e / 2}, {x1, middle - e / 2}, {-1, 0}, tip);
+  path.arc({x1 + radius, y1 + radius}, 180);
+  return path.points;
+}
+
 }  // namespace
 
 int bubbleMaxWidth(int seat, const QSize& table, const QRect& nameLabel) {
@@ -84,45 +198,22 @@ int bubbleMilliseconds(double displayDelay) {
 
 BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, const QSize& bodySize,
                         const ui::LayoutScale& layout) {
-  const double w = table.width();
   const double h = table.height();
   const auto [lo, hi] = horizontalRoom(seat, table, nameLabel);
   const double bw = std::min<double>(bodySize.width(), hi - lo);
   const double bh = std::min<double>(bodySize.height(), std::max(1.0, h - 2 * kMargin));
-  double x1 = 0;
-  double y1 = 0;
-  switch (seat) {
-    case 1:
-      x1 = (w - 200) * 0.25;
-      y1 = 230 * layout.scaleY;
-      break;
-    case 2:
-      x1 = (w - 200) * 0.5;
-      y1 = 150 * layout.scaleY;
-      break;
-    case 3:
-      x1 = (w - 200) * 0.75;
-      y1 = 230 * layout.scaleY;
-      break;
-    default:
-      x1 = w * 0.5;
-      y1 = nameLabel.top() - std::max(bh, kHumanTopGap * layout.scaleY);
-      break;
-  }
   // Bubbles that would leave the table, or hide the speaker's name, are
   // pulled back.
-  x1 = std::clamp(x1, lo, std::max(lo, hi - bw));
-  y1 = std::clamp(y1, kMargin, std::max(kMargin, h - kMargin - bh));
+  const QPointF wanted = wantedCorner(seat, table.width(), nameLabel, bh, layout);
+  double x1 = std::clamp(wanted.x(), lo, std::max(lo, hi - bw));
+  const double y1 = std::clamp(wanted.y(), kMargin, std::max(kMargin, h - kMargin - bh));
   // Corners small enough to leave every edge a straight part for the tail.
   const double radius = std::min({kCornerRadius, bw / 4, bh / 4});
 
-  // Each seat's tail leaves its own edge: the left seat's the left edge, the
-  // top seat's the top edge, the right seat's the right edge and the human's
-  // the bottom edge, e pixels wide where it leaves.
-  enum class Edge { None, Top, Right, Bottom, Left };
-  Edge edge = seat == 1 ? Edge::Left : seat == 2 ? Edge::Top : seat == 3 ? Edge::Right : Edge::Bottom;
-  const bool side = edge == Edge::Left || edge == Edge::Right;
-  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, ((side ? bh : bw) - 2 * radius) * 0.9);
+  // The tail is e pixels wide where it leaves its edge; an edge without room
+  // for it gets none.
+  Edge edge = tailEdge(seat);
+  const double e = std::min(layout.y(kTailBaseTwips) * 1.0, ((sideSeat(seat) ? bh : bw) - 2 * radius) * 0.9);
   if (e < 1) edge = Edge::None;
   // The top seat's tail starts at the right end of the top edge, at least
   // 20 pixels right of the name it points at: the bubble moves right in
@@ -133,68 +224,8 @@ BubbleShape bubbleShape(int seat, const QSize& table, const QRect& nameLabel, co
   const QRectF body(x1, y1, bw, bh);
   BubbleShape shape;
   shape.body = body.toRect();
-  const double x2 = body.right();
-  const double y2 = body.bottom();
-  const double middle = y1 + bh / 2;
-
-  // The tip: the target, kept on the far side of the tail's edge, on the
-  // table, and for the side seats less steep than 45 degrees.
-  QPointF tip = tailTarget(seat, table, nameLabel);
-  switch (edge) {
-    case Edge::Left: tip.setX(std::min(tip.x(), x1 - e)); break;
-    case Edge::Right: tip.setX(std::max(tip.x(), x2 + e)); break;
-    case Edge::Top: tip.setY(std::min(tip.y(), y1 - e)); break;
-    case Edge::Bottom: tip.setY(std::max(tip.y(), y2 + e)); break;
-    case Edge::None: break;
-  }
-  tip.setX(std::clamp(tip.x(), 1.0, std::max(1.0, w - 1)));
-  tip.setY(std::clamp(tip.y(), 1.0, std::max(1.0, h - 1)));
-  if (side) {
-    const double across = std::abs(tip.x() - (edge == Edge::Left ? x1 : x2));
-    const double down = tip.y() - middle;
-    if (std::abs(down) >= across) tip.setY(middle + (down < 0 ? -1 : 1) * kSideSlope * across);
-  }
-  shape.tip = tip;
-
-  QPolygonF& outline = shape.outline;
-  auto arc = [&outline, radius](QPointF c, double fromDegrees) {
-    for (int step = 0; step <= kArcSteps; ++step) {
-      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * kPi / 180.0;
-      outline << QPointF(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
-    }
-  };
-  auto quad = [&outline, w, h](QPointF from, QPointF control, QPointF to) {
-    // A control point on the table keeps the whole curve on it.
-    control = QPointF(std::clamp(control.x(), 0.0, w), std::clamp(control.y(), 0.0, h));
-    for (int step = 1; step <= kCurveSteps; ++step) {
-      const double u = static_cast<double>(step) / kCurveSteps;
-      outline << from * ((1 - u) * (1 - u)) + control * (2 * u * (1 - u)) + to * (u * u);
-    }
-  };
-  // The tail from `first` (reached going round clockwise) to `second`.
-  auto tail = [&](Edge where, QPointF first, QPointF second, QPointF out) {
-    if (edge != where) return;
-    // The curve from the root's end nearer the tip bows less, so that the
-    // two curves never cross.
-    const double toFirst = std::hypot(tip.x() - first.x(), tip.y() - first.y());
-    const double toSecond = std::hypot(tip.x() - second.x(), tip.y() - second.y());
-    const double firstBow = toFirst <= toSecond ? kInnerBow : kOuterBow;
-    const double secondBow = toFirst <= toSecond ? kOuterBow : kInnerBow;
-    outline << first;
-    quad(first, first + out * (toFirst * firstBow), tip);
-    quad(tip, second + out * (toSecond * secondBow), second);
-  };
-  // Clockwise from the top left corner. The top and bottom tails leave at
-  // the right end of their edge, the side tails at the middle of theirs.
-  outline << QPointF(x1 + radius, y1);
-  tail(Edge::Top, {x2 - radius - e, y1}, {x2 - radius, y1}, {0, -1});
-  arc({x2 - radius, y1 + radius}, -90);
-  tail(Edge::Right, {x2, middle - e / 2}, {x2, middle + e / 2}, {1, 0});
-  arc({x2 - radius, y2 - radius}, 0);
-  tail(Edge::Bottom, {x2 - radius, y2}, {x2 - radius - e, y2}, {0, 1});
-  arc({x1 + radius, y2 - radius}, 90);
-  tail(Edge::Left, {x1, middle + e / 2}, {x1, middle - e / 2}, {-1, 0});
-  arc({x1 + radius, y1 + radius}, 180);
+  shape.tip = tailTip(seat, table, nameLabel, body, edge, e);
+  shape.outline = bubbleOutline(body, radius, edge, e, shape.tip, table);
   return shape;
 }
 
