@@ -357,7 +357,7 @@ void EndOfHandWindow::paintEvent(QPaintEvent*) {
 // ---- mouse: drag the window, or click to continue ----
 
 void EndOfHandWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_.press(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) drag_.press(*this, *event);
 }
 
 void EndOfHandWindow::mouseMoveEvent(QMouseEvent* event) { drag_.move(*this, *event); }

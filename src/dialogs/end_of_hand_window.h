@@ -24,9 +24,9 @@
 #include <string>
 
 #include "dialogs/end_of_hand_effects.h"
-#include "dialogs/window_drag.h"
 #include "rules/requests.h"
 #include "ui/layout_scale.h"
+#include "ui/window_drag.h"
 
 class QPushButton;
 
@@ -129,7 +129,7 @@ class EndOfHandWindow : public QDialog {
 
   QPushButton* okButton_ = nullptr;
   QPushButton* reviewButton_ = nullptr;
-  WindowDrag drag_;
+  ui::WindowDrag drag_;
   std::mt19937 random_;  // decorative only
 };
 

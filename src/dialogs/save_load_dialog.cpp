@@ -57,7 +57,6 @@ static_assert(std::string_view(kHeaderCaptions[0]) == kSaveCaption);
 static_assert(std::string_view(kHeaderCaptions[1]) == kLoadCaption);
 static_assert(std::string_view(kHeaderCaptions[2]) == kSavePrompt);
 static_assert(std::string_view(kHeaderCaptions[3]) == kLoadPrompt);
-constexpr int kDragThresholdPixels = 1;
 
 void place(QWidget& widget, const TwipsRect& r, const ui::LayoutScale& layout) {
   widget.setGeometry(layout.x(r.left), layout.y(r.top), layout.x(r.width), layout.y(r.height));
@@ -263,16 +262,11 @@ bool SaveLoadDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched != prompt_ && watched != this) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonPress) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
-      dragAnchor_ = mouse->globalPosition().toPoint() - frameGeometry().topLeft();
-      dragging_ = true;
-    }
-  } else if (event->type() == QEvent::MouseMove && dragging_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint target = mouse->globalPosition().toPoint() - dragAnchor_;
-    if ((target - frameGeometry().topLeft()).manhattanLength() > kDragThresholdPixels) move(target);
+    if (mouse->button() == Qt::LeftButton) drag_.press(*this, *mouse);
+  } else if (event->type() == QEvent::MouseMove) {
+    drag_.move(*this, *static_cast<QMouseEvent*>(event));
   } else if (event->type() == QEvent::MouseButtonRelease) {
-    dragging_ = false;
+    drag_.release();
   }
   return QDialog::eventFilter(watched, event);
 }

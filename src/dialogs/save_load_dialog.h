@@ -18,13 +18,13 @@
 #pragma once
 
 #include <QDialog>
-#include <QPoint>
 #include <string>
 
 #include "dialogs/message_boxes.h"
 #include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
+#include "ui/window_drag.h"
 
 class QLabel;
 class QLineEdit;
@@ -111,8 +111,7 @@ class SaveLoadDialog : public QDialog {
   QPushButton* delete_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* ok_ = nullptr;
-  QPoint dragAnchor_;
-  bool dragging_ = false;
+  ui::WindowDrag drag_;
 };
 
 }  // namespace skat::dialogs

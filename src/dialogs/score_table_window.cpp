@@ -168,7 +168,7 @@ void ScoreTableWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPointF picture = toPicture(event->position());
   pressInDragStrip_ = picture.y() < kDragStrip * sheets::kScoreTableH;
-  if (pressInDragStrip_) drag_.press(event->position().toPoint());
+  if (pressInDragStrip_) drag_.press(*this, *event);
 }
 
 void ScoreTableWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -21,9 +21,9 @@
 #include <string>
 
 #include "dialogs/score_table_grid.h"
-#include "dialogs/window_drag.h"
 #include "rules/game_state.h"
 #include "ui/layout_scale.h"
+#include "ui/window_drag.h"
 
 namespace skat::dialogs {
 
@@ -83,7 +83,7 @@ class ScoreTableWindow : public QWidget {
   QImage cross_;
   std::optional<ScoreCell> highlight_;
   int yourPointsColumn_ = -1;
-  WindowDrag drag_;
+  ui::WindowDrag drag_;
   bool pressInDragStrip_ = false;
   bool suspended_ = false;
 };

@@ -213,13 +213,18 @@ void ScrollMessage::paintEvent(QPaintEvent*) {
 }
 
 void ScrollMessage::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) dragStart_ = event->globalPosition().toPoint() - pos();
+  if (event->button() == Qt::LeftButton) drag_.press(*this, *event);
   QDialog::mousePressEvent(event);
 }
 
 void ScrollMessage::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragStart_);
+  drag_.move(*this, *event);
   QDialog::mouseMoveEvent(event);
+}
+
+void ScrollMessage::mouseReleaseEvent(QMouseEvent* event) {
+  drag_.release();
+  QDialog::mouseReleaseEvent(event);
 }
 
 bool ScrollMessage::eventFilter(QObject* watched, QEvent* event) {

@@ -11,12 +11,12 @@
 
 #include <QDialog>
 #include <QImage>
-#include <QPoint>
 #include <QTimer>
 #include <functional>
 #include <string>
 
 #include "ui/layout_scale.h"
+#include "ui/window_drag.h"
 
 class QLabel;
 class QPushButton;
@@ -54,6 +54,7 @@ class ScrollMessage : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -78,7 +79,7 @@ class ScrollMessage : public QDialog {
   int paperHeight_ = 0;
   int bottomHeight_ = 0;
   bool shaped_ = false;
-  QPoint dragStart_;
+  ui::WindowDrag drag_{0};  // follows the pointer from the first pixel
 };
 
 }  // namespace skat::dialogs

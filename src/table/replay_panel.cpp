@@ -151,26 +151,22 @@ int ReplayPanel::speed() const { return speed_->value(); }
 // ---- dragging: a press on the panel or a label anchors, moves with the left
 // button held move the panel, the release ends it ----
 
-void ReplayPanel::pressAt(QPoint panelPoint) {
-  anchor_ = panelPoint;
-  anchored_ = true;
-  lower();
+void ReplayPanel::dragWith(const QMouseEvent& event) {
+  if (event.type() == QEvent::MouseButtonPress && event.button() == Qt::LeftButton) {
+    drag_.press(*this, event);
+    lower();
+  } else if (event.type() == QEvent::MouseMove) {
+    drag_.move(*this, event);
+  } else if (event.type() == QEvent::MouseButtonRelease) {
+    drag_.release();
+  }
 }
 
-void ReplayPanel::moveTo(QPoint panelPoint, Qt::MouseButtons buttons) {
-  if (!anchored_ || busy_ || !(buttons & Qt::LeftButton)) return;
-  busy_ = true;
-  move(pos() + panelPoint - anchor_);
-  busy_ = false;
-}
+void ReplayPanel::mousePressEvent(QMouseEvent* event) { dragWith(*event); }
 
-void ReplayPanel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressAt(event->position().toPoint());
-}
+void ReplayPanel::mouseMoveEvent(QMouseEvent* event) { dragWith(*event); }
 
-void ReplayPanel::mouseMoveEvent(QMouseEvent* event) { moveTo(event->position().toPoint(), event->buttons()); }
-
-void ReplayPanel::mouseReleaseEvent(QMouseEvent*) { anchored_ = false; }
+void ReplayPanel::mouseReleaseEvent(QMouseEvent* event) { dragWith(*event); }
 
 bool ReplayPanel::panelKey(QKeyEvent* key) {
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -227,15 +223,10 @@ bool ReplayPanel::eventFilter(QObject* watched, QEvent* event) {
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
       qobject_cast<QToolButton*>(watched) != nullptr && panelKey(static_cast<QKeyEvent*>(event)))
     return true;
-  auto* label = qobject_cast<QLabel*>(watched);
-  if (label == nullptr) return QFrame::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
-      event->type() == QEvent::MouseButtonRelease) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const QPoint inPanel = mouse->position().toPoint() + label->pos();
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) pressAt(inPanel);
-    if (event->type() == QEvent::MouseMove) moveTo(inPanel, mouse->buttons());
-    if (event->type() == QEvent::MouseButtonRelease) anchored_ = false;
+  if (qobject_cast<QLabel*>(watched) != nullptr &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+       event->type() == QEvent::MouseButtonRelease)) {
+    dragWith(*static_cast<QMouseEvent*>(event));
     return true;
   }
   return QFrame::eventFilter(watched, event);

@@ -18,6 +18,7 @@
 #include "rules/text_table.h"
 #include "ui/card_pictures.h"
 #include "ui/layout_scale.h"
+#include "ui/window_drag.h"
 
 class QLabel;
 class QScrollBar;
@@ -69,8 +70,10 @@ class ReplayPanel : public QFrame {
  private:
   // The labels' captions in the current language.
   void retranslate();
-  void pressAt(QPoint panelPoint);
-  void moveTo(QPoint panelPoint, Qt::MouseButtons buttons);
+  // A mouse event on the panel or a label: a left press anchors the drag
+  // (and lowers the panel to the bottom of the table's stack), a move with
+  // the left button held moves the panel, a release ends the drag.
+  void dragWith(const QMouseEvent& event);
   // A key pressed or released in the panel; true when it was the panel's.
   bool panelKey(QKeyEvent* key);
 
@@ -81,10 +84,8 @@ class ReplayPanel : public QFrame {
   QLabel* trick_ = nullptr;
   QLabel* speedLabel_ = nullptr;
   int trickShown_ = 1;
-  QPoint anchor_;
-  bool anchored_ = false;
-  bool busy_ = false;
-  int closeKeyDown_ = 0;  // Escape or Enter went down in the panel
+  ui::WindowDrag drag_{0};  // follows the pointer from the first pixel
+  int closeKeyDown_ = 0;    // Escape or Enter went down in the panel
 };
 
 }  // namespace skat::table
