@@ -14,6 +14,7 @@
 #include "dialogs/window_shapes.h"
 #include "players/bid_list.h"
 #include "rules/text_ids.h"
+#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -47,11 +48,11 @@ double textFactor(const ui::LayoutScale& layout) {
   return layout.portraitScreen ? (3 * layout.scaleY + layout.scaleX) / 4 : layout.scaleX;
 }
 
-QRect scaled(const ui::LayoutScale& layout, const DesignRect& r, double widthFactor) {
-  return {layout.x(r.left), layout.y(r.top), ui::LayoutScale::toPixels(r.width * widthFactor), layout.y(r.height)};
+// A text's place in pixels: as ui::pixelRect, but the width scaled by the
+// text factor.
+QRect textRect(const ui::LayoutScale& layout, const DesignRect& r, double textFactor) {
+  return {layout.x(r.left), layout.y(r.top), ui::LayoutScale::toPixels(r.width * textFactor), layout.y(r.height)};
 }
-
-QRect scaled(const ui::LayoutScale& layout, const DesignRect& r) { return scaled(layout, r, layout.scaleX); }
 
 QString buttonStyle(int grey) {
   return QString(
@@ -147,19 +148,19 @@ void BiddingPanel::changeEvent(QEvent* event) {
 void BiddingPanel::placeControls() {
   const double t = textFactor(layout_);
   const QFont buttonFont = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(8.25, layout_.scaleX), {true});
-  buttons_[kBidOffer]->setGeometry(scaled(layout_, kOfferButton));
-  buttons_[kBidPass]->setGeometry(scaled(layout_, kPassButton));
-  buttons_[kBidYes]->setGeometry(scaled(layout_, kYesButton));
-  buttons_[4]->setGeometry(scaled(layout_, kAcceptButton));
+  buttons_[kBidOffer]->setGeometry(ui::pixelRect(layout_, kOfferButton));
+  buttons_[kBidPass]->setGeometry(ui::pixelRect(layout_, kPassButton));
+  buttons_[kBidYes]->setGeometry(ui::pixelRect(layout_, kYesButton));
+  buttons_[4]->setGeometry(ui::pixelRect(layout_, kAcceptButton));
   for (int button = 1; button <= 3; ++button) buttons_[button]->setFont(buttonFont);
   buttons_[4]->setFont(ui::programFont(ui::FontFace::Tahoma, layout_.fontPixels(7.5, layout_.scaleX), {true}));
-  bidScroll_->setGeometry(scaled(layout_, kBidScroll));
-  acceptScroll_->setGeometry(scaled(layout_, kAcceptScroll));
-  bidText_->setGeometry(scaled(layout_, kBidText, t));
+  bidScroll_->setGeometry(ui::pixelRect(layout_, kBidScroll));
+  acceptScroll_->setGeometry(ui::pixelRect(layout_, kAcceptScroll));
+  bidText_->setGeometry(textRect(layout_, kBidText, t));
   bidText_->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(10.5, t), {true}));
-  acceptText_->setGeometry(scaled(layout_, kAcceptText, t));
+  acceptText_->setGeometry(textRect(layout_, kAcceptText, t));
   acceptText_->setFont(ui::programFont(ui::FontFace::Tahoma, layout_.fontPixels(7.5, t), {true}));
-  acceptLabel_->setGeometry(scaled(layout_, kAcceptLabel, t));
+  acceptLabel_->setGeometry(textRect(layout_, kAcceptLabel, t));
   acceptLabelFont_ = ui::programFont(ui::FontFace::Arial, layout_.fontPixels(8.25, t), {true});
   acceptLabel_->setFont(acceptLabelFont_);
   fullHeight_ = layout_.y(kPanelDesignHeight);
@@ -221,22 +222,23 @@ void BiddingPanel::placePanel() {
   // The panel's width follows the role (the same margin on both sides); a
   // panel without the accept-up-to row is one row high, its bottom edge
   // where the full panel's would be.
-  const QRect lastButton = setup_.humanIsSayer ? scaled(layout_, kOfferButton) : scaled(layout_, kYesButton);
+  const QRect lastButton =
+      setup_.humanIsSayer ? ui::pixelRect(layout_, kOfferButton) : ui::pixelRect(layout_, kYesButton);
   const int width = lastButton.right() + 1 + layout_.x(kPassButton.left);
-  const QRect bidRow = scaled(layout_, kBidScroll);
+  const QRect bidRow = ui::pixelRect(layout_, kBidScroll);
   const int height = setup_.acceptRowVisible ? fullHeight_ : 2 * bidRow.top() + bidRow.height();
   // The accept-up-to row is centred in the panel (the speaker's panel is
   // wider than the row's picture).
-  const int hearerWidth = scaled(layout_, kYesButton).right() + 1 + layout_.x(kPassButton.left);
+  const int hearerWidth = ui::pixelRect(layout_, kYesButton).right() + 1 + layout_.x(kPassButton.left);
   const int shift = (width - hearerWidth) / 2;
-  acceptPictureRect_ = scaled(layout_, kAcceptPicture).translated(shift, 0);
-  const QRect label = scaled(layout_, kAcceptPicture).adjusted(layout_.x(120), 0, -layout_.x(120), 0);
-  acceptLabel_->setGeometry(
-      QRect(label.left(), scaled(layout_, kAcceptLabel).top(), label.width(), scaled(layout_, kAcceptLabel).height())
-          .translated(shift, 0));
-  buttons_[4]->setGeometry(scaled(layout_, kAcceptButton).translated(shift, 0));
-  acceptScroll_->setGeometry(scaled(layout_, kAcceptScroll).translated(shift, 0));
-  acceptText_->setGeometry(scaled(layout_, kAcceptText, textFactor(layout_)).translated(shift, 0));
+  acceptPictureRect_ = ui::pixelRect(layout_, kAcceptPicture).translated(shift, 0);
+  const QRect label = ui::pixelRect(layout_, kAcceptPicture).adjusted(layout_.x(120), 0, -layout_.x(120), 0);
+  acceptLabel_->setGeometry(QRect(label.left(), ui::pixelRect(layout_, kAcceptLabel).top(), label.width(),
+                                  ui::pixelRect(layout_, kAcceptLabel).height())
+                                .translated(shift, 0));
+  buttons_[4]->setGeometry(ui::pixelRect(layout_, kAcceptButton).translated(shift, 0));
+  acceptScroll_->setGeometry(ui::pixelRect(layout_, kAcceptScroll).translated(shift, 0));
+  acceptText_->setGeometry(textRect(layout_, kAcceptText, textFactor(layout_)).translated(shift, 0));
   const int tableWidth = parentWidget() ? parentWidget()->width() : layout_.widthPixels();
   setGeometry(tableWidth / 2 - width / 2, anchorTop_ + fullHeight_ - height, width, height);
   shapePanel();

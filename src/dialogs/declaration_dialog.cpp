@@ -16,6 +16,7 @@
 #include "rules/game_value.h"
 #include "rules/text_ids.h"
 #include "ui/card_pictures.h"
+#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -76,10 +77,6 @@ const char* const kBoxTips[kBoxes] = {
     QT_TRANSLATE_NOOP("skat::dialogs::DeclarationDialog",
                       "tick to play Spitze - you must win the last trick with the lowest trump")};
 
-QRect scaled(const ui::LayoutScale& layout, const DesignRect& r) {
-  return {layout.x(r.left), layout.y(r.top), layout.x(r.width), layout.y(r.height)};
-}
-
 QString valueLine(const QString& caption, int value) { return caption + QString::asprintf("%3d ", value); }
 
 }  // namespace
@@ -138,7 +135,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   setPalette(palette);
   const QFont font = ui::programFont(ui::FontFace::Arial, layout.fontPixels(8.25, layout.scaleX), {true});
   setFont(font);
-  const QRect place = scaled(layout, kDialog);
+  const QRect place = ui::pixelRect(layout, kDialog);
   setFixedSize(place.size());
   if (table) move(table->mapToGlobal(place.topLeft()));
 
@@ -159,7 +156,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   group_->setExclusive(true);
   for (int i = 0; i < kGameOptions; ++i) {
     auto* option = new QRadioButton(this);
-    option->setGeometry(scaled(layout, kOptions[static_cast<std::size_t>(i)]));
+    option->setGeometry(ui::pixelRect(layout, kOptions[static_cast<std::size_t>(i)]));
     option->setStyleSheet("QRadioButton { color: rgb(128,0,0); }");
     // A suit's tip names it as the bid line does ("diamonds are trumps").
     option->setToolTip(i < 4 ? tr("%1 are trumps").arg(ui::qt(suitName(state, i + 1))) : tr(kOptionTips[i]));
@@ -179,7 +176,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
 
   for (int i = 0; i < kBoxes; ++i) {
     auto* box = new QCheckBox(tr(kBoxCaptions[i]), this);
-    box->setGeometry(scaled(layout, kBoxPlaces[static_cast<std::size_t>(i)]));
+    box->setGeometry(ui::pixelRect(layout, kBoxPlaces[static_cast<std::size_t>(i)]));
     box->setToolTip(tr(kBoxTips[i]));
     boxes_[static_cast<std::size_t>(i)] = box;
     connect(box, &QCheckBox::clicked, this, [this, i] { boxClicked(i); });
@@ -190,7 +187,7 @@ DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& la
   boxes_[kBoxSchwarz]->setEnabled(handGame());
 
   ok_ = new QPushButton(tr("&OK"), this);
-  ok_->setGeometry(scaled(layout, kOkButton));
+  ok_->setGeometry(ui::pixelRect(layout, kOkButton));
   ok_->setDefault(true);
   ok_->setAutoDefault(true);
   ok_->setEnabled(false);

@@ -17,6 +17,7 @@
 #include "dialogs/button_keys.h"
 #include "storage/data_folder.h"
 #include "storage/hand_record.h"
+#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -58,10 +59,6 @@ static_assert(std::string_view(kHeaderCaptions[1]) == kLoadCaption);
 static_assert(std::string_view(kHeaderCaptions[2]) == kSavePrompt);
 static_assert(std::string_view(kHeaderCaptions[3]) == kLoadPrompt);
 
-void place(QWidget& widget, const TwipsRect& r, const ui::LayoutScale& layout) {
-  widget.setGeometry(layout.x(r.left), layout.y(r.top), layout.x(r.width), layout.y(r.height));
-}
-
 }  // namespace
 
 QStringList savedGameNames(const QString& folder) {
@@ -97,12 +94,12 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
       ui::programFont(ui::FontFace::Arial, layout.fontPixels(kGeometry.promptPoints), {.bold = true, .italic = true}));
   prompt_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
   prompt_->setAlignment(Qt::AlignCenter);
-  place(*prompt_, kGeometry.prompt, layout);
+  prompt_->setGeometry(ui::pixelRect(layout, kGeometry.prompt));
 
   name_ = new QLineEdit(this);
   name_->setFont(controlFont);
   name_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 160); color: black;"));
-  place(*name_, kGeometry.name, layout);
+  name_->setGeometry(ui::pixelRect(layout, kGeometry.name));
   prompt_->setBuddy(name_);
   name_->setAccessibleName(tr("Name of the game"));
   name_->setAccessibleDescription(prompt_->text());
@@ -110,7 +107,7 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
   files_ = new QListWidget(this);
   files_->setFont(controlFont);
   files_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 160); color: black;"));
-  place(*files_, kGeometry.files, layout);
+  files_->setGeometry(ui::pixelRect(layout, kGeometry.files));
   files_->setAccessibleName(tr("Saved games"));
   files_->setAccessibleDescription(tr("Choosing a game puts its name in the field above"));
 
@@ -122,9 +119,9 @@ SaveLoadDialog::SaveLoadDialog(SaveLoadMode mode, const std::string& folder, con
     button->setAutoDefault(false);
   }
   ok_->setDefault(true);
-  place(*delete_, kGeometry.deleteButton, layout);
-  place(*cancel_, kGeometry.cancelButton, layout);
-  place(*ok_, kGeometry.okButton, layout);
+  delete_->setGeometry(ui::pixelRect(layout, kGeometry.deleteButton));
+  cancel_->setGeometry(ui::pixelRect(layout, kGeometry.cancelButton));
+  ok_->setGeometry(ui::pixelRect(layout, kGeometry.okButton));
   delete_->setEnabled(false);
   ok_->setEnabled(false);
 

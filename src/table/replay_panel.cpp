@@ -11,6 +11,7 @@
 #include <QColor>  // qt_text.h uses QColor before it includes it
 #include "rules/text_ids.h"
 #include "table/replay_control.h"
+#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 
 #include "ui/qt_text.h"
@@ -80,12 +81,9 @@ ReplayPanel::ReplayPanel(const ui::LayoutScale& layout, const ui::CardPictures& 
 }
 
 void ReplayPanel::applyLayout(const ui::LayoutScale& layout, const ui::CardPictures& pictures) {
-  auto rect = [&layout](const PanelBox& b) {
-    return QRect(layout.x(b.left), layout.y(b.top), layout.x(b.width), layout.y(b.height));
-  };
-  setGeometry(rect(kPanel));
+  setGeometry(ui::pixelRect(layout, kPanel));
   auto button = [&](QToolButton* b, const PanelBox& box, const QImage& icon) {
-    b->setGeometry(rect(box));
+    b->setGeometry(ui::pixelRect(layout, box));
     if (!icon.isNull()) {
       b->setIcon(QPixmap::fromImage(ui::withTransparency(icon, ui::kCardMaskColour)));
       const int margin = layout.x(kIconMargin * ui::kTwipsPerPixel);
@@ -95,7 +93,7 @@ void ReplayPanel::applyLayout(const ui::LayoutScale& layout, const ui::CardPictu
   button(back_, kBack, pictures.backIcon);
   button(stop_, kStop, pictures.stopIcon);
   button(forward_, kForward, pictures.forwardIcon);
-  speed_->setGeometry(rect(kSpeed));
+  speed_->setGeometry(ui::pixelRect(layout, kSpeed));
 
   const QFont font = ui::programFont(ui::FontFace::Arial, layout.fontPixels(kLabelPoints), {.bold = true});
   auto place = [&](QLabel* l, const PanelBox& box) {
