@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "dialogs/window_shapes.h"
 #include "ui/program_fonts.h"
@@ -33,7 +34,6 @@ constexpr double kOuterBow = 0.5;         // how far a tail curve bows out, of i
 constexpr double kInnerBow = 0.3;
 constexpr int kArcSteps = 10;    // points of a rounded corner
 constexpr int kCurveSteps = 16;  // points of each of the tail's two curves
-constexpr double kPi = 3.14159265358979;
 constexpr int kMsPerDelay = 2000;
 
 const QColor kBubbleYellow(255, 255, 128);
@@ -132,7 +132,7 @@ struct OutlinePath {
   // A rounded corner: a quarter circle about `centre` from `fromDegrees` on.
   void arc(QPointF centre, double fromDegrees) {
     for (int step = 0; step <= kArcSteps; ++step) {
-      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * kPi / 180.0;
+      const double angle = (fromDegrees + 90.0 * step / kArcSteps) * std::numbers::pi / 180.0;
       points << QPointF(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
     }
   }

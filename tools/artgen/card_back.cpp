@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "layout.h"
 #include "paint_kit.h"
@@ -58,7 +59,7 @@ QImage renderCardBack(BackKind kind, int w, int h) {
     p.setBrush(QColor(240, 200, 80));
     QPolygonF star;
     for (int i = 0; i < 8; ++i) {
-      const double a = i * 3.14159265 / 4;
+      const double a = i * std::numbers::pi / 4;
       const double rr = (i % 2 ? 0.35 : 0.75) * r;
       star << QPointF(c.x() + rr * std::sin(a), c.y() - rr * std::cos(a) * 1.1);
     }

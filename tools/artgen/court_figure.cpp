@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "paint_kit.h"
 #include "suit_symbols.h"
@@ -302,7 +303,7 @@ void drawAttribute(QPainter& p, const Palette& pal, int rank, double halfH) {
     fill(p, leaf, QColor(60, 150, 60), 0.5);
     QPainterPath bloom;
     for (int i = 0; i < 5; ++i) {
-      const double a = i * 72 * 3.14159265 / 180;
+      const double a = i * 72 * std::numbers::pi / 180;
       bloom.addEllipse(QPointF(21 + 2.6 * std::sin(a), 18 - 2.6 * std::cos(a)), 2.2, 2.2);
     }
     fill(p, bloom.simplified(), pal.trim == kGold ? QColor(200, 30, 60) : QColor(200, 30, 60), 0.5);

@@ -12,7 +12,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kKnobW = 18;       // width of a knob at each end of a roller
 constexpr double kRollInset = 14;   // where the rolled paper begins
 constexpr double kPaperInset = 22;  // the flat paper's edges

@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "paint_kit.h"
 #include "texture_kit.h"
@@ -10,7 +11,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double W = kTextureW;
 constexpr double H = kTextureH;
 
@@ -197,7 +197,7 @@ QImage worm() {
     QPainterPath body;
     QPointF pt(rng.range(0, W), rng.range(0, H));
     body.moveTo(pt);
-    double a = rng.range(0, 2 * kPi);
+    double a = rng.range(0, 2 * std::numbers::pi);
     for (int k = 0; k < 4; ++k) {
       a += rng.range(-1.2, 1.2);
       const QPointF c = pt + QPointF(std::cos(a), std::sin(a)) * 7;
@@ -267,7 +267,7 @@ QImage shadow() {
 QPainterPath star(double r) {
   QPainterPath s;
   for (int i = 0; i < 10; ++i) {
-    const double a = -kPi / 2 + i * kPi / 5;
+    const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     const double rr = i % 2 ? r * 0.4 : r;
     const QPointF pt(rr * std::cos(a), rr * std::sin(a));
     if (i == 0) {
@@ -488,7 +488,7 @@ QImage spinningTops() {
         }
         q.setPen(QPen(QColor(20, 20, 30, 150), 0.8));
         for (int s = 0; s < 6; ++s) {
-          const double a = s * kPi / 3;
+          const double a = s * std::numbers::pi / 3;
           QPainterPath swirl;
           swirl.moveTo(at);
           swirl.quadTo(at + QPointF(std::cos(a) * 5, std::sin(a) * 5),

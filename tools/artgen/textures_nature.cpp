@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "paint_kit.h"
@@ -11,7 +12,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double W = kTextureW;
 constexpr double H = kTextureH;
 
@@ -202,7 +202,7 @@ QImage wood() {
 QImage marble() {
   return pixelTile([](int x, int y) {
     const double turb = tileFbm(x, y, 3, 3, 5, 131, 0.55);
-    const double v = std::abs(std::sin(2 * kPi * (x / W * 2 + y / H) + turb * 7));
+    const double v = std::abs(std::sin(2 * std::numbers::pi * (x / W * 2 + y / H) + turb * 7));
     const double vein = std::pow(1 - v, 10);
     const double cloud = tileFbm(x, y, 4, 3, 3, 132);
     const QColor base = ramp({{0, QColor(222, 222, 218)}, {1, QColor(248, 247, 244)}}, cloud);
@@ -231,7 +231,7 @@ QImage mud() {
 
 QImage stream() {
   return pixelTile([](int x, int y) {
-    const double flow = std::sin(2 * kPi * (y / H * 6 + x / W) + tileFbm(x, y, 3, 2, 3, 151) * 6);
+    const double flow = std::sin(2 * std::numbers::pi * (y / H * 6 + x / W) + tileFbm(x, y, 3, 2, 3, 151) * 6);
     const double glint = std::pow(std::max(0.0, flow), 8.0);
     const QColor base = ramp({{0, QColor(160, 200, 222)}, {1, QColor(196, 226, 240)}}, 0.5 + 0.5 * flow);
     return ramp({{0, base}, {1, QColor(250, 252, 255)}}, glint * 0.8).rgb();
@@ -356,13 +356,13 @@ QImage wheat() {
 
 void snowflake(QPainter& p, QPointF c, double r) {
   for (int arm = 0; arm < 6; ++arm) {
-    const double a = arm * kPi / 3;
+    const double a = arm * std::numbers::pi / 3;
     const QPointF dir(std::cos(a), std::sin(a));
     const QPointF tip = c + dir * r;
     p.drawLine(c, tip);
     const QPointF mid = c + dir * (r * 0.6);
     for (int s = -1; s <= 1; s += 2) {
-      const double b = a + s * kPi / 4;
+      const double b = a + s * std::numbers::pi / 4;
       p.drawLine(mid, mid + QPointF(std::cos(b), std::sin(b)) * (r * 0.35));
     }
   }
@@ -428,7 +428,7 @@ QImage dust() {
 QImage sea() {
   return pixelTile([](int x, int y) {
     const double warp = tileFbm(x, y, 3, 2, 3, 481) * 5;
-    const double wave = std::sin(2 * kPi * (y / H * 5 + x / W * 2) + warp);
+    const double wave = std::sin(2 * std::numbers::pi * (y / H * 5 + x / W * 2) + warp);
     const double crest = std::pow(std::max(0.0, wave), 12.0);
     const QColor base = ramp({{0, QColor(8, 30, 66)}, {1, QColor(22, 62, 110)}}, 0.5 + 0.5 * wave);
     return ramp({{0, base}, {1, QColor(170, 210, 235)}}, crest * 0.7).rgb();
@@ -452,7 +452,7 @@ QImage garden() {
       q.setPen(Qt::NoPen);
       q.setBrush(col);
       for (int k = 0; k < 5; ++k) {
-        const double a = k * 2 * kPi / 5;
+        const double a = k * 2 * std::numbers::pi / 5;
         q.drawEllipse(c + QPointF(std::cos(a), std::sin(a)) * r, r * 0.75, r * 0.75);
       }
       q.setBrush(QColor(250, 220, 80));

@@ -2,6 +2,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "paint_kit.h"
@@ -11,7 +12,6 @@
 namespace artgen {
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double W = kTextureW;
 constexpr double H = kTextureH;
 
@@ -94,7 +94,7 @@ QImage japan() {
 
 QImage psycho() {
   return pixelTile([](int x, int y) {
-    const double u = 2 * kPi * x / W, v = 2 * kPi * y / H;
+    const double u = 2 * std::numbers::pi * x / W, v = 2 * std::numbers::pi * y / H;
     const double s = std::sin(2 * u + std::sin(v)) + std::sin(3 * v + 2 * std::cos(u)) + std::sin(u + v);
     const double hue = frac(s * 0.22 + 10);
     const double band = 0.5 + 0.5 * std::sin(s * 5);
@@ -185,9 +185,9 @@ QImage weave() {
     const bool horizontal = (cx + cy) % 2 == 0;
     const double along = horizontal ? (y % 25) / 25.0 : (x % 20) / 20.0;
     const double strand = frac(along * 3);
-    const double roundness = std::sin(strand * kPi);
+    const double roundness = std::sin(strand * std::numbers::pi);
     const double edge = horizontal ? (x % 20) / 20.0 : (y % 25) / 25.0;
-    const double tuck = 0.9 + 0.1 * std::sin(edge * kPi);
+    const double tuck = 0.9 + 0.1 * std::sin(edge * std::numbers::pi);
     const QColor base = horizontal ? QColor(228, 206, 160) : QColor(214, 188, 140);
     return shade(base, (0.78 + 0.26 * roundness) * tuck);
   });
@@ -197,7 +197,7 @@ QImage skin() {
   return pixelTile([](int x, int y) {
     const double n = tileFbm(x, y, 6, 5, 4, 381);
     const double pore = latticeValue(x / 3, y / 3, 382) > 0.93 && x % 3 == 1 && y % 3 == 1 ? 0.9 : 1.0;
-    const double crease = std::pow(std::abs(std::sin(2 * kPi * (x / W * 3 - y / H * 2) + n * 5)), 0.3);
+    const double crease = std::pow(std::abs(std::sin(2 * std::numbers::pi * (x / W * 3 - y / H * 2) + n * 5)), 0.3);
     return shade(ramp({{0, QColor(222, 188, 164)}, {1, QColor(238, 210, 190)}}, n), pore * (0.9 + 0.1 * crease));
   });
 }
@@ -242,7 +242,7 @@ QImage matrix() {
 
 QImage curtain() {
   return pixelTile([](int x, int y) {
-    const double fold = std::sin(2 * kPi * x / 20 + 0.8 * std::sin(2 * kPi * y / H));
+    const double fold = std::sin(2 * std::numbers::pi * x / 20 + 0.8 * std::sin(2 * std::numbers::pi * y / H));
     const double n = tileFbm(x, y, 6, 5, 2, 451);
     return ramp({{0, QColor(40, 2, 10)}, {0.6, QColor(110, 12, 28)}, {1, QColor(170, 40, 56)}},
                 std::clamp(0.5 + 0.5 * fold * (0.9 + 0.2 * n), 0.0, 1.0))
@@ -273,7 +273,7 @@ QImage pole() {
     const double f = frac(x / W * 4 + y / H * 3);
     if (f < 0.12) return qRgb(200, 40, 48);
     if (f >= 0.5 && f < 0.62) return qRgb(40, 80, 170);
-    const double sheen = 0.96 + 0.05 * std::sin(2 * kPi * f * 2);
+    const double sheen = 0.96 + 0.05 * std::sin(2 * std::numbers::pi * f * 2);
     return shade(QColor(246, 244, 240), sheen);
   });
 }
