@@ -1,0 +1,94 @@
+// The position the open-handed solver searches, as it plays the cards of the
+// search on it and takes them back, with what every part of the search reads
+// at each node: the game, the declarer and the runs of equal cards.
+//
+// Runs of equal cards are cards next to each other in one following suit and
+// worth the same points (in Null every card of a suit: there only the order
+// counts). Which cards of a run are still in play does not matter, only how
+// many and who holds them; so the position keeps the cards of each run that
+// are in play (in hand or on the table) at the bottom of the run, in their
+// order. Positions that differ only in which cards of a run were played then
+// look the same to the search and share their entry in the table.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "search/open_position.h"
+#include "search/search_game.h"
+
+namespace skat::solver {
+
+// The highest card of a mask that holds one.
+inline int highestBit(CardMask mask) { return 31 - std::countl_zero(mask); }
+
+struct Position {
+  // The game in force and its runs of equal cards.
+  SearchGame game{SearchKind::Suit, 4};
+  int declarer = -1;
+  bool null = false;
+  // runOf[bit]: the bits of the run holding the card, 0 for a card of no run.
+  std::array<CardMask, kSearchCards> runOf{};
+  CardMask inRuns = 0;        // the cards of all runs
+  CardMask runUpper = 0;      // the cards of all runs but their lowest
+  CardMask groupBottoms = 0;  // the lowest card of each following suit
+
+  // The cards in play: the hands by player and the trick in progress, led
+  // by `leader`. The search counts the cards of the trick on the table
+  // itself (alphaBeta's Count); `count` is their number when it starts.
+  std::array<CardMask, 3> hands{};
+  int leader = 0;
+  int count = 0;
+  std::array<int, 3> trick{};
+
+  // Sets the game and declarer and works out the runs of the game.
+  void setGame(const SearchGame& searchGame, int declarerPlayer);
+  // Takes `position` as the position to search, its runs packed.
+  void load(const OpenPosition& position);
+
+  // The seat `n` places after seat 0 (n up to 4), without a division.
+  static int seatAfter(int n) { return kSeatAfter[static_cast<std::size_t>(n)]; }
+  // The seat playing the trick's card `place` (0: the leader).
+  int seatAt(int place) const { return seatAfter(leader + place); }
+
+  // The cards of `cards` but those right above an equal card of the same
+  // holder (one of each such pair is enough).
+  CardMask distinctCards(CardMask cards) const { return cards & ~(cards << 1 & runUpper); }
+
+  // The table's key of the position at the start of a trick: two bits a
+  // card, 0 when played, else the holder 1..3. The runs are packed, so
+  // positions that differ only in which cards of a run were played share it.
+  std::uint64_t key() const { return spreadBits(hands[0] | hands[2]) | spreadBits(hands[1] | hands[2]) << 1; }
+
+  // The card at `bit` has left play: the cards of its run above it move down
+  // one place, keeping their holders.
+  void dropFromRun(int bit) {
+    const CardMask run = runOf[static_cast<std::size_t>(bit)];
+    const CardMask above = run & ~((CardMask{2} << bit) - 1);
+    for (CardMask& hand : hands) {
+      const CardMask moving = hand & above;
+      hand = (hand ^ moving) | moving >> 1;
+    }
+  }
+
+ private:
+  static constexpr std::array<int, 5> kSeatAfter{0, 1, 2, 0, 1};
+
+  // The bits of `mask` moved to the even bits of a 64-bit word (bit i to 2i).
+  static std::uint64_t spreadBits(CardMask mask) {
+    std::uint64_t x = mask;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFull;
+    x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | x << 2) & 0x3333333333333333ull;
+    x = (x | x << 1) & 0x5555555555555555ull;
+    return x;
+  }
+
+  // Moves the cards in play (the hands' and `onTable`, the trick's) of every
+  // run to the bottom of the run, keeping their order and holders.
+  void packRuns(CardMask onTable);
+};
+
+}  // namespace skat::solver
