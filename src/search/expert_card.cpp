@@ -19,22 +19,11 @@ constexpr int kDefenderBonus = 40;
 // closed the trick, `nullLost` when a Null declarer took it.
 OpenPosition afterMove(const SearchGame& game, const OpenPosition& pos, int bit, int& gain, bool& nullLost) {
   OpenPosition next = pos;
-  const int player = pos.toMove();
-  next.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+  const OpenPosition::Played played = next.play(game, bit);
   gain = 0;
   nullLost = false;
-  if (pos.trickCount < 2) {
-    next.trick[static_cast<std::size_t>(pos.trickCount)] = bit;
-    ++next.trickCount;
-    return next;
-  }
-  const CardMask cards = pos.trickMask() | CardMask{1} << bit;
-  const int winBit = game.winningBit(pos.trick[0], cards);
-  const int winner = winBit == pos.trick[0] ? pos.leader : (winBit == pos.trick[1] ? (pos.leader + 1) % 3 : player);
-  next.leader = winner;
-  next.trickCount = 0;
-  if (winner == pos.declarer) {
-    gain = game.pointsOf(cards);
+  if (played.winner == pos.declarer) {
+    gain = game.pointsOf(played.cards);
     nullLost = true;
   }
   return next;

@@ -8,4 +8,18 @@ CardMask OpenPosition::trickMask() const {
   return mask;
 }
 
+OpenPosition::Played OpenPosition::play(const SearchGame& game, int bit) {
+  const int player = toMove();
+  hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+  if (trickCount < 2) {
+    trick[static_cast<std::size_t>(trickCount)] = bit;
+    ++trickCount;
+    return {};
+  }
+  const Played played{(leader + game.winningPlace(trick[0], trick[1], bit)) % 3, trickMask() | CardMask{1} << bit};
+  leader = played.winner;
+  trickCount = 0;
+  return played;
+}
+
 }  // namespace skat

@@ -24,6 +24,15 @@ struct OpenPosition {
   int toMove() const { return (leader + trickCount) % 3; }
   CardMask trickMask() const;
   bool finished() const { return trickCount == 0 && (hands[0] | hands[1] | hands[2]) == 0; }
+
+  // What playing a card did: when it was the trick's third card, the player
+  // who takes the trick (and leads the next) and the trick's cards.
+  struct Played {
+    int winner = -1;  // -1: the trick goes on
+    CardMask cards = 0;
+  };
+  // Plays the card `bit` of the player to move.
+  Played play(const SearchGame& game, int bit);
 };
 
 }  // namespace skat

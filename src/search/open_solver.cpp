@@ -125,41 +125,21 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
 
   for (int i = 0; i < n; ++i) {
     const int bit = moves[static_cast<std::size_t>(i)];
-    pos_.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
-    pos_.trick[static_cast<std::size_t>(Count)] = bit;
+    pos_.play(player, bit, Count);
     int value = 0;
     if constexpr (Count == 2) {
-      const CardMask cards = CardMask{1} << pos_.trick[0] | CardMask{1} << pos_.trick[1] | CardMask{1} << pos_.trick[2];
-      const int winBit = pos_.game.winningBit(pos_.trick[0], cards);
-      const int winner = winBit == pos_.trick[0]   ? pos_.leader
-                         : winBit == pos_.trick[1] ? pos_.seatAt(1)
-                                                   : pos_.seatAt(2);
-      const int savedLeader = pos_.leader;
-      const int first = pos_.trick[0];
-      const int second = pos_.trick[1];
-      const std::array<CardMask, 3> savedHands = pos_.hands;
-      // The trick's cards leave play, highest first so that the places of
-      // the others stay as they are.
-      for (CardMask gone = cards & pos_.inRuns; gone != 0;) {
-        const int card = solver::highestBit(gone);
-        pos_.dropFromRun(card);
-        gone &= ~(CardMask{1} << card);
-      }
-      pos_.leader = winner;
+      const solver::ClosedTrick closed = pos_.closeTrick();
       if (pos_.null) {
-        value = winner == pos_.declarer ? 0 : alphaBeta<0>(choice.alpha, choice.beta);
+        value = closed.winner == pos_.declarer ? 0 : alphaBeta<0>(choice.alpha, choice.beta);
       } else {
-        const int gain = winner == pos_.declarer ? pos_.game.pointsOf(cards) : 0;
+        const int gain = closed.winner == pos_.declarer ? pos_.game.pointsOf(closed.cards) : 0;
         value = gain + alphaBeta<0>(choice.alpha - gain, choice.beta - gain);
       }
-      pos_.leader = savedLeader;
-      pos_.trick[0] = first;
-      pos_.trick[1] = second;
-      pos_.hands = savedHands;
+      pos_.reopenTrick(closed);
     } else {
       value = alphaBeta<Count + 1>(choice.alpha, choice.beta);
     }
-    pos_.hands[static_cast<std::size_t>(player)] |= CardMask{1} << bit;
+    pos_.takeBack(player, bit);
 
     const int before = choice.best;
     choice.add(value);
@@ -186,23 +166,14 @@ int bruteForce(const SearchGame& game, OpenPosition& p) {
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
     OpenPosition next = p;
-    next.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+    const OpenPosition::Played played = next.play(game, bit);
     int value = 0;
-    if (p.trickCount < 2) {
-      next.trick[static_cast<std::size_t>(p.trickCount)] = bit;
-      ++next.trickCount;
+    if (played.winner < 0)
       value = bruteForce(game, next);
-    } else {
-      const CardMask cards = p.trickMask() | CardMask{1} << bit;
-      const int winBit = game.winningBit(p.trick[0], cards);
-      const int winner = winBit == p.trick[0] ? p.leader : (winBit == p.trick[1] ? (p.leader + 1) % 3 : player);
-      next.trickCount = 0;
-      next.leader = winner;
-      if (game.isNull())
-        value = winner == p.declarer ? 0 : bruteForce(game, next);
-      else
-        value = (winner == p.declarer ? game.pointsOf(cards) : 0) + bruteForce(game, next);
-    }
+    else if (game.isNull())
+      value = played.winner == p.declarer ? 0 : bruteForce(game, next);
+    else
+      value = (played.winner == p.declarer ? game.pointsOf(played.cards) : 0) + bruteForce(game, next);
     best = maximising ? std::max(best, value) : std::min(best, value);
   }
   return best;

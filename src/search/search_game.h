@@ -67,6 +67,12 @@ class SearchGame {
     const CardMask counting = trick & (groupMask_[static_cast<std::size_t>(group(leadBit))] | groupMask_[kTrumpGroup]);
     return 31 - std::countl_zero(counting);
   }
+  // The place (0 the card led, 1 or 2) of the card that takes the trick of
+  // the cards a (led), b and c.
+  int winningPlace(int a, int b, int c) const {
+    const int winBit = winningBit(a, CardMask{1} << a | CardMask{1} << b | CardMask{1} << c);
+    return winBit == a ? 0 : (winBit == b ? 1 : 2);
+  }
 
  private:
   SearchKind kind_;

@@ -44,8 +44,7 @@ int lastTwoTricks(const Position& pos, int leader, const std::array<CardMask, 3>
   // The value of the two tricks for the cards a, b, c of the first.
   const auto play = [&](int a, int b, int c) {
     const CardMask first = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
-    const int winBit = pos.game.winningBit(a, first);
-    const std::size_t winnerIndex = winBit == a ? 0 : (winBit == b ? 1 : 2);
+    const auto winnerIndex = static_cast<std::size_t>(pos.game.winningPlace(a, b, c));
     const CardMask last = all & ~first;
     const int lastWinBit = pos.game.winningBit(std::countr_zero(hands[winnerIndex] & ~first), last);
     const bool firstToDeclarer = maximising[winnerIndex];
@@ -94,8 +93,7 @@ int lastThreeTricks(const Position& pos, int alpha, int beta, std::uint64_t& nod
         const int c = takeHighest(r2);
         ++nodes;
         const CardMask cards = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
-        const int winBit = pos.game.winningBit(a, cards);
-        const int winner = winBit == a ? players[0] : (winBit == b ? players[1] : players[2]);
+        const int winner = players[static_cast<std::size_t>(pos.game.winningPlace(a, b, c))];
         std::array<CardMask, 3> rest = pos.hands;
         for (CardMask& hand : rest) hand &= ~cards;
         if (pos.null) {

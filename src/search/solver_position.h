@@ -23,6 +23,17 @@ namespace skat::solver {
 // The highest card of a mask that holds one.
 inline int highestBit(CardMask mask) { return 31 - std::countl_zero(mask); }
 
+// A trick the search closed: who takes it, its cards, and the position as it
+// was before its cards left play, to open it again.
+struct ClosedTrick {
+  int winner;
+  CardMask cards;
+  std::array<CardMask, 3> hands;
+  int leader;
+  int first;
+  int second;
+};
+
 struct Position {
   // The game in force and its runs of equal cards.
   SearchGame game{SearchKind::Suit, 4};
@@ -51,6 +62,36 @@ struct Position {
   static int seatAfter(int n) { return kSeatAfter[static_cast<std::size_t>(n)]; }
   // The seat playing the trick's card `place` (0: the leader).
   int seatAt(int place) const { return seatAfter(leader + place); }
+
+  // Plays `bit` of `player` as the trick's card `place` (0: the lead), and
+  // takes it back into the hand.
+  void play(int player, int bit, int place) {
+    hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+    trick[static_cast<std::size_t>(place)] = bit;
+  }
+  void takeBack(int player, int bit) { hands[static_cast<std::size_t>(player)] |= CardMask{1} << bit; }
+  // After the trick's third card: the trick's cards leave play and its
+  // winner leads the next trick. reopenTrick undoes it (the third card
+  // stays played).
+  ClosedTrick closeTrick() {
+    const CardMask cards = CardMask{1} << trick[0] | CardMask{1} << trick[1] | CardMask{1} << trick[2];
+    const ClosedTrick closed{
+        seatAt(game.winningPlace(trick[0], trick[1], trick[2])), cards, hands, leader, trick[0], trick[1]};
+    // Highest first, so that the places of the others stay as they are.
+    for (CardMask gone = cards & inRuns; gone != 0;) {
+      const int card = highestBit(gone);
+      dropFromRun(card);
+      gone &= ~(CardMask{1} << card);
+    }
+    leader = closed.winner;
+    return closed;
+  }
+  void reopenTrick(const ClosedTrick& closed) {
+    hands = closed.hands;
+    leader = closed.leader;
+    trick[0] = closed.first;
+    trick[1] = closed.second;
+  }
 
   // The cards of `cards` but those right above an equal card of the same
   // holder (one of each such pair is enough).

@@ -85,10 +85,7 @@ TableView readTable(const GameState& state) {
     }
     if (count == 3) {
       const CardMask cards = CardMask{1} << bits[0] | CardMask{1} << bits[1] | CardMask{1} << bits[2];
-      const int winBit = game.winningBit(bits[0], cards);
-      int winner = leader;
-      for (int i = 0; i < 3; ++i)
-        if (bits[static_cast<std::size_t>(i)] == winBit) winner = (leader + i) % 3;
+      const int winner = (leader + game.winningPlace(bits[0], bits[1], bits[2])) % 3;
       ++view.tricksDone;
       if (winner == view.declarer) {
         view.declarerTrickPoints += game.pointsOf(cards);
