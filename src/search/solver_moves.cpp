@@ -4,16 +4,49 @@ namespace skat::solver {
 
 namespace {
 
-// Leads the other side cannot beat, and a defender's leads the partner wins
-// by a higher card or a ruff.
+// The scores that order the cards of a node, the highest first. Within a
+// band of scores the card's points (weighed by kPointWeight) and its place in
+// the suit (the bit) decide.
+
+// The table's best card of the position comes before every other.
+constexpr int kTableMove = 10000;
+// A card's points count this many times a step of its place in the suit.
+constexpr int kPointWeight = 4;
+
+// Leads in a suit game or Grand (leadScore).
+// A lead the other side cannot beat: most points first, trumps after the
+// plain suits.
 constexpr int kSureLead = 300;
 constexpr int kSureTrumpDelay = 20;
+// A defender's lead the partner wins by a higher card, or by a ruff.
 constexpr int kPartnerLead = 250;
 constexpr int kPartnerRuffLead = 150;
+// The declarer's other trumps: the highest first.
+constexpr int kDeclarerTrumpLead = 100;
+// Every other lead: the cheapest first.
+constexpr int kOtherLead = 50;
 // A top card the other side ruffs is led after every lead it does not ruff.
 constexpr int kRuffedTopLead = -100;
 // Puts any other lead the other side ruffs last.
 constexpr int kRuffedLeadPenalty = 300;
+
+// The second and third hands in a suit game or Grand.
+// A card with which the player's side takes the trick whatever the players
+// after it do (a third hand smearing points on its partner's trick): most
+// points first.
+constexpr int kSideTakes = 300;
+// The same for a second hand's card that overtakes its partner's lead:
+// after the others.
+constexpr int kOvertake = 250;
+// A card that wins the trick so far: the lowest first (in a plain suit led,
+// the most points first).
+constexpr int kWins = 200;
+// A card that loses the trick: the fewest points first.
+constexpr int kDiscard = 100;
+
+// A Null declarer's card that stays below the trick's best card: the highest
+// of them first, all before the cards that would take the trick.
+constexpr int kNullDuck = 100;
 
 // The plain suits (bit g for suit g) in which a player of the other side than
 // `player` holds no card but a trump.
@@ -56,8 +89,9 @@ int leadScore(const Position& pos, int player, int bit, unsigned ruffedMask) {
     if (group != kTrumpGroup && partnerSuit == 0 && otherSuit != 0 && (partnerHand & trumps) != 0)
       return kPartnerRuffLead + pts;
   }
-  if (ruffed) return (otherSuit >> bit) == 0 ? kRuffedTopLead + pts : 50 - pts - bit % 8 - kRuffedLeadPenalty;
-  return group == kTrumpGroup && declarerMoves ? 100 + bit : 50 - pts - bit % 8;
+  const int cheapest = kOtherLead - pts - bit % 8;
+  if (ruffed) return (otherSuit >> bit) == 0 ? kRuffedTopLead + pts : cheapest - kRuffedLeadPenalty;
+  return group == kTrumpGroup && declarerMoves ? kDeclarerTrumpLead + bit : cheapest;
 }
 
 }  // namespace
@@ -201,7 +235,7 @@ int orderMoves(const Position& pos, int player, CardMask legal, const TrickSoFar
       } else {
         const bool wins = pos.game.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
         if (declarerMoves)
-          s = wins ? -bit : 100 + bit;
+          s = wins ? -bit : kNullDuck + bit;
         else
           s = winnerPlayer == pos.declarer ? -bit : (wins ? -bit : bit);
       }
@@ -210,8 +244,8 @@ int orderMoves(const Position& pos, int player, CardMask legal, const TrickSoFar
     } else {
       const bool wins = pos.game.winningBit(leadBit, onTable | CardMask{1} << bit) == bit;
       const bool followsLead = pos.game.group(bit) == pos.game.group(leadBit);
-      const int cheapWin = 200 - bit + (followsLead && pos.game.group(bit) != kTrumpGroup ? pts * 4 : 0);
-      const int discard = 100 - pts * 4 - bit % 8;
+      const int cheapWin = kWins - bit + (followsLead && pos.game.group(bit) != kTrumpGroup ? pts * kPointWeight : 0);
+      const int discard = kDiscard - pts * kPointWeight - bit % 8;
       if constexpr (Count == 1) {
         // Second hand: a card with which its side takes the trick whatever
         // the last player does gives points (overtaking the partner only
@@ -221,19 +255,19 @@ int orderMoves(const Position& pos, int player, CardMask legal, const TrickSoFar
         const bool ours = wins || sideWinning;
         const bool lastBeats = pos.game.winningBit(leadBit, onTable | CardMask{1} << bit | lastLegal) != winBit;
         if (lastIsPartner ? ours || lastBeats : ours && !lastBeats) {
-          s = (wins && sideWinning ? 250 : 300) + pts * 4 - bit;
+          s = (wins && sideWinning ? kOvertake : kSideTakes) + pts * kPointWeight - bit;
         } else if (wins) {
           // A card the last player can beat by following: the lowest first.
           const CardMask lastFollows = lastLegal & pos.game.groupMask(pos.game.group(leadBit));
-          s = lastFollows != 0 && highestBit(lastFollows) > bit ? 200 - bit : cheapWin;
+          s = lastFollows != 0 && highestBit(lastFollows) > bit ? kWins - bit : cheapWin;
         } else {
           s = discard;
         }
       } else {
-        s = sideWinning ? 300 + pts * 4 : (wins ? cheapWin : discard);
+        s = sideWinning ? kSideTakes + pts * kPointWeight : (wins ? cheapWin : discard);
       }
     }
-    if (bit == tableMove) s = 10000;
+    if (bit == tableMove) s = kTableMove;
     int i = n++;
     while (i > 0 && score[static_cast<std::size_t>(i - 1)] < s) {
       score[static_cast<std::size_t>(i)] = score[static_cast<std::size_t>(i - 1)];

@@ -12,6 +12,10 @@ namespace {
 
 // Entries stored by this many of the latest searches are kept before older ones.
 constexpr std::uint32_t kRecentSearches = 16;
+// When an entry must give way, the one of lowest rank does: the number of
+// cards it holds, far less for an empty entry, less for an old one.
+constexpr int kEmptyRank = -1000;
+constexpr int kOldPenalty = 100;
 
 }  // namespace
 
@@ -40,9 +44,9 @@ TranspositionTable::Entry& TranspositionTable::replaceable(Bucket& bucket) {
   for (Entry& e : bucket.entries) {
     int rank = std::popcount((e.key | e.key >> 1) & 0x5555555555555555ull);
     if (e.context == 0 || e.generation < validFrom_)
-      rank = -1000;
+      rank = kEmptyRank;
     else if (generation_ - e.generation > kRecentSearches)
-      rank -= 100;
+      rank -= kOldPenalty;
     if (weakest == nullptr || rank < lowest) {
       lowest = rank;
       weakest = &e;
