@@ -155,35 +155,4 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   return choice.best;
 }
 
-namespace {
-
-int bruteForce(const SearchGame& game, OpenPosition& p) {
-  if (p.finished()) return game.isNull() ? kNullWin : 0;
-  const int player = p.toMove();
-  const CardMask legal = game.legal(p.hands[static_cast<std::size_t>(player)], p.trickCount > 0 ? p.trick[0] : -1);
-  const bool maximising = player == p.declarer;
-  int best = maximising ? -1 : kTotalPoints + 2;
-  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-    const int bit = std::countr_zero(rest);
-    OpenPosition next = p;
-    const OpenPosition::Played played = next.play(game, bit);
-    int value = 0;
-    if (played.winner < 0)
-      value = bruteForce(game, next);
-    else if (game.isNull())
-      value = played.winner == p.declarer ? 0 : bruteForce(game, next);
-    else
-      value = (played.winner == p.declarer ? game.pointsOf(played.cards) : 0) + bruteForce(game, next);
-    best = maximising ? std::max(best, value) : std::min(best, value);
-  }
-  return best;
-}
-
-}  // namespace
-
-int bruteForceValue(const SearchGame& game, const OpenPosition& position) {
-  OpenPosition p = position;
-  return bruteForce(game, p);
-}
-
 }  // namespace skat

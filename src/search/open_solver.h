@@ -61,7 +61,4 @@ class OpenSolver {
   bool aborted_ = false;
 };
 
-// Every line of play tried (no table, no pruning): the reference of the tests.
-int bruteForceValue(const SearchGame& game, const OpenPosition& position);
-
 }  // namespace skat
