@@ -80,23 +80,23 @@ bool meetsBid(const SearchGame& game, const SeatKnowledge& k, const SampledDeal&
 
 }  // namespace
 
-SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int player) {
+SeatKnowledge knowledgeOf(const GameState& state, const TableReading& table, int player) {
   SeatKnowledge k;
   const auto self = static_cast<std::size_t>(player);
-  k.known[self] = view.hands[self];
+  k.known[self] = table.hands[self];
   for (int p = 0; p < 3; ++p)
-    k.handCount[static_cast<std::size_t>(p)] = std::popcount(view.hands[static_cast<std::size_t>(p)]);
-  const bool declarerSelf = player == view.declarer;
+    k.handCount[static_cast<std::size_t>(p)] = std::popcount(table.hands[static_cast<std::size_t>(p)]);
+  const bool declarerSelf = player == table.declarer;
   const bool hand = (state.gameFlags & kFlagHand) != 0;
   if (declarerSelf && !hand) {
     k.skatKnown = true;
-    k.knownSkat = view.skat;
+    k.knownSkat = table.skat;
   }
   if ((state.gameFlags & kFlagOuvert) != 0)
-    k.known[static_cast<std::size_t>(view.declarer)] = view.hands[static_cast<std::size_t>(view.declarer)];
-  k.voids = view.voids;
-  k.declarer = view.declarer;
-  k.unknown = ~view.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;
+    k.known[static_cast<std::size_t>(table.declarer)] = table.hands[static_cast<std::size_t>(table.declarer)];
+  k.voids = table.voids;
+  k.declarer = table.declarer;
+  k.unknown = ~table.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;
   if (!declarerSelf && !state.isNullGame() && state.bidValue >= 18) {
     k.bidToReach = state.bidValue;
     k.trumpSuit = state.trumpSuit;
@@ -106,7 +106,7 @@ SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int pla
       const int rank = state.playedRank[trick][state.declarerSeat];
       if (rank == 0) continue;
       const CardCode card = naturalCard(state, rank, state.playedSuit[trick][state.declarerSeat]);
-      k.declarerPlayed |= view.game.maskOf(cardNumberOf(card.rank, card.suit));
+      k.declarerPlayed |= table.game.maskOf(cardNumberOf(card.rank, card.suit));
     }
   }
   return k;

@@ -9,7 +9,7 @@
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
 #include "search/node_budget.h"
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 namespace skat {
 

@@ -6,7 +6,7 @@
 #include "rules/trump_coding.h"
 #include "search/deal_sampler.h"
 #include "search/node_budget.h"
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 namespace skat {
 
@@ -62,18 +62,18 @@ double declarerScoreFor(const GameState& state, int points) {
 }
 
 int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
-  const TableView view = readTable(state);
-  const SearchGame& game = view.game;
-  const int me = view.playerOfSeat(seat);
-  const OpenPosition& root = view.position;
-  const CardMask hand = view.hands[static_cast<std::size_t>(me)];
+  const TableReading table = readTable(state);
+  const SearchGame& game = table.game;
+  const int me = table.playerOfSeat(seat);
+  const OpenPosition& root = table.position;
+  const CardMask hand = table.hands[static_cast<std::size_t>(me)];
   const CardMask legal = game.legal(hand, root.trickCount > 0 ? root.trick[0] : -1);
   if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
 
-  const SeatKnowledge knowledge = knowledgeOf(state, view, me);
+  const SeatKnowledge knowledge = knowledgeOf(state, table, me);
   // Candidates: one card of each set of equal ones (next to each other among
   // the cards not yet played, worth the same points).
-  const CardMask live = (~view.played & ~knowledge.knownSkat) | root.trickMask();
+  const CardMask live = (~table.played & ~knowledge.knownSkat) | root.trickMask();
   std::vector<int> candidates;
   for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
     const int bit = std::countr_zero(rest);
@@ -88,13 +88,13 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   }
   if (candidates.size() == 1) return slotOfBit(state, game, seat, candidates[0]);
 
-  solver.setGame(game, view.declarer);
-  const bool declarerSide = me == view.declarer;
+  solver.setGame(game, table.declarer);
+  const bool declarerSide = me == table.declarer;
   std::vector<double> total(candidates.size(), 0.0);
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
                                  root.trickCount));
   int solved = 0;
-  const bool deep = view.tricksDone >= settings.schneiderFromTrick;
+  const bool deep = table.tricksDone >= settings.schneiderFromTrick;
   NodeBudget budget(solver, settings.decisionNodes,
                     settings.cardSamples * static_cast<int>(candidates.size()) * (deep ? 2 : 1), settings.nodeLimit);
   // Whether the declarer takes `target` more points from `pos` (a Null declarer: no trick).
@@ -109,7 +109,7 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
     if (!deal) break;
     OpenPosition pos = root;
     pos.hands = deal->hands;
-    const int soFar = view.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
+    const int soFar = table.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       int gain = 0;
       bool nullLost = false;

@@ -1,4 +1,4 @@
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 #include "rules/trump_coding.h"
 
@@ -43,19 +43,19 @@ int matadorLevels(CardMask naturalCards, int trumpSuit) {
   return matadors + 1;
 }
 
-TableView readTable(const GameState& state) {
-  TableView view;
-  view.game = searchGameOf(state);
-  const SearchGame& game = view.game;
+TableReading readTable(const GameState& state) {
+  TableReading table;
+  table.game = searchGameOf(state);
+  const SearchGame& game = table.game;
   int seat = forehandSeat(state);
   for (int p = 0; p < 3; ++p) {
-    view.seatOfPlayer[static_cast<std::size_t>(p)] = seat;
+    table.seatOfPlayer[static_cast<std::size_t>(p)] = seat;
     seat = nextPlayingSeat(state, seat);
   }
-  view.declarer = view.playerOfSeat(state.declarerSeat);
+  table.declarer = table.playerOfSeat(state.declarerSeat);
   for (int p = 0; p < 3; ++p)
-    view.hands[static_cast<std::size_t>(p)] = holderMask(state, game, view.seatOfPlayer[static_cast<std::size_t>(p)]);
-  view.skat = holderMask(state, game, kSkatHolder);
+    table.hands[static_cast<std::size_t>(p)] = holderMask(state, game, table.seatOfPlayer[static_cast<std::size_t>(p)]);
+  table.skat = holderMask(state, game, kSkatHolder);
 
   auto playedBit = [&](int trick, int s) {
     const int rank = state.playedRank[trick][s];
@@ -63,33 +63,33 @@ TableView readTable(const GameState& state) {
     const CardCode card = naturalCard(state, rank, state.playedSuit[trick][s]);
     return game.bitOf(cardNumberOf(card.rank, card.suit));
   };
-  OpenPosition& pos = view.position;
-  pos.declarer = view.declarer;
+  OpenPosition& pos = table.position;
+  pos.declarer = table.declarer;
   for (int trick = 1; trick <= state.trickNumber && trick <= kTricks; ++trick) {
     const int leaderSeat = state.trickLeader[trick];
-    const int leader = view.playerOfSeat(leaderSeat);
+    const int leader = table.playerOfSeat(leaderSeat);
     if (leader < 0) break;
     std::array<int, 3> bits{-1, -1, -1};
     int count = 0;
     for (int i = 0; i < 3; ++i) {
-      const int b = playedBit(trick, view.seatOfPlayer[static_cast<std::size_t>((leader + i) % 3)]);
+      const int b = playedBit(trick, table.seatOfPlayer[static_cast<std::size_t>((leader + i) % 3)]);
       if (b < 0) break;
       bits[static_cast<std::size_t>(i)] = b;
-      view.played |= CardMask{1} << b;
+      table.played |= CardMask{1} << b;
       ++count;
     }
     for (int i = 1; i < count; ++i) {
       const int g = game.group(bits[0]);
       if (game.group(bits[static_cast<std::size_t>(i)]) != g)
-        view.voids[static_cast<std::size_t>((leader + i) % 3)] |= 1u << g;
+        table.voids[static_cast<std::size_t>((leader + i) % 3)] |= 1u << g;
     }
     if (count == 3) {
       const CardMask cards = CardMask{1} << bits[0] | CardMask{1} << bits[1] | CardMask{1} << bits[2];
       const int winner = (leader + game.winningPlace(bits[0], bits[1], bits[2])) % 3;
-      ++view.tricksDone;
-      if (winner == view.declarer) {
-        view.declarerTrickPoints += game.pointsOf(cards);
-        ++view.declarerTricks;
+      ++table.tricksDone;
+      if (winner == table.declarer) {
+        table.declarerTrickPoints += game.pointsOf(cards);
+        ++table.declarerTricks;
       }
       pos.leader = winner;
       pos.trickCount = 0;
@@ -100,8 +100,8 @@ TableView readTable(const GameState& state) {
       break;
     }
   }
-  pos.hands = view.hands;
-  return view;
+  pos.hands = table.hands;
+  return table;
 }
 
 }  // namespace skat
