@@ -66,7 +66,7 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   const SearchGame& game = table.game;
   const int me = table.playerOfSeat(seat);
   const OpenPosition& root = table.position;
-  const CardMask hand = table.hands[static_cast<std::size_t>(me)];
+  const CardMask hand = at(table.hands, me);
   const CardMask legal = game.legal(hand, root.trickCount > 0 ? root.trick[0] : -1);
   if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
 

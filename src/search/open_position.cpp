@@ -4,15 +4,15 @@ namespace skat {
 
 CardMask OpenPosition::trickMask() const {
   CardMask mask = 0;
-  for (int i = 0; i < trickCount; ++i) mask |= CardMask{1} << trick[static_cast<std::size_t>(i)];
+  for (int i = 0; i < trickCount; ++i) mask |= CardMask{1} << at(trick, i);
   return mask;
 }
 
 OpenPosition::Played OpenPosition::play(const SearchGame& game, int bit) {
   const int player = toMove();
-  hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+  at(hands, player) &= ~(CardMask{1} << bit);
   if (trickCount < 2) {
-    trick[static_cast<std::size_t>(trickCount)] = bit;
+    at(trick, trickCount) = bit;
     ++trickCount;
     return {};
   }

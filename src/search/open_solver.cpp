@@ -111,7 +111,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   }
 
   const int player = pos_.seatAt(Count);
-  CardMask legal = pos_.game.legal(pos_.hands[static_cast<std::size_t>(player)], Count > 0 ? pos_.trick[0] : -1);
+  CardMask legal = pos_.game.legal(at(pos_.hands, player), Count > 0 ? pos_.trick[0] : -1);
   std::array<int, 10> moves;
   int n = 1;
   moves[0] = std::countr_zero(legal);
@@ -124,7 +124,7 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   int bestMove = -1;
 
   for (int i = 0; i < n; ++i) {
-    const int bit = moves[static_cast<std::size_t>(i)];
+    const int bit = at(moves, i);
     pos_.play(player, bit, Count);
     int value = 0;
     if constexpr (Count == 2) {

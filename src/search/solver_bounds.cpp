@@ -6,7 +6,7 @@ namespace skat::solver {
 
 SurePoints surePoints(const Position& pos, CardMask all) {
   const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
-  const CardMask declarerHand = pos.hands[static_cast<std::size_t>(pos.declarer)];
+  const CardMask declarerHand = at(pos.hands, pos.declarer);
   const CardMask defenderHands = all & ~declarerHand;
   int declarerTricks = 0;
   int declarerOwn = 0;
@@ -25,14 +25,13 @@ SurePoints surePoints(const Position& pos, CardMask all) {
       declarerOwn = pos.game.pointsOf(run);
     } else {
       for (int p = 0; p < 3; ++p)
-        if (p != pos.declarer)
-          defenderTricks = std::max(defenderTricks, std::popcount(run & pos.hands[static_cast<std::size_t>(p)]));
+        if (p != pos.declarer) defenderTricks = std::max(defenderTricks, std::popcount(run & at(pos.hands, p)));
       defenderOwn = pos.game.pointsOf(run);
     }
   }
 
   // The leader's plain suits.
-  const CardMask leaderHand = pos.hands[static_cast<std::size_t>(pos.leader)];
+  const CardMask leaderHand = at(pos.hands, pos.leader);
   const CardMask otherHands = all & ~leaderHand;
   const bool declarerLeads = pos.leader == pos.declarer;
   int cashed = 0;
@@ -49,7 +48,7 @@ SurePoints surePoints(const Position& pos, CardMask all) {
     int rounds = std::popcount(tops);
     for (int p = 0; p < 3; ++p) {
       if (p == pos.leader) continue;
-      const CardMask hand = pos.hands[static_cast<std::size_t>(p)];
+      const CardMask hand = at(pos.hands, p);
       if ((hand & trumpMask) != 0) rounds = std::min(rounds, std::popcount(hand & suit));
     }
     // The highest `rounds` of them.
@@ -68,7 +67,7 @@ SurePoints surePoints(const Position& pos, CardMask all) {
   if (declarerTricks > 0) {
     int sure = declarerOwn;
     for (int p = 0; p < 3; ++p)
-      if (p != pos.declarer) sure += pos.game.cheapestPoints(pos.hands[static_cast<std::size_t>(p)], declarerTricks);
+      if (p != pos.declarer) sure += pos.game.cheapestPoints(at(pos.hands, p), declarerTricks);
     points.declarer = sure;
   }
   if (defenderTricks > 0) points.defenders = defenderOwn + pos.game.cheapestPoints(declarerHand, defenderTricks);

@@ -20,7 +20,7 @@ SeatsInTurn seatsInTurn(const Position& pos, int leader, const std::array<CardMa
     const int player = Position::seatAfter(leader + static_cast<int>(place));
     seats.players[place] = player;
     seats.maximising[place] = player == pos.declarer;
-    seats.hands[place] = byPlayer[static_cast<std::size_t>(player)];
+    seats.hands[place] = at(byPlayer, player);
   }
   return seats;
 }
@@ -28,8 +28,8 @@ SeatsInTurn seatsInTurn(const Position& pos, int leader, const std::array<CardMa
 }  // namespace
 
 int lastTrick(const Position& pos, CardMask all) {
-  const int winBit = pos.game.winningBit(std::countr_zero(pos.hands[static_cast<std::size_t>(pos.leader)]), all);
-  const bool declarerWins = (pos.hands[static_cast<std::size_t>(pos.declarer)] >> winBit & 1) != 0;
+  const int winBit = pos.game.winningBit(std::countr_zero(at(pos.hands, pos.leader)), all);
+  const bool declarerWins = (at(pos.hands, pos.declarer) >> winBit & 1) != 0;
   if (pos.null) return declarerWins ? 0 : kNullWin;
   return declarerWins ? pos.game.pointsOf(all) : 0;
 }
@@ -39,15 +39,15 @@ int lastTwoTricks(const Position& pos, int leader, const std::array<CardMask, 3>
   const std::array<bool, 3>& maximising = seats.maximising;
   const std::array<CardMask, 3>& hands = seats.hands;
   const CardMask all = hands[0] | hands[1] | hands[2];
-  const CardMask declarerHand = byPlayer[static_cast<std::size_t>(pos.declarer)];
+  const CardMask declarerHand = at(byPlayer, pos.declarer);
   const int allPoints = pos.null ? 0 : pos.game.pointsOf(all);
   // The value of the two tricks for the cards a, b, c of the first.
   const auto play = [&](int a, int b, int c) {
     const CardMask first = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
-    const auto winnerIndex = static_cast<std::size_t>(pos.game.winningPlace(a, b, c));
+    const int winnerPlace = pos.game.winningPlace(a, b, c);
     const CardMask last = all & ~first;
-    const int lastWinBit = pos.game.winningBit(std::countr_zero(hands[winnerIndex] & ~first), last);
-    const bool firstToDeclarer = maximising[winnerIndex];
+    const int lastWinBit = pos.game.winningBit(std::countr_zero(at(hands, winnerPlace) & ~first), last);
+    const bool firstToDeclarer = at(maximising, winnerPlace);
     const bool lastToDeclarer = (declarerHand >> lastWinBit & 1) != 0;
     if (pos.null) return firstToDeclarer || lastToDeclarer ? 0 : kNullWin;
     if (firstToDeclarer == lastToDeclarer) return firstToDeclarer ? allPoints : 0;
@@ -93,7 +93,7 @@ int lastThreeTricks(const Position& pos, int alpha, int beta, std::uint64_t& nod
         const int c = takeHighest(r2);
         ++nodes;
         const CardMask cards = CardMask{1} << a | CardMask{1} << b | CardMask{1} << c;
-        const int winner = players[static_cast<std::size_t>(pos.game.winningPlace(a, b, c))];
+        const int winner = at(players, pos.game.winningPlace(a, b, c));
         std::array<CardMask, 3> rest = pos.hands;
         for (CardMask& hand : rest) hand &= ~cards;
         if (pos.null) {

@@ -75,13 +75,13 @@ int leadScore(const Position& pos, int player, int bit, unsigned ruffedMask) {
   const CardMask trumps = pos.game.groupMask(kTrumpGroup);
   const bool declarerMoves = player == pos.declarer;
   const int pts = pos.game.points(bit);
-  const CardMask own = pos.hands[static_cast<std::size_t>(player)];
-  const CardMask others = declarerMoves ? (pos.hands[0] | pos.hands[1] | pos.hands[2]) & ~own
-                                        : pos.hands[static_cast<std::size_t>(pos.declarer)];
+  const CardMask own = at(pos.hands, player);
+  const CardMask others =
+      declarerMoves ? (pos.hands[0] | pos.hands[1] | pos.hands[2]) & ~own : at(pos.hands, pos.declarer);
   const CardMask otherSuit = others & suit;
   if (!ruffed && (otherSuit >> bit) == 0) return kSureLead + pts - (group == kTrumpGroup ? kSureTrumpDelay : 0);
   if (!declarerMoves && !ruffed) {
-    const CardMask partnerHand = pos.hands[static_cast<std::size_t>(3 - pos.declarer - player)];
+    const CardMask partnerHand = at(pos.hands, 3 - pos.declarer - player);
     const CardMask partnerSuit = partnerHand & suit;
     if (partnerSuit != 0 && (otherSuit == 0 || highestBit(partnerSuit) > highestBit(otherSuit)))
       return kPartnerLead + pts;
@@ -132,8 +132,7 @@ CardMask choicesByPoints(const Position& pos, int player, CardMask legal, const 
   const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
   const int lastPlayer = pos.seatAt(2);
   const CardMask lastLegal = trick.lastLegal;
-  const CardMask otherSide = declarerSide ? live & ~pos.hands[static_cast<std::size_t>(pos.declarer)]
-                                          : pos.hands[static_cast<std::size_t>(pos.declarer)];
+  const CardMask otherSide = declarerSide ? live & ~at(pos.hands, pos.declarer) : at(pos.hands, pos.declarer);
   // A set takes the linked cards up to the next start; only sets of two or
   // more are weighed. Where the set's card decides the trick, each of its
   // cards is tried but one of each run worth the same points.
@@ -162,7 +161,7 @@ CardMask choicesByPoints(const Position& pos, int player, CardMask legal, const 
       const CardMask groupMask = pos.game.groupMask(g);
       bool beaten = ((otherSide & groupMask) >> first >> 1) != 0;
       for (int p = 0; p < 3 && !beaten && g != kTrumpGroup; ++p) {
-        const CardMask hand = pos.hands[static_cast<std::size_t>(p)];
+        const CardMask hand = at(pos.hands, p);
         if ((p == pos.declarer) != declarerSide && (hand & groupMask) == 0 && (hand & trumpMask) != 0) beaten = true;
       }
       if (beaten) {
@@ -269,13 +268,13 @@ int orderMoves(const Position& pos, int player, CardMask legal, const TrickSoFar
     }
     if (bit == tableMove) s = kTableMove;
     int i = n++;
-    while (i > 0 && score[static_cast<std::size_t>(i - 1)] < s) {
-      score[static_cast<std::size_t>(i)] = score[static_cast<std::size_t>(i - 1)];
-      moves[static_cast<std::size_t>(i)] = moves[static_cast<std::size_t>(i - 1)];
+    while (i > 0 && at(score, i - 1) < s) {
+      at(score, i) = at(score, i - 1);
+      at(moves, i) = at(moves, i - 1);
       --i;
     }
-    score[static_cast<std::size_t>(i)] = s;
-    moves[static_cast<std::size_t>(i)] = bit;
+    at(score, i) = s;
+    at(moves, i) = bit;
   }
   return n;
 }

@@ -26,7 +26,7 @@ TrickSoFar trickSoFar(const Position& pos) {
   trick.onTable = CardMask{1} << pos.trick[0];
   if constexpr (Count == 1) {
     trick.winnerSeat = pos.leader;
-    trick.lastLegal = pos.game.legal(pos.hands[static_cast<std::size_t>(pos.seatAt(2))], trick.leadBit);
+    trick.lastLegal = pos.game.legal(at(pos.hands, pos.seatAt(2)), trick.leadBit);
   } else {
     trick.onTable |= CardMask{1} << pos.trick[1];
     trick.winnerSeat = pos.game.winningBit(trick.leadBit, trick.onTable) == trick.leadBit ? pos.leader : pos.seatAt(1);

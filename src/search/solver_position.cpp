@@ -19,7 +19,7 @@ void Position::setGame(const SearchGame& searchGame, int declarerPlayer) {
       ++end;
     if (end - bit >= 2) {
       const CardMask run = ((CardMask{1} << (end - bit)) - 1) << bit;
-      for (int b = bit; b < end; ++b) runOf[static_cast<std::size_t>(b)] = run;
+      for (int b = bit; b < end; ++b) at(runOf, b) = run;
       inRuns |= run;
       runUpper |= run & (run - 1);
     }
@@ -31,33 +31,32 @@ void Position::load(const OpenPosition& position) {
   hands = position.hands;
   leader = position.leader;
   count = position.trickCount;
-  for (int i = 0; i < count; ++i) trick[static_cast<std::size_t>(i)] = position.trick[static_cast<std::size_t>(i)];
+  for (int i = 0; i < count; ++i) at(trick, i) = at(position.trick, i);
   packRuns(position.trickMask());
 }
 
 void Position::packRuns(CardMask onTable) {
   std::array<int, kSearchCards> place{};
-  for (int bit = 0; bit < kSearchCards; ++bit) place[static_cast<std::size_t>(bit)] = bit;
+  for (int bit = 0; bit < kSearchCards; ++bit) at(place, bit) = bit;
   const CardMask live = hands[0] | hands[1] | hands[2] | onTable;
   for (int bit = 0; bit < kSearchCards;) {
-    const CardMask run = runOf[static_cast<std::size_t>(bit)];
+    const CardMask run = at(runOf, bit);
     if (run == 0) {
       ++bit;
       continue;
     }
     int next = bit;
-    for (CardMask rest = live & run; rest != 0; rest &= rest - 1)
-      place[static_cast<std::size_t>(std::countr_zero(rest))] = next++;
+    for (CardMask rest = live & run; rest != 0; rest &= rest - 1) at(place, std::countr_zero(rest)) = next++;
     bit = 32 - std::countl_zero(run);
   }
   std::array<CardMask, 3> packed{};
   for (std::size_t p = 0; p < 3; ++p)
     for (CardMask rest = hands[p]; rest != 0; rest &= rest - 1)
-      packed[p] |= CardMask{1} << place[static_cast<std::size_t>(std::countr_zero(rest))];
+      packed[p] |= CardMask{1} << at(place, std::countr_zero(rest));
   hands = packed;
   for (int i = 0; i < count; ++i) {
-    int& card = trick[static_cast<std::size_t>(i)];
-    card = place[static_cast<std::size_t>(card)];
+    int& card = at(trick, i);
+    card = at(place, card);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "rules/tables.h"
 #include "search/open_position.h"
 #include "search/search_game.h"
 
@@ -59,17 +60,17 @@ struct Position {
   void load(const OpenPosition& position);
 
   // The seat `n` places after seat 0 (n up to 4), without a division.
-  static int seatAfter(int n) { return kSeatAfter[static_cast<std::size_t>(n)]; }
+  static int seatAfter(int n) { return at(kSeatAfter, n); }
   // The seat playing the trick's card `place` (0: the leader).
   int seatAt(int place) const { return seatAfter(leader + place); }
 
   // Plays `bit` of `player` as the trick's card `place` (0: the lead), and
   // takes it back into the hand.
   void play(int player, int bit, int place) {
-    hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
-    trick[static_cast<std::size_t>(place)] = bit;
+    at(hands, player) &= ~(CardMask{1} << bit);
+    at(trick, place) = bit;
   }
-  void takeBack(int player, int bit) { hands[static_cast<std::size_t>(player)] |= CardMask{1} << bit; }
+  void takeBack(int player, int bit) { at(hands, player) |= CardMask{1} << bit; }
   // After the trick's third card: the trick's cards leave play and its
   // winner leads the next trick. reopenTrick undoes it (the third card
   // stays played).
@@ -105,7 +106,7 @@ struct Position {
   // The card at `bit` has left play: the cards of its run above it move down
   // one place, keeping their holders.
   void dropFromRun(int bit) {
-    const CardMask run = runOf[static_cast<std::size_t>(bit)];
+    const CardMask run = at(runOf, bit);
     const CardMask above = run & ~((CardMask{2} << bit) - 1);
     for (CardMask& hand : hands) {
       const CardMask moving = hand & above;

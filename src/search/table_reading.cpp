@@ -32,11 +32,10 @@ int matadorLevels(CardMask naturalCards, int trumpSuit) {
   // The trumps from the top: the four jacks, then (suit game) A 10 K Q 9 8 7.
   std::array<int, 11> order{};
   int n = 0;
-  for (int suit = kClubs; suit >= kDiamonds; --suit) order[static_cast<std::size_t>(n++)] = cardNumberOf(kJack, suit);
+  for (int suit = kClubs; suit >= kDiamonds; --suit) at(order, n++) = cardNumberOf(kJack, suit);
   if (trumpSuit >= kDiamonds && trumpSuit <= kClubs)
-    for (int rank : {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven})
-      order[static_cast<std::size_t>(n++)] = cardNumberOf(rank, trumpSuit);
-  auto holds = [&](int i) { return (naturalCards >> (order[static_cast<std::size_t>(i)] - 1) & 1) != 0; };
+    for (int rank : {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven}) at(order, n++) = cardNumberOf(rank, trumpSuit);
+  auto holds = [&](int i) { return (naturalCards >> (at(order, i) - 1) & 1) != 0; };
   const bool with = holds(0);
   int matadors = 0;
   while (matadors < n && holds(matadors) == with) ++matadors;
@@ -49,12 +48,11 @@ TableReading readTable(const GameState& state) {
   const SearchGame& game = table.game;
   int seat = forehandSeat(state);
   for (int p = 0; p < 3; ++p) {
-    table.seatOfPlayer[static_cast<std::size_t>(p)] = seat;
+    at(table.seatOfPlayer, p) = seat;
     seat = nextPlayingSeat(state, seat);
   }
   table.declarer = table.playerOfSeat(state.declarerSeat);
-  for (int p = 0; p < 3; ++p)
-    table.hands[static_cast<std::size_t>(p)] = holderMask(state, game, table.seatOfPlayer[static_cast<std::size_t>(p)]);
+  for (int p = 0; p < 3; ++p) at(table.hands, p) = holderMask(state, game, at(table.seatOfPlayer, p));
   table.skat = holderMask(state, game, kSkatHolder);
 
   auto playedBit = [&](int trick, int s) {
@@ -72,16 +70,15 @@ TableReading readTable(const GameState& state) {
     std::array<int, 3> bits{-1, -1, -1};
     int count = 0;
     for (int i = 0; i < 3; ++i) {
-      const int b = playedBit(trick, table.seatOfPlayer[static_cast<std::size_t>((leader + i) % 3)]);
+      const int b = playedBit(trick, at(table.seatOfPlayer, (leader + i) % 3));
       if (b < 0) break;
-      bits[static_cast<std::size_t>(i)] = b;
+      at(bits, i) = b;
       table.played |= CardMask{1} << b;
       ++count;
     }
     for (int i = 1; i < count; ++i) {
       const int g = game.group(bits[0]);
-      if (game.group(bits[static_cast<std::size_t>(i)]) != g)
-        table.voids[static_cast<std::size_t>((leader + i) % 3)] |= 1u << g;
+      if (game.group(at(bits, i)) != g) at(table.voids, (leader + i) % 3) |= 1u << g;
     }
     if (count == 3) {
       const CardMask cards = CardMask{1} << bits[0] | CardMask{1} << bits[1] | CardMask{1} << bits[2];
@@ -96,7 +93,7 @@ TableReading readTable(const GameState& state) {
     } else {
       pos.leader = leader;
       pos.trickCount = count;
-      for (int i = 0; i < count; ++i) pos.trick[static_cast<std::size_t>(i)] = bits[static_cast<std::size_t>(i)];
+      for (int i = 0; i < count; ++i) at(pos.trick, i) = at(bits, i);
       break;
     }
   }

@@ -32,7 +32,7 @@ struct TableReading {
 
   int playerOfSeat(int seat) const {
     for (int p = 0; p < 3; ++p)
-      if (seatOfPlayer[static_cast<std::size_t>(p)] == seat) return p;
+      if (at(seatOfPlayer, p) == seat) return p;
     return -1;
   }
 };
