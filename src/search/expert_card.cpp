@@ -39,6 +39,32 @@ int slotOfBit(const GameState& state, const SearchGame& game, int seat, int bit)
   return 0;
 }
 
+// The cards worth trying of the legal cards: one card of each set of equal
+// ones (next to each other among the cards `live`, not yet played, and worth
+// the same points).
+std::vector<int> candidateCards(const SearchGame& game, CardMask legal, CardMask live) {
+  std::vector<int> candidates;
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    const CardMask below = live & ((CardMask{1} << bit) - 1);
+    if (below != 0) {
+      const int previous = 31 - std::countl_zero(below);
+      if ((legal >> previous & 1) != 0 && game.group(previous) == game.group(bit) &&
+          (game.isNull() || game.points(previous) == game.points(bit)))
+        continue;
+    }
+    candidates.push_back(bit);
+  }
+  return candidates;
+}
+
+// The tournament score of the declarer's `points` for the seat's side: a
+// defender's side scores the declarer's loss, and its bonus for a lost game.
+double sideScore(const GameState& state, int points, bool declarerSide) {
+  const double score = declarerScoreFor(state, points);
+  return declarerSide ? score : -score + (score < 0 ? kDefenderBonus : 0);
+}
+
 }  // namespace
 
 double declarerScoreFor(const GameState& state, int points) {
@@ -71,21 +97,8 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
 
   const SeatKnowledge knowledge = knowledgeOf(state, table, me);
-  // Candidates: one card of each set of equal ones (next to each other among
-  // the cards not yet played, worth the same points).
   const CardMask live = (~table.played & ~knowledge.knownSkat) | root.trickMask();
-  std::vector<int> candidates;
-  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-    const int bit = std::countr_zero(rest);
-    const CardMask below = live & ((CardMask{1} << bit) - 1);
-    if (below != 0) {
-      const int previous = 31 - std::countl_zero(below);
-      if ((legal >> previous & 1) != 0 && game.group(previous) == game.group(bit) &&
-          (game.isNull() || game.points(previous) == game.points(bit)))
-        continue;
-    }
-    candidates.push_back(bit);
-  }
+  const std::vector<int> candidates = candidateCards(game, legal, live);
   if (candidates.size() == 1) return slotOfBit(state, game, seat, candidates[0]);
 
   solver.setGame(game, table.declarer);
@@ -93,7 +106,6 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   std::vector<double> total(candidates.size(), 0.0);
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
                                  root.trickCount));
-  int solved = 0;
   const bool deep = table.tricksDone >= settings.schneiderFromTrick;
   NodeBudget budget(solver, settings.decisionNodes,
                     settings.cardSamples * static_cast<int>(candidates.size()) * (deep ? 2 : 1), settings.nodeLimit);
@@ -129,18 +141,12 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
         else
           outcome = deep && !reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
       }
-      const double score = declarerScoreFor(state, outcome);
-      if (declarerSide)
-        total[i] += score;
-      else
-        total[i] += -score + (score < 0 ? kDefenderBonus : 0);
+      total[i] += sideScore(state, outcome, declarerSide);
     }
-    ++solved;
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < candidates.size(); ++i)
     if (total[i] > total[best]) best = i;
-  (void)solved;
   return slotOfBit(state, game, seat, candidates[best]);
 }
 
