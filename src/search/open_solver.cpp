@@ -66,50 +66,13 @@ template <int Count>
 int OpenSolver::alphaBeta(int alpha, int beta) {
   if (++nodes_ > stopAt_) aborted_ = true;
   if (aborted_) return alpha;
-  solver::TranspositionTable::Entry* entry = nullptr;
-  const int alpha0 = alpha;
-  const int beta0 = beta;
-  int tableMove = -1;
-  solver::TranspositionTable::Slot slot;
-  int most = 0;
+  TrickStart start{.alpha = alpha, .beta = beta};
   if constexpr (Count == 0) {
-    const CardMask all = pos_.hands[0] | pos_.hands[1] | pos_.hands[2];
-    if (all == 0) return pos_.null ? kNullWin : 0;
-    const int cardsLeft = std::popcount(all);
-    if (cardsLeft == 3) return solver::lastTrick(pos_, all);
-    if (cardsLeft == 6) return solver::lastTwoTricks(pos_, pos_.leader, pos_.hands, alpha, beta);
-    most = pos_.null ? kNullWin : pos_.game.pointsOf(all);
-    if (most <= alpha) return most;
-    slot = table_.slotOf(pos_.key(), gameTag_ * 4 + pos_.leader);
-    // A position stored before is most often settled by its bounds before
-    // the sure points are worked out.
-    entry = table_.probe(slot);
-    if (entry != nullptr) {
-      const int lower = entry->lower;
-      const int upper = entry->upper;
-      if (lower >= beta) return lower;
-      if (upper <= alpha) return upper;
-      if (lower == upper) return lower;
-    }
-    if (!pos_.null) {
-      const solver::SurePoints sure = solver::surePoints(pos_, all);
-      const int least = sure.declarer;
-      const int atMost = most - sure.defenders;
-      if (atMost <= alpha) return atMost;
-      if (least >= beta) return least;
-    }
-    if (entry != nullptr) {
-      alpha = std::max(alpha, static_cast<int>(entry->lower));
-      beta = std::min(beta, static_cast<int>(entry->upper));
-      tableMove = entry->move;
-    }
-    if (cardsLeft == 9) {
-      const int best = solver::lastThreeTricks(pos_, alpha, beta, nodes_);
-      table_.store(slot, entry, best, alpha0, beta0, -1, most);
-      return best;
-    }
+    start = startTrick(alpha, beta);
+    if (start.settled) return start.value;
   }
 
+  // The cards worth trying, the likely best first.
   const int player = pos_.seatAt(Count);
   CardMask legal = pos_.game.legal(at(pos_.hands, player), Count > 0 ? pos_.trick[0] : -1);
   std::array<int, 10> moves;
@@ -118,11 +81,11 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   if ((legal & (legal - 1)) != 0) {
     const solver::TrickSoFar trick = solver::trickSoFar<Count>(pos_);
     legal = solver::choicesByPoints<Count>(pos_, player, legal, trick);
-    n = solver::orderMoves<Count>(pos_, player, legal, trick, tableMove, moves);
+    n = solver::orderMoves<Count>(pos_, player, legal, trick, start.tableMove, moves);
   }
-  solver::Window choice{player == pos_.declarer, alpha, beta};
-  int bestMove = -1;
 
+  solver::Window choice{player == pos_.declarer, start.alpha, start.beta};
+  int bestMove = -1;
   for (int i = 0; i < n; ++i) {
     const int bit = at(moves, i);
     pos_.play(player, bit, Count);
@@ -148,11 +111,55 @@ int OpenSolver::alphaBeta(int alpha, int beta) {
   }
 
   if constexpr (Count == 0) {
-    if (!aborted_) {
-      table_.store(slot, entry, choice.best, alpha0, beta0, bestMove, most);
-    }
+    if (!aborted_) table_.store(start.slot, start.entry, choice.best, alpha, beta, bestMove, start.most);
   }
   return choice.best;
+}
+
+OpenSolver::TrickStart OpenSolver::startTrick(int alpha, int beta) {
+  TrickStart start;
+  const auto settle = [&start](int value) {
+    start.settled = true;
+    start.value = value;
+    return start;
+  };
+  const CardMask all = pos_.hands[0] | pos_.hands[1] | pos_.hands[2];
+  if (all == 0) return settle(pos_.null ? kNullWin : 0);
+  const int cardsLeft = std::popcount(all);
+  if (cardsLeft == 3) return settle(solver::lastTrick(pos_, all));
+  if (cardsLeft == 6) return settle(solver::lastTwoTricks(pos_, pos_.leader, pos_.hands, alpha, beta));
+  start.most = pos_.null ? kNullWin : pos_.game.pointsOf(all);
+  if (start.most <= alpha) return settle(start.most);
+  start.slot = table_.slotOf(pos_.key(), gameTag_ * 4 + pos_.leader);
+  // A position stored before is most often settled by its bounds before
+  // the sure points are worked out.
+  start.entry = table_.probe(start.slot);
+  if (start.entry != nullptr) {
+    const int lower = start.entry->lower;
+    const int upper = start.entry->upper;
+    if (lower >= beta) return settle(lower);
+    if (upper <= alpha) return settle(upper);
+    if (lower == upper) return settle(lower);
+  }
+  if (!pos_.null) {
+    const solver::SurePoints sure = solver::surePoints(pos_, all);
+    const int atMost = start.most - sure.defenders;
+    if (atMost <= alpha) return settle(atMost);
+    if (sure.declarer >= beta) return settle(sure.declarer);
+  }
+  start.alpha = alpha;
+  start.beta = beta;
+  if (start.entry != nullptr) {
+    start.alpha = std::max(alpha, static_cast<int>(start.entry->lower));
+    start.beta = std::min(beta, static_cast<int>(start.entry->upper));
+    start.tableMove = start.entry->move;
+  }
+  if (cardsLeft == 9) {
+    const int best = solver::lastThreeTricks(pos_, start.alpha, start.beta, nodes_);
+    table_.store(start.slot, start.entry, best, alpha, beta, -1, start.most);
+    return settle(best);
+  }
+  return start;
 }
 
 }  // namespace skat

@@ -52,6 +52,24 @@ class OpenSolver {
   template <int Count>
   int alphaBeta(int alpha, int beta);
 
+  // What the search knows of a position at the start of a trick before it
+  // tries a card: its value when that is settled already, else the window
+  // (alpha, beta) narrowed by the table's bounds, the table's best card, and
+  // where the position's entry goes.
+  struct TrickStart {
+    bool settled = false;
+    int value = 0;
+    int alpha = 0;
+    int beta = 0;
+    int tableMove = -1;
+    int most = 0;  // the value if the declarer took every card left
+    solver::TranspositionTable::Slot slot{};
+    solver::TranspositionTable::Entry* entry = nullptr;
+  };
+  // A step of alphaBeta, compiled into it: as a call of its own it costs a
+  // few hundredths of the solver's time.
+  [[gnu::always_inline]] inline TrickStart startTrick(int alpha, int beta);
+
   solver::Position pos_;
   solver::TranspositionTable table_;
   int gameTag_ = 0;  // the game and declarer, part of every table entry
