@@ -1,5 +1,7 @@
 #include "search/solver_moves.h"
 
+#include <optional>
+
 namespace skat::solver {
 
 namespace {
@@ -94,6 +96,85 @@ int leadScore(const Position& pos, int player, int bit, unsigned ruffedMask) {
   return group == kTrumpGroup && declarerMoves ? kDeclarerTrumpLead + bit : cheapest;
 }
 
+// The legal cards with a legal card of their suit below them and only cards
+// out of play (not in `live`) between: flooded upwards from the legal cards
+// through the cards out of play, never across the bottom of a suit (up to 15
+// of them, more than a suit has).
+CardMask linkedCards(const Position& pos, CardMask legal, CardMask live) {
+  const CardMask through = ~live & ~pos.groupBottoms;
+  CardMask reach = legal;
+  reach |= (reach << 1) & through;
+  const CardMask through2 = through & through << 1;
+  reach |= (reach << 2) & through2;
+  const CardMask through4 = through2 & through2 << 2;
+  reach |= (reach << 4) & through4;
+  const CardMask through8 = through4 & through4 << 4;
+  reach |= (reach << 8) & through8;
+  return reach << 1 & legal & ~pos.groupBottoms;
+}
+
+// Of a set of linked cards, one of each run worth the same points.
+CardMask oneOfEachPoints(const Position& pos, CardMask set) {
+  CardMask kept = 0;
+  int previous = -1;
+  for (; set != 0; set &= set - 1) {
+    const int bit = std::countr_zero(set);
+    if (previous < 0 || pos.game.points(previous) != pos.game.points(bit)) kept |= CardMask{1} << bit;
+    previous = bit;
+  }
+  return kept;
+}
+
+// The card of the set with the most points (`most`), else the fewest; the
+// lowest of equal ones.
+int byPoints(const Position& pos, CardMask set, bool most) {
+  int chosen = std::countr_zero(set);
+  for (CardMask others = set & (set - 1); others != 0; others &= others - 1) {
+    const int bit = std::countr_zero(others);
+    if (most ? pos.game.points(bit) > pos.game.points(chosen) : pos.game.points(bit) < pos.game.points(chosen))
+      chosen = bit;
+  }
+  return chosen;
+}
+
+// Whether a card of the other side (`otherSide`, its cards) can beat the lead
+// of `first`: one of its cards of the suit is higher, or one of its players
+// can ruff.
+bool leadBeaten(const Position& pos, int first, CardMask otherSide, bool declarerSide) {
+  const int g = pos.game.group(first);
+  const CardMask groupMask = pos.game.groupMask(g);
+  const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
+  bool beaten = ((otherSide & groupMask) >> first >> 1) != 0;
+  for (int p = 0; p < 3 && !beaten && g != kTrumpGroup; ++p) {
+    const CardMask hand = at(pos.hands, p);
+    if ((p == pos.declarer) != declarerSide && (hand & groupMask) == 0 && (hand & trumpMask) != 0) beaten = true;
+  }
+  return beaten;
+}
+
+// The second or last hand `player` plays a card of the set starting at
+// `first`: whether its side takes the trick whichever card of the set it
+// plays, nullopt when the last hand's card decides it.
+template <int Count>
+std::optional<bool> ownSideTakes(const Position& pos, int player, int first, const TrickSoFar& trick) {
+  const bool declarerSide = player == pos.declarer;
+  const int leadBit = trick.leadBit;
+  const int winBit = pos.game.winningBit(leadBit, trick.onTable | CardMask{1} << first);
+  const int winner = winBit == first ? player : (winBit == leadBit ? pos.leader : pos.seatAt(1));
+  const bool takes = (winner == pos.declarer) == declarerSide;
+  if constexpr (Count == 1) {
+    // The last hand's cards that beat the best card so far.
+    const CardMask lastLegal = trick.lastLegal;
+    const CardMask above = ~((CardMask{2} << winBit) - 1);
+    CardMask beaters = lastLegal & above & pos.game.groupMask(pos.game.group(winBit));
+    if (pos.game.group(winBit) != kTrumpGroup) beaters |= lastLegal & pos.game.groupMask(kTrumpGroup);
+    const bool lastOnOwnSide = (pos.seatAt(2) == pos.declarer) == declarerSide;
+    if (beaters != 0 && beaters != lastLegal && lastOnOwnSide != takes) return std::nullopt;
+    if (beaters == lastLegal) return lastOnOwnSide;
+  }
+  return takes;
+}
+
 }  // namespace
 
 // The cards worth trying. Cards of one suit with no other card in play
@@ -107,45 +188,17 @@ int leadScore(const Position& pos, int player, int bit, unsigned ruffedMask) {
 // same work.
 template <int Count>
 CardMask choicesByPoints(const Position& pos, int player, CardMask legal, const TrickSoFar& trick) {
-  const CardMask onTable = trick.onTable;
-  const CardMask live = pos.hands[0] | pos.hands[1] | pos.hands[2] | onTable;
-  // The legal cards with a legal card of their suit below them and only
-  // cards out of play between: flooded upwards from the legal cards through
-  // the cards out of play, never across the bottom of a suit (up to 15 of
-  // them, more than a suit has).
-  const CardMask through = ~live & ~pos.groupBottoms;
-  CardMask reach = legal;
-  reach |= (reach << 1) & through;
-  const CardMask through2 = through & through << 1;
-  reach |= (reach << 2) & through2;
-  const CardMask through4 = through2 & through2 << 2;
-  reach |= (reach << 4) & through4;
-  const CardMask through8 = through4 & through4 << 4;
-  reach |= (reach << 8) & through8;
-  const CardMask linked = reach << 1 & legal & ~pos.groupBottoms;
+  const CardMask live = pos.hands[0] | pos.hands[1] | pos.hands[2] | trick.onTable;
+  const CardMask linked = linkedCards(pos, legal, live);
   if (linked == 0) return legal;
   // Each set starts at a legal card not linked to one below it.
   const CardMask starts = legal & ~linked;
   if (pos.null) return starts;
   const bool declarerSide = player == pos.declarer;
-  const int leadBit = trick.leadBit;
-  const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
-  const int lastPlayer = pos.seatAt(2);
-  const CardMask lastLegal = trick.lastLegal;
   const CardMask otherSide = declarerSide ? live & ~at(pos.hands, pos.declarer) : at(pos.hands, pos.declarer);
   // A set takes the linked cards up to the next start; only sets of two or
   // more are weighed. Where the set's card decides the trick, each of its
   // cards is tried but one of each run worth the same points.
-  const auto unequal = [&pos](CardMask set) {
-    CardMask kept = 0;
-    int previous = -1;
-    for (; set != 0; set &= set - 1) {
-      const int bit = std::countr_zero(set);
-      if (previous < 0 || pos.game.points(previous) != pos.game.points(bit)) kept |= CardMask{1} << bit;
-      previous = bit;
-    }
-    return kept;
-  };
   CardMask choices = starts;
   for (CardMask rest = starts; rest != 0; rest &= rest - 1) {
     const int first = std::countr_zero(rest);
@@ -154,50 +207,21 @@ CardMask choicesByPoints(const Position& pos, int player, CardMask legal, const 
     const CardMask set = legal & (end - (CardMask{1} << first));
     if ((set & (set - 1)) == 0) continue;
     choices &= ~(CardMask{1} << first);
+    bool most = true;
     if constexpr (Count == 0) {
-      // A lead that no card of the other side can beat: none of its cards
-      // of the suit is higher, and none of its players can ruff.
-      const int g = pos.game.group(first);
-      const CardMask groupMask = pos.game.groupMask(g);
-      bool beaten = ((otherSide & groupMask) >> first >> 1) != 0;
-      for (int p = 0; p < 3 && !beaten && g != kTrumpGroup; ++p) {
-        const CardMask hand = at(pos.hands, p);
-        if ((p == pos.declarer) != declarerSide && (hand & groupMask) == 0 && (hand & trumpMask) != 0) beaten = true;
-      }
-      if (beaten) {
-        choices |= unequal(set);
+      if (leadBeaten(pos, first, otherSide, declarerSide)) {
+        choices |= oneOfEachPoints(pos, set);
         continue;
       }
-      int chosen = first;
-      for (CardMask others = set & (set - 1); others != 0; others &= others - 1)
-        if (pos.game.points(std::countr_zero(others)) > pos.game.points(chosen)) chosen = std::countr_zero(others);
-      choices |= CardMask{1} << chosen;
-      continue;
-    }
-    // Which side takes the trick, if the set's card does not decide it.
-    const int winBit = pos.game.winningBit(leadBit, onTable | CardMask{1} << first);
-    const int winner = winBit == first ? player : (winBit == leadBit ? pos.leader : pos.seatAt(1));
-    bool ownSideTakes = (winner == pos.declarer) == declarerSide;
-    if constexpr (Count == 1) {
-      // The last hand's cards that beat the best card so far.
-      const CardMask above = ~((CardMask{2} << winBit) - 1);
-      CardMask beaters = lastLegal & above & pos.game.groupMask(pos.game.group(winBit));
-      if (pos.game.group(winBit) != kTrumpGroup) beaters |= lastLegal & trumpMask;
-      const bool lastOnOwnSide = (lastPlayer == pos.declarer) == declarerSide;
-      if (beaters != 0 && beaters != lastLegal && lastOnOwnSide != ownSideTakes) {
-        choices |= unequal(set);  // the last hand decides
+    } else {
+      const std::optional<bool> takes = ownSideTakes<Count>(pos, player, first, trick);
+      if (!takes) {
+        choices |= oneOfEachPoints(pos, set);
         continue;
       }
-      if (beaters == lastLegal) ownSideTakes = lastOnOwnSide;
+      most = *takes;
     }
-    int chosen = first;
-    for (CardMask others = set & (set - 1); others != 0; others &= others - 1) {
-      const int bit = std::countr_zero(others);
-      if (ownSideTakes ? pos.game.points(bit) > pos.game.points(chosen)
-                       : pos.game.points(bit) < pos.game.points(chosen))
-        chosen = bit;
-    }
-    choices |= CardMask{1} << chosen;
+    choices |= CardMask{1} << byPoints(pos, set, most);
   }
   return choices;
 }
