@@ -5,8 +5,9 @@
 // Its parts: the position searched, with its runs of equal cards
 // (solver_position.h); the transposition table (solver_table.h); the cards
 // tried and their order (solver_moves.h); the bounds from sure points
-// (solver_bounds.h); the last three tricks (solver_endings.h). This file and
-// open_solver.cpp hold the search that joins them.
+// (solver_bounds.h); the last three tricks (solver_endings.h); the window of
+// a choice (solver_window.h). This file and open_solver.cpp hold the search
+// that joins them.
 #pragma once
 
 #include <cstdint>
