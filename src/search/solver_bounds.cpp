@@ -4,38 +4,48 @@
 
 namespace skat::solver {
 
-SurePoints surePoints(const Position& pos, CardMask all) {
-  const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
+namespace {
+
+// The tricks a side takes for sure and the points of its own cards in them.
+struct SureTricks {
+  int tricks = 0;
+  int points = 0;
+};
+
+struct BothSides {
+  SureTricks declarer;
+  SureTricks defenders;
+};
+
+// The highest trumps in play, as far as one side holds them all: each wins a
+// trick whenever it is played (the defenders: as many as one of them holds).
+BothSides topTrumps(const Position& pos, CardMask all) {
+  BothSides sure;
+  const CardMask trumps = all & pos.game.groupMask(kTrumpGroup);
+  if (trumps == 0) return sure;
   const CardMask declarerHand = at(pos.hands, pos.declarer);
-  const CardMask defenderHands = all & ~declarerHand;
-  int declarerTricks = 0;
-  int declarerOwn = 0;
-  int defenderTricks = 0;
-  int defenderOwn = 0;
-  SurePoints points;
-
-  const CardMask trumps = all & trumpMask;
-  if (trumps != 0) {
-    // The trumps above the other side's highest one.
-    const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
-    const CardMask others = trumps & (declarerSide ? defenderHands : declarerHand);
-    const CardMask run = others == 0 ? trumps : trumps & ~((CardMask{2} << highestBit(others)) - 1);
-    if (declarerSide) {
-      declarerTricks = std::popcount(run);
-      declarerOwn = pos.game.pointsOf(run);
-    } else {
-      for (int p = 0; p < 3; ++p)
-        if (p != pos.declarer) defenderTricks = std::max(defenderTricks, std::popcount(run & at(pos.hands, p)));
-      defenderOwn = pos.game.pointsOf(run);
-    }
+  // The trumps above the other side's highest one.
+  const bool declarerSide = (declarerHand >> highestBit(trumps) & 1) != 0;
+  const CardMask others = trumps & (declarerSide ? all & ~declarerHand : declarerHand);
+  const CardMask run = others == 0 ? trumps : trumps & ~((CardMask{2} << highestBit(others)) - 1);
+  if (declarerSide) {
+    sure.declarer = {std::popcount(run), pos.game.pointsOf(run)};
+  } else {
+    for (int p = 0; p < 3; ++p)
+      if (p != pos.declarer)
+        sure.defenders.tricks = std::max(sure.defenders.tricks, std::popcount(run & at(pos.hands, p)));
+    sure.defenders.points = pos.game.pointsOf(run);
   }
+  return sure;
+}
 
-  // The leader's plain suits.
+// The top cards the player on lead holds in its plain suits, cashed one
+// trick a round as long as no other player can ruff.
+SureTricks cashedTops(const Position& pos, CardMask all) {
+  const CardMask trumpMask = pos.game.groupMask(kTrumpGroup);
   const CardMask leaderHand = at(pos.hands, pos.leader);
   const CardMask otherHands = all & ~leaderHand;
-  const bool declarerLeads = pos.leader == pos.declarer;
-  int cashed = 0;
-  int cashedPoints = 0;
+  SureTricks cashed;
   for (int g = 0; g < kTrumpGroup; ++g) {
     const CardMask suit = all & pos.game.groupMask(g);
     const CardMask mine = suit & leaderHand;
@@ -53,24 +63,31 @@ SurePoints surePoints(const Position& pos, CardMask all) {
     }
     // The highest `rounds` of them.
     for (int extra = std::popcount(tops) - rounds; extra > 0; --extra) tops &= tops - 1;
-    cashed += rounds;
-    cashedPoints += pos.game.pointsOf(tops);
+    cashed.tricks += rounds;
+    cashed.points += pos.game.pointsOf(tops);
   }
-  if (declarerLeads) {
-    declarerTricks += cashed;
-    declarerOwn += cashedPoints;
-  } else {
-    defenderTricks += cashed;
-    defenderOwn += cashedPoints;
-  }
+  return cashed;
+}
 
-  if (declarerTricks > 0) {
-    int sure = declarerOwn;
+}  // namespace
+
+SurePoints surePoints(const Position& pos, CardMask all) {
+  BothSides sure = topTrumps(pos, all);
+  const SureTricks cashed = cashedTops(pos, all);
+  SureTricks& leaderSide = pos.leader == pos.declarer ? sure.declarer : sure.defenders;
+  leaderSide.tricks += cashed.tricks;
+  leaderSide.points += cashed.points;
+
+  // Each sure trick also takes a card of every hand of the other side.
+  SurePoints points;
+  if (sure.declarer.tricks > 0) {
+    points.declarer = sure.declarer.points;
     for (int p = 0; p < 3; ++p)
-      if (p != pos.declarer) sure += pos.game.cheapestPoints(at(pos.hands, p), declarerTricks);
-    points.declarer = sure;
+      if (p != pos.declarer) points.declarer += pos.game.cheapestPoints(at(pos.hands, p), sure.declarer.tricks);
   }
-  if (defenderTricks > 0) points.defenders = defenderOwn + pos.game.cheapestPoints(declarerHand, defenderTricks);
+  if (sure.defenders.tricks > 0)
+    points.defenders =
+        sure.defenders.points + pos.game.cheapestPoints(at(pos.hands, pos.declarer), sure.defenders.tricks);
   return points;
 }
 
