@@ -21,82 +21,75 @@ std::optional<SampledDeal> assignOnce(const SearchGame& game, const SeatKnowledg
   std::array<int, kSearchCards> cards{};
   std::array<int, kSearchCards> options{};
   int n = 0;
-  for (CardMask rest = k.unknown; rest != 0; rest &= rest - 1)
-    cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
-  for (int i = n - 1; i > 0; --i)
-    std::swap(cards[static_cast<std::size_t>(i)], cards[static_cast<std::size_t>(randomBelow(random, i + 1))]);
+  for (CardMask rest = k.unknown; rest != 0; rest &= rest - 1) at(cards, n++) = std::countr_zero(rest);
+  for (int i = n - 1; i > 0; --i) std::swap(at(cards, i), at(cards, randomBelow(random, i + 1)));
   auto allowed = [&](int bit, int holder) {
-    if (room[static_cast<std::size_t>(holder)] <= 0) return false;
+    if (at(room, holder) <= 0) return false;
     if (holder == kSkatSlot) return true;
-    return (k.voids[static_cast<std::size_t>(holder)] >> game.group(bit) & 1) == 0;
+    return (at(k.voids, holder) >> game.group(bit) & 1) == 0;
   };
   // The most constrained cards first.
   for (int i = 0; i < n; ++i) {
     int count = 0;
-    for (int h = 0; h < 4; ++h) count += allowed(cards[static_cast<std::size_t>(i)], h) ? 1 : 0;
-    options[static_cast<std::size_t>(i)] = count;
+    for (int h = 0; h < 4; ++h) count += allowed(at(cards, i), h) ? 1 : 0;
+    at(options, i) = count;
   }
   std::array<int, kSearchCards> order{};
-  for (int i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i;
-  std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) {
-    return options[static_cast<std::size_t>(a)] < options[static_cast<std::size_t>(b)];
-  });
+  for (int i = 0; i < n; ++i) at(order, i) = i;
+  std::stable_sort(order.begin(), order.begin() + n, [&](int a, int b) { return at(options, a) < at(options, b); });
 
   SampledDeal deal;
   deal.hands = k.known;
   deal.skat = k.knownSkat;
   for (int i = 0; i < n; ++i) {
-    const int bit = cards[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+    const int bit = at(cards, at(order, i));
     int total = 0;
     for (int h = 0; h < 4; ++h)
-      if (allowed(bit, h)) total += room[static_cast<std::size_t>(h)];
+      if (allowed(bit, h)) total += at(room, h);
     if (total == 0) return std::nullopt;
     int pick = randomBelow(random, total);
     int holder = 0;
     for (int h = 0; h < 4; ++h) {
       if (!allowed(bit, h)) continue;
-      if (pick < room[static_cast<std::size_t>(h)]) {
+      if (pick < at(room, h)) {
         holder = h;
         break;
       }
-      pick -= room[static_cast<std::size_t>(h)];
+      pick -= at(room, h);
     }
-    --room[static_cast<std::size_t>(holder)];
+    --at(room, holder);
     if (holder == kSkatSlot)
       deal.skat |= CardMask{1} << bit;
     else
-      deal.hands[static_cast<std::size_t>(holder)] |= CardMask{1} << bit;
+      at(deal.hands, holder) |= CardMask{1} << bit;
   }
   return deal;
 }
 
 bool meetsBid(const SearchGame& game, const SeatKnowledge& k, const SampledDeal& deal, int declarer) {
   if (k.bidToReach == 0) return true;
-  const CardMask cards =
-      naturalMask(game, deal.hands[static_cast<std::size_t>(declarer)] | deal.skat | k.declarerPlayed);
+  const CardMask cards = naturalMask(game, at(deal.hands, declarer) | deal.skat | k.declarerPlayed);
   const int levels = matadorLevels(cards, k.trumpSuit) + k.extraLevels;
   return levels * baseValue(k.trumpSuit) >= k.bidToReach;
 }
 
 }  // namespace
 
-SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int player) {
+SeatKnowledge knowledgeOf(const GameState& state, const TableReading& table, int player) {
   SeatKnowledge k;
   const auto self = static_cast<std::size_t>(player);
-  k.known[self] = view.hands[self];
-  for (int p = 0; p < 3; ++p)
-    k.handCount[static_cast<std::size_t>(p)] = std::popcount(view.hands[static_cast<std::size_t>(p)]);
-  const bool declarerSelf = player == view.declarer;
+  k.known[self] = table.hands[self];
+  for (int p = 0; p < 3; ++p) at(k.handCount, p) = std::popcount(at(table.hands, p));
+  const bool declarerSelf = player == table.declarer;
   const bool hand = (state.gameFlags & kFlagHand) != 0;
   if (declarerSelf && !hand) {
     k.skatKnown = true;
-    k.knownSkat = view.skat;
+    k.knownSkat = table.skat;
   }
-  if ((state.gameFlags & kFlagOuvert) != 0)
-    k.known[static_cast<std::size_t>(view.declarer)] = view.hands[static_cast<std::size_t>(view.declarer)];
-  k.voids = view.voids;
-  k.declarer = view.declarer;
-  k.unknown = ~view.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;
+  if ((state.gameFlags & kFlagOuvert) != 0) at(k.known, table.declarer) = at(table.hands, table.declarer);
+  k.voids = table.voids;
+  k.declarer = table.declarer;
+  k.unknown = ~table.played & ~k.known[0] & ~k.known[1] & ~k.known[2] & ~k.knownSkat;
   if (!declarerSelf && !state.isNullGame() && state.bidValue >= 18) {
     k.bidToReach = state.bidValue;
     k.trumpSuit = state.trumpSuit;
@@ -106,7 +99,7 @@ SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int pla
       const int rank = state.playedRank[trick][state.declarerSeat];
       if (rank == 0) continue;
       const CardCode card = naturalCard(state, rank, state.playedSuit[trick][state.declarerSeat]);
-      k.declarerPlayed |= view.game.maskOf(cardNumberOf(card.rank, card.suit));
+      k.declarerPlayed |= table.game.maskOf(cardNumberOf(card.rank, card.suit));
     }
   }
   return k;

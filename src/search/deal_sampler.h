@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "rules/random_source.h"
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 namespace skat {
 
@@ -34,7 +34,7 @@ struct SampledDeal {
 };
 
 // What the seat (player index) knows of the table during the card play.
-SeatKnowledge knowledgeOf(const GameState& state, const TableView& view, int player);
+SeatKnowledge knowledgeOf(const GameState& state, const TableReading& table, int player);
 
 // One deal consistent with the knowledge, or nothing when the random
 // assignment kept failing (contradictory knowledge).

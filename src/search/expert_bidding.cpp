@@ -9,7 +9,7 @@
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
 #include "search/node_budget.h"
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 namespace skat {
 
@@ -120,7 +120,7 @@ SeatOrder seatOrder(const GameState& state, int seat) {
   SeatOrder order;
   int s = forehandSeat(state);
   for (int p = 0; p < 3; ++p) {
-    order.seatOfPlayer[static_cast<std::size_t>(p)] = s;
+    at(order.seatOfPlayer, p) = s;
     if (s == seat) order.player = p;
     s = nextPlayingSeat(state, s);
   }
@@ -136,21 +136,17 @@ struct BidDeal {
 BidDeal dealUnknown(CardMask own, int player, CardMask unknown, bool withSkat, SplitMix64& random) {
   std::array<int, kSearchCards> cards{};
   int n = 0;
-  for (CardMask rest = unknown; rest != 0; rest &= rest - 1)
-    cards[static_cast<std::size_t>(n++)] = std::countr_zero(rest);
-  for (int i = n - 1; i > 0; --i)
-    std::swap(cards[static_cast<std::size_t>(i)],
-              cards[static_cast<std::size_t>(random.next() % static_cast<std::uint64_t>(i + 1))]);
+  for (CardMask rest = unknown; rest != 0; rest &= rest - 1) at(cards, n++) = std::countr_zero(rest);
+  for (int i = n - 1; i > 0; --i) std::swap(at(cards, i), at(cards, random.next() % static_cast<std::uint64_t>(i + 1)));
   BidDeal deal;
-  deal.hands[static_cast<std::size_t>(player)] = own;
+  at(deal.hands, player) = own;
   int next = 0;
   for (int p = 0; p < 3; ++p) {
     if (p == player) continue;
-    for (int i = 0; i < 10; ++i)
-      deal.hands[static_cast<std::size_t>(p)] |= CardMask{1} << cards[static_cast<std::size_t>(next++)];
+    for (int i = 0; i < 10; ++i) at(deal.hands, p) |= CardMask{1} << at(cards, next++);
   }
   if (withSkat)
-    while (next < n) deal.skat |= CardMask{1} << cards[static_cast<std::size_t>(next++)];
+    while (next < n) deal.skat |= CardMask{1} << at(cards, next++);
   return deal;
 }
 
@@ -164,9 +160,7 @@ float declarerWins(OpenSolver& solver, int gameType, const BidDeal& deal, int pl
   OpenPosition pos;
   pos.declarer = player;
   pos.leader = 0;
-  for (int p = 0; p < 3; ++p)
-    pos.hands[static_cast<std::size_t>(p)] =
-        toGame(game, p == player ? declarerCards : deal.hands[static_cast<std::size_t>(p)]);
+  for (int p = 0; p < 3; ++p) at(pos.hands, p) = toGame(game, p == player ? declarerCards : at(deal.hands, p));
   constexpr float kUnknown = 0.5f;
   if (game.isNull()) {
     const bool won = solver.solve(pos) > 0;
@@ -372,7 +366,7 @@ void expertDeclare(GameState& state, Announcer& announcer, const std::vector<Gam
                    const SearchSettings& settings) {
   const int declarer = state.declarerSeat;
   for (int holder = 1; holder <= kHolders; ++holder) makeNatural(state, holder);
-  state.bidPlan[static_cast<std::size_t>(declarer)].planAnnounce = 0;
+  at(state.bidPlan, declarer).planAnnounce = 0;
   const int bid = state.bidValue;
 
   // Hand, when a Hand game promises more than the best game found with the skat.
@@ -425,7 +419,7 @@ void expertDeclare(GameState& state, Announcer& announcer, const std::vector<Gam
     state.trumpSuit = gameType;
     state.gameFlags = (gameType == kGameGrand ? kKindGrand : kKindSuit) | (hand ? kFlagHand : 0);
   }
-  BidPlan& plan = state.bidPlan[static_cast<std::size_t>(declarer)];
+  BidPlan& plan = at(state.bidPlan, declarer);
   plan.plannedGame = gameType;
   plan.planHand = hand;
   const int trump = isNullGameType(gameType) ? 0 : gameType;

@@ -6,7 +6,7 @@
 #include "rules/trump_coding.h"
 #include "search/deal_sampler.h"
 #include "search/node_budget.h"
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 namespace skat {
 
@@ -19,22 +19,11 @@ constexpr int kDefenderBonus = 40;
 // closed the trick, `nullLost` when a Null declarer took it.
 OpenPosition afterMove(const SearchGame& game, const OpenPosition& pos, int bit, int& gain, bool& nullLost) {
   OpenPosition next = pos;
-  const int player = pos.toMove();
-  next.hands[static_cast<std::size_t>(player)] &= ~(CardMask{1} << bit);
+  const OpenPosition::Played played = next.play(game, bit);
   gain = 0;
   nullLost = false;
-  if (pos.trickCount < 2) {
-    next.trick[static_cast<std::size_t>(pos.trickCount)] = bit;
-    ++next.trickCount;
-    return next;
-  }
-  const CardMask cards = pos.trickMask() | CardMask{1} << bit;
-  const int winBit = game.winningBit(pos.trick[0], cards);
-  const int winner = winBit == pos.trick[0] ? pos.leader : (winBit == pos.trick[1] ? (pos.leader + 1) % 3 : player);
-  next.leader = winner;
-  next.trickCount = 0;
-  if (winner == pos.declarer) {
-    gain = game.pointsOf(cards);
+  if (played.winner == pos.declarer) {
+    gain = game.pointsOf(played.cards);
     nullLost = true;
   }
   return next;
@@ -48,6 +37,32 @@ int slotOfBit(const GameState& state, const SearchGame& game, int seat, int bit)
     if (cardNumberOf(c.rank, c.suit) == card) return slot;
   }
   return 0;
+}
+
+// The cards worth trying of the legal cards: one card of each set of equal
+// ones (next to each other among the cards `live`, not yet played, and worth
+// the same points).
+std::vector<int> candidateCards(const SearchGame& game, CardMask legal, CardMask live) {
+  std::vector<int> candidates;
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    const CardMask below = live & ((CardMask{1} << bit) - 1);
+    if (below != 0) {
+      const int previous = 31 - std::countl_zero(below);
+      if ((legal >> previous & 1) != 0 && game.group(previous) == game.group(bit) &&
+          (game.isNull() || game.points(previous) == game.points(bit)))
+        continue;
+    }
+    candidates.push_back(bit);
+  }
+  return candidates;
+}
+
+// The tournament score of the declarer's `points` for the seat's side: a
+// defender's side scores the declarer's loss, and its bonus for a lost game.
+double sideScore(const GameState& state, int points, bool declarerSide) {
+  const double score = declarerScoreFor(state, points);
+  return declarerSide ? score : -score + (score < 0 ? kDefenderBonus : 0);
 }
 
 }  // namespace
@@ -73,39 +88,25 @@ double declarerScoreFor(const GameState& state, int points) {
 }
 
 int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
-  const TableView view = readTable(state);
-  const SearchGame& game = view.game;
-  const int me = view.playerOfSeat(seat);
-  const OpenPosition& root = view.position;
-  const CardMask hand = view.hands[static_cast<std::size_t>(me)];
+  const TableReading table = readTable(state);
+  const SearchGame& game = table.game;
+  const int me = table.playerOfSeat(seat);
+  const OpenPosition& root = table.position;
+  const CardMask hand = at(table.hands, me);
   const CardMask legal = game.legal(hand, root.trickCount > 0 ? root.trick[0] : -1);
   if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
 
-  const SeatKnowledge knowledge = knowledgeOf(state, view, me);
-  // Candidates: one card of each set of equal ones (next to each other among
-  // the cards not yet played, worth the same points).
-  const CardMask live = (~view.played & ~knowledge.knownSkat) | root.trickMask();
-  std::vector<int> candidates;
-  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
-    const int bit = std::countr_zero(rest);
-    const CardMask below = live & ((CardMask{1} << bit) - 1);
-    if (below != 0) {
-      const int previous = 31 - std::countl_zero(below);
-      if ((legal >> previous & 1) != 0 && game.group(previous) == game.group(bit) &&
-          (game.isNull() || game.points(previous) == game.points(bit)))
-        continue;
-    }
-    candidates.push_back(bit);
-  }
+  const SeatKnowledge knowledge = knowledgeOf(state, table, me);
+  const CardMask live = (~table.played & ~knowledge.knownSkat) | root.trickMask();
+  const std::vector<int> candidates = candidateCards(game, legal, live);
   if (candidates.size() == 1) return slotOfBit(state, game, seat, candidates[0]);
 
-  solver.setGame(game, view.declarer);
-  const bool declarerSide = me == view.declarer;
+  solver.setGame(game, table.declarer);
+  const bool declarerSide = me == table.declarer;
   std::vector<double> total(candidates.size(), 0.0);
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
                                  root.trickCount));
-  int solved = 0;
-  const bool deep = view.tricksDone >= settings.schneiderFromTrick;
+  const bool deep = table.tricksDone >= settings.schneiderFromTrick;
   NodeBudget budget(solver, settings.decisionNodes,
                     settings.cardSamples * static_cast<int>(candidates.size()) * (deep ? 2 : 1), settings.nodeLimit);
   // Whether the declarer takes `target` more points from `pos` (a Null declarer: no trick).
@@ -120,7 +121,7 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
     if (!deal) break;
     OpenPosition pos = root;
     pos.hands = deal->hands;
-    const int soFar = view.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
+    const int soFar = table.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       int gain = 0;
       bool nullLost = false;
@@ -140,18 +141,12 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
         else
           outcome = deep && !reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
       }
-      const double score = declarerScoreFor(state, outcome);
-      if (declarerSide)
-        total[i] += score;
-      else
-        total[i] += -score + (score < 0 ? kDefenderBonus : 0);
+      total[i] += sideScore(state, outcome, declarerSide);
     }
-    ++solved;
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < candidates.size(); ++i)
     if (total[i] > total[best]) best = i;
-  (void)solved;
   return slotOfBit(state, game, seat, candidates[best]);
 }
 

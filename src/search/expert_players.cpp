@@ -33,7 +33,7 @@ ExpertPlayers::ExpertPlayers(const SeatStrengths& strengths, const SearchSetting
 }
 
 const std::vector<GameOption>& ExpertPlayers::optionsOf(const GameState& state, int seat) {
-  Memo& memo = memo_[static_cast<std::size_t>(seat)];
+  Memo& memo = at(memo_, seat);
   if (!memo.filled || memo.deal != state.dealtHands) {
     const std::clock_t start = std::clock();
     memo.options = weighHand(state, seat, *solver_, settings_);

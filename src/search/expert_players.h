@@ -22,9 +22,7 @@ class ExpertPlayers {
  public:
   ExpertPlayers(const SeatStrengths& strengths, const SearchSettings& settings);
 
-  bool plays(int seat) const {
-    return seat >= 1 && seat <= kSeats && strengths_[static_cast<std::size_t>(seat)] == Strength::Expert;
-  }
+  bool plays(int seat) const { return seat >= 1 && seat <= kSeats && at(strengths_, seat) == Strength::Expert; }
   const SearchSettings& settings() const { return settings_; }
 
   // The seat's bid limit and plan (weighed once per deal).

@@ -28,18 +28,18 @@ SearchGame::SearchGame(SearchKind kind, int trumpSuit)
   int bit = 0;
   auto place = [&](int rank, int suit, int g) {
     const int card = cardNumberOf(rank, suit);
-    bitOfCard_[static_cast<std::size_t>(card)] = bit;
-    cardOfBit_[static_cast<std::size_t>(bit)] = card;
-    points_[static_cast<std::size_t>(bit)] = cardPoints(rank);
-    group_[static_cast<std::size_t>(bit)] = g;
-    groupMask_[static_cast<std::size_t>(g)] |= CardMask{1} << bit;
+    at(bitOfCard_, card) = bit;
+    at(cardOfBit_, bit) = card;
+    at(points_, bit) = cardPoints(rank);
+    at(group_, bit) = g;
+    at(groupMask_, g) |= CardMask{1} << bit;
     const int rankIndex = rank == kAce     ? 0
                           : rank == kTen   ? 1
                           : rank == kKing  ? 2
                           : rank == kQueen ? 3
                           : rank == kJack  ? 4
                                            : -1;
-    if (rankIndex >= 0) rankMask_[static_cast<std::size_t>(rankIndex)] |= CardMask{1} << bit;
+    if (rankIndex >= 0) at(rankMask_, rankIndex) |= CardMask{1} << bit;
     ++bit;
   };
   if (kind == SearchKind::Null) {

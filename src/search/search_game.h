@@ -10,6 +10,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "rules/tables.h"
+
 namespace skat {
 
 using CardMask = std::uint32_t;
@@ -33,11 +35,11 @@ class SearchGame {
   bool isNull() const { return kind_ == SearchKind::Null; }
 
   // Natural card number 1..32 (diamonds 7 = 1 .. clubs ace = 32) to bit and back.
-  int bitOf(int cardNumber) const { return bitOfCard_[static_cast<std::size_t>(cardNumber)]; }
-  int cardOf(int bit) const { return cardOfBit_[static_cast<std::size_t>(bit)]; }
+  int bitOf(int cardNumber) const { return at(bitOfCard_, cardNumber); }
+  int cardOf(int bit) const { return at(cardOfBit_, bit); }
   CardMask maskOf(int cardNumber) const { return CardMask{1} << bitOf(cardNumber); }
 
-  int points(int bit) const { return points_[static_cast<std::size_t>(bit)]; }
+  int points(int bit) const { return at(points_, bit); }
   int pointsOf(CardMask cards) const {
     return bytePoints_[0][cards & 0xFFu] + bytePoints_[1][cards >> 8 & 0xFFu] + bytePoints_[2][cards >> 16 & 0xFFu] +
            bytePoints_[3][cards >> 24];
@@ -47,25 +49,31 @@ class SearchGame {
     int total = 0;
     count -= std::popcount(cards & ~(rankMask_[0] | rankMask_[1] | rankMask_[2] | rankMask_[3] | rankMask_[4]));
     for (int r = 4; r >= 0 && count > 0; --r) {
-      const int n = std::min(count, std::popcount(cards & rankMask_[static_cast<std::size_t>(r)]));
-      total += n * kRankPoints[static_cast<std::size_t>(r)];
+      const int n = std::min(count, std::popcount(cards & at(rankMask_, r)));
+      total += n * at(kRankPoints, r);
       count -= n;
     }
     return total;
   }
-  int group(int bit) const { return group_[static_cast<std::size_t>(bit)]; }
+  int group(int bit) const { return at(group_, bit); }
   // The bits of a following-suit group 0..3 (plain suits) or 4 (trumps).
-  CardMask groupMask(int g) const { return groupMask_[static_cast<std::size_t>(g)]; }
+  CardMask groupMask(int g) const { return at(groupMask_, g); }
   // The cards a hand may play on a trick led with `leadBit` (-1: it leads).
   CardMask legal(CardMask hand, int leadBit) const {
     if (leadBit < 0) return hand;
-    const CardMask follow = hand & groupMask_[static_cast<std::size_t>(group(leadBit))];
+    const CardMask follow = hand & at(groupMask_, group(leadBit));
     return follow != 0 ? follow : hand;
   }
   // The bit of the card that wins a trick of the given cards led by leadBit.
   int winningBit(int leadBit, CardMask trick) const {
-    const CardMask counting = trick & (groupMask_[static_cast<std::size_t>(group(leadBit))] | groupMask_[kTrumpGroup]);
+    const CardMask counting = trick & (at(groupMask_, group(leadBit)) | groupMask_[kTrumpGroup]);
     return 31 - std::countl_zero(counting);
+  }
+  // The place (0 the card led, 1 or 2) of the card that takes the trick of
+  // the cards a (led), b and c.
+  int winningPlace(int a, int b, int c) const {
+    const int winBit = winningBit(a, CardMask{1} << a | CardMask{1} << b | CardMask{1} << c);
+    return winBit == a ? 0 : (winBit == b ? 1 : 2);
   }
 
  private:

@@ -16,6 +16,29 @@ namespace {
 using test::cardFromText;
 using test::cardsFromText;
 
+// The value of the position by every line of play (no table, no pruning):
+// the reference the solver is compared with.
+int bruteForceValue(const SearchGame& game, const OpenPosition& p) {
+  if (p.finished()) return game.isNull() ? kNullWin : 0;
+  const int player = p.toMove();
+  const CardMask legal = game.legal(p.hands[static_cast<std::size_t>(player)], p.trickCount > 0 ? p.trick[0] : -1);
+  const bool maximising = player == p.declarer;
+  int best = maximising ? -1 : kTotalPoints + 2;
+  for (CardMask rest = legal; rest != 0; rest &= rest - 1) {
+    OpenPosition next = p;
+    const OpenPosition::Played played = next.play(game, std::countr_zero(rest));
+    int value = 0;
+    if (played.winner < 0)
+      value = bruteForceValue(game, next);
+    else if (game.isNull())
+      value = played.winner == p.declarer ? 0 : bruteForceValue(game, next);
+    else
+      value = (played.winner == p.declarer ? game.pointsOf(played.cards) : 0) + bruteForceValue(game, next);
+    best = maximising ? std::max(best, value) : std::min(best, value);
+  }
+  return best;
+}
+
 // Random endings: `tricks` cards for each player, sometimes with one or two
 // cards of the trick already on the table, in every kind of game.
 OpenPosition randomEnding(std::mt19937& rng, const SearchGame& game, int tricks) {
@@ -233,6 +256,26 @@ TEST(NodeBudget, SharesWhatIsLeft) {
   spent.beforeSearch();
   EXPECT_GT(solver.nodeLimit(), 0u);  // 0 would mean no limit at all
   EXPECT_LT(solver.nodeLimit(), 3000u);
+}
+
+// A card goes from the hand to the trick; the third closes the trick, whose
+// winner (here the ruff of the second hand) leads the next one.
+TEST(OpenPosition, PlayClosesTheTrickToItsWinner) {
+  const SearchGame game(SearchKind::Suit, 4);
+  OpenPosition p = position(game, "HA D7", "C7 HK", "HT D8", 2, 0);
+  const auto bit = [&](const char* card) { return game.bitOf(cardFromText(card)); };
+  EXPECT_EQ(p.play(game, bit("HA")).winner, -1);
+  EXPECT_EQ(p.play(game, bit("C7")).winner, -1);
+  EXPECT_EQ(p.toMove(), 2);
+  EXPECT_EQ(p.trickMask(), cardsFromText(game, "HA C7"));
+  const OpenPosition::Played played = p.play(game, bit("HT"));
+  EXPECT_EQ(played.winner, 1);
+  EXPECT_EQ(played.cards, cardsFromText(game, "HA C7 HT"));
+  EXPECT_EQ(p.leader, 1);
+  EXPECT_EQ(p.trickCount, 0);
+  EXPECT_EQ(p.hands[0], cardsFromText(game, "D7"));
+  EXPECT_EQ(p.hands[1], cardsFromText(game, "HK"));
+  EXPECT_EQ(p.hands[2], cardsFromText(game, "D8"));
 }
 
 TEST(SearchGame, LayoutPutsTrumpsOnTopInOrder) {

@@ -1,7 +1,9 @@
-// The deal in progress as the search sees it, read from the game state: the
-// game, the three playing seats in turn order (player 0 is forehand), every
-// hand and the skat as card masks, the trick in progress, the declarer's card
-// points so far, and what each seat has shown by not following suit.
+// What an Expert seat reads off the table before it searches, taken from the
+// game state: the game, the three playing seats in turn order (player 0 is
+// forehand), every hand and the skat as card masks, the trick in progress,
+// the declarer's card points so far, and what each seat has shown by not
+// following suit. What the seat may know of it is sorted out by the deal
+// sampler (knowledgeOf).
 #pragma once
 
 #include <array>
@@ -13,7 +15,8 @@
 
 namespace skat {
 
-struct TableView {
+// The table as the search reads it (readTable).
+struct TableReading {
   SearchGame game{SearchKind::Suit, 4};
   std::array<int, 3> seatOfPlayer{};
   int declarer = 0;  // player index
@@ -29,7 +32,7 @@ struct TableView {
 
   int playerOfSeat(int seat) const {
     for (int p = 0; p < 3; ++p)
-      if (seatOfPlayer[static_cast<std::size_t>(p)] == seat) return p;
+      if (at(seatOfPlayer, p) == seat) return p;
     return -1;
   }
 };
@@ -38,7 +41,7 @@ struct TableView {
 SearchGame searchGameOf(const GameState& state);
 
 // Reads the deal in progress: hands, skat (slots 1 and 2 of holder 5), tricks.
-TableView readTable(const GameState& state);
+TableReading readTable(const GameState& state);
 
 // The mask of a holder's cards (slots 1..10; the skat's slots 1..2).
 CardMask holderMask(const GameState& state, const SearchGame& game, int holder);

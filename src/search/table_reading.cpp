@@ -1,4 +1,4 @@
-#include "search/table_view.h"
+#include "search/table_reading.h"
 
 #include "rules/trump_coding.h"
 
@@ -32,30 +32,28 @@ int matadorLevels(CardMask naturalCards, int trumpSuit) {
   // The trumps from the top: the four jacks, then (suit game) A 10 K Q 9 8 7.
   std::array<int, 11> order{};
   int n = 0;
-  for (int suit = kClubs; suit >= kDiamonds; --suit) order[static_cast<std::size_t>(n++)] = cardNumberOf(kJack, suit);
+  for (int suit = kClubs; suit >= kDiamonds; --suit) at(order, n++) = cardNumberOf(kJack, suit);
   if (trumpSuit >= kDiamonds && trumpSuit <= kClubs)
-    for (int rank : {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven})
-      order[static_cast<std::size_t>(n++)] = cardNumberOf(rank, trumpSuit);
-  auto holds = [&](int i) { return (naturalCards >> (order[static_cast<std::size_t>(i)] - 1) & 1) != 0; };
+    for (int rank : {kAce, kTen, kKing, kQueen, kNine, kEight, kSeven}) at(order, n++) = cardNumberOf(rank, trumpSuit);
+  auto holds = [&](int i) { return (naturalCards >> (at(order, i) - 1) & 1) != 0; };
   const bool with = holds(0);
   int matadors = 0;
   while (matadors < n && holds(matadors) == with) ++matadors;
   return matadors + 1;
 }
 
-TableView readTable(const GameState& state) {
-  TableView view;
-  view.game = searchGameOf(state);
-  const SearchGame& game = view.game;
+TableReading readTable(const GameState& state) {
+  TableReading table;
+  table.game = searchGameOf(state);
+  const SearchGame& game = table.game;
   int seat = forehandSeat(state);
   for (int p = 0; p < 3; ++p) {
-    view.seatOfPlayer[static_cast<std::size_t>(p)] = seat;
+    at(table.seatOfPlayer, p) = seat;
     seat = nextPlayingSeat(state, seat);
   }
-  view.declarer = view.playerOfSeat(state.declarerSeat);
-  for (int p = 0; p < 3; ++p)
-    view.hands[static_cast<std::size_t>(p)] = holderMask(state, game, view.seatOfPlayer[static_cast<std::size_t>(p)]);
-  view.skat = holderMask(state, game, kSkatHolder);
+  table.declarer = table.playerOfSeat(state.declarerSeat);
+  for (int p = 0; p < 3; ++p) at(table.hands, p) = holderMask(state, game, at(table.seatOfPlayer, p));
+  table.skat = holderMask(state, game, kSkatHolder);
 
   auto playedBit = [&](int trick, int s) {
     const int rank = state.playedRank[trick][s];
@@ -63,48 +61,44 @@ TableView readTable(const GameState& state) {
     const CardCode card = naturalCard(state, rank, state.playedSuit[trick][s]);
     return game.bitOf(cardNumberOf(card.rank, card.suit));
   };
-  OpenPosition& pos = view.position;
-  pos.declarer = view.declarer;
+  OpenPosition& pos = table.position;
+  pos.declarer = table.declarer;
   for (int trick = 1; trick <= state.trickNumber && trick <= kTricks; ++trick) {
     const int leaderSeat = state.trickLeader[trick];
-    const int leader = view.playerOfSeat(leaderSeat);
+    const int leader = table.playerOfSeat(leaderSeat);
     if (leader < 0) break;
     std::array<int, 3> bits{-1, -1, -1};
     int count = 0;
     for (int i = 0; i < 3; ++i) {
-      const int b = playedBit(trick, view.seatOfPlayer[static_cast<std::size_t>((leader + i) % 3)]);
+      const int b = playedBit(trick, at(table.seatOfPlayer, (leader + i) % 3));
       if (b < 0) break;
-      bits[static_cast<std::size_t>(i)] = b;
-      view.played |= CardMask{1} << b;
+      at(bits, i) = b;
+      table.played |= CardMask{1} << b;
       ++count;
     }
     for (int i = 1; i < count; ++i) {
       const int g = game.group(bits[0]);
-      if (game.group(bits[static_cast<std::size_t>(i)]) != g)
-        view.voids[static_cast<std::size_t>((leader + i) % 3)] |= 1u << g;
+      if (game.group(at(bits, i)) != g) at(table.voids, (leader + i) % 3) |= 1u << g;
     }
     if (count == 3) {
       const CardMask cards = CardMask{1} << bits[0] | CardMask{1} << bits[1] | CardMask{1} << bits[2];
-      const int winBit = game.winningBit(bits[0], cards);
-      int winner = leader;
-      for (int i = 0; i < 3; ++i)
-        if (bits[static_cast<std::size_t>(i)] == winBit) winner = (leader + i) % 3;
-      ++view.tricksDone;
-      if (winner == view.declarer) {
-        view.declarerTrickPoints += game.pointsOf(cards);
-        ++view.declarerTricks;
+      const int winner = (leader + game.winningPlace(bits[0], bits[1], bits[2])) % 3;
+      ++table.tricksDone;
+      if (winner == table.declarer) {
+        table.declarerTrickPoints += game.pointsOf(cards);
+        ++table.declarerTricks;
       }
       pos.leader = winner;
       pos.trickCount = 0;
     } else {
       pos.leader = leader;
       pos.trickCount = count;
-      for (int i = 0; i < count; ++i) pos.trick[static_cast<std::size_t>(i)] = bits[static_cast<std::size_t>(i)];
+      for (int i = 0; i < count; ++i) at(pos.trick, i) = at(bits, i);
       break;
     }
   }
-  pos.hands = view.hands;
-  return view;
+  pos.hands = table.hands;
+  return table;
 }
 
 }  // namespace skat
