@@ -43,8 +43,7 @@ TEST_P(WindowDragCases, AMoveBeyondTheSlackDragsElseThePressIsAClick) {
                    Qt::LeftButton, {});
   drag.press(window, down);
   const QPoint to = press + c.travel;
-  QMouseEvent move(QEvent::MouseMove, QPointF(to), window.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                   {});
+  QMouseEvent move(QEvent::MouseMove, QPointF(to), window.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
   EXPECT_EQ(drag.move(window, move), c.moves);
   EXPECT_EQ(window.pos(), c.moves ? before + c.travel : before);
   EXPECT_EQ(drag.dragging(), c.moves);
