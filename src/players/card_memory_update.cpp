@@ -47,8 +47,11 @@ void markVoidForAll(GameState& state, int suit, int seat, bool inferred, Spared 
 // while the tricks are played.
 int openCardsOut(const GameState& state, int observer, int suit) {
   if (!state.cardMirror.valid()) return higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit);
-  int count = higherCardsOut(state, observer, kAllCardsOfSuit, suit);
-  const auto open = state.cardMirror.cards().hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
+  const PlayedCards& played = state.cardMirror.cards();
+  assert(played.agreesWith(state));
+  int count = HigherCardsOut(state, played, observer, suit).above(kAllCardsOfSuit);
+  assert(count == higherCardsOut(state, observer, kAllCardsOfSuit, suit));
+  const auto open = played.hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
   if (count > 0) count = std::max(0, count - countBits(open));
   assert(count == higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit));
   return count;
@@ -112,17 +115,6 @@ void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, unsig
   return true;
 }
 
-// The card masks of the hand: the state's mirror while the tricks are
-// played, else a snapshot gathered into `gathered`.
-const PlayedCards& currentCards(const GameState& state, PlayedCards& gathered) {
-  if (state.cardMirror.valid()) {
-    assert(state.cardMirror.cards().agreesWith(state));
-    return state.cardMirror.cards();
-  }
-  gathered = PlayedCards::of(state);
-  return gathered;
-}
-
 // A seat that played last, neither followed nor ruffed, while an opponent
 // held a trick worth ten or more points, is taken to have no trumps left.
 void inferNoTrumps(GameState& state, int trick) {
@@ -170,8 +162,10 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  PlayedCards gathered;
-  markRunOutSuit(state, currentCards(state, gathered), suit, playingSeats(state), spared);
+  const unsigned seats = playingSeats(state);
+  withCurrentCards(
+      state, [&](const PlayedCards& played) { markRunOutSuit(state, played, suit, seats, spared); }, 1, 2, 3, 4,
+      kSkatHolder);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -182,19 +176,22 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  PlayedCards gathered;
-  const PlayedCards& played = currentCards(state, gathered);
   const unsigned seats = playingSeats(state);
   // While the mirror follows the play, a suit no card of which was played
   // since the last trick stands as that trick left it: its cards and hands
   // are the same, and only a card of the suit clears its marks.
   const unsigned moved = state.cardMirror.valid() ? state.cardMirror.takeMovedSuits() : ~0u;
-  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
-    if ((moved & (1u << suit)) != 0)
-      markRunOutSuit(state, played, suit, seats, Spared{});
-    else
-      assert(runOutMarked(state, played, suit, seats));
-  }
+  withCurrentCards(
+      state,
+      [&](const PlayedCards& played) {
+        for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
+          if ((moved & (1u << suit)) != 0)
+            markRunOutSuit(state, played, suit, seats, Spared{});
+          else
+            assert(runOutMarked(state, played, suit, seats));
+        }
+      },
+      1, 2, 3, 4, kSkatHolder);
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
 }

@@ -67,6 +67,10 @@ struct PlayContext {
   int slotWithCode(int suit, int code) const;
   int lowestAbove(int suit, int rank) const;
   int highestBelow(int suit, int rank) const;
+  // The same three found slot by slot in the tables (for the debug checks).
+  int slotWithCodeInTables(int suit, int code) const;
+  int lowestAboveInTables(int suit, int rank) const;
+  int highestBelowInTables(int suit, int rank) const;
 
   // --- what the seat can count ---
   int unseenAbove(int rank, int suit) const;  // higherCardsOut from the seat

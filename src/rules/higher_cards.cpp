@@ -66,14 +66,13 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   const std::uint32_t above = codesAbove(rank);
   const bool skat = seesSkat(state, observer);
   // The mirror's masks where it follows the play, else a snapshot.
-  PlayedCards gathered;
-  const bool mirrored = state.cardMirror.valid();
-  if (!mirrored) gathered = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
-  const PlayedCards& cards = mirrored ? state.cardMirror.cards() : gathered;
-  assert(cards.agreesWith(state));
-  count -= countBits(cards.codes[s] & above) + countBits(cards.hand(observer)[s] & above);
-  if (skat) count -= countBits(cards.hand(kSkatHolder)[s] & above);
-  return count < 0 ? 0 : count;
+  const auto countOut = [&](const PlayedCards& cards) {
+    int out = count - countBits(cards.codes[s] & above) - countBits(cards.hand(observer)[s] & above);
+    if (skat) out -= countBits(cards.hand(kSkatHolder)[s] & above);
+    return out < 0 ? 0 : out;
+  };
+  if (skat) return withCurrentCards(state, countOut, observer, kSkatHolder);
+  return withCurrentCards(state, countOut, observer);
 }
 
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
@@ -98,7 +97,8 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
-  return sureTricks(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit);
+  return withCurrentCards(
+      state, [&](const PlayedCards& played) { return sureTricks(state, played, seat, suit); }, seat, kSkatHolder);
 }
 
 int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
