@@ -1,5 +1,7 @@
 #include "players/side_suit_score.h"
 
+#include <cassert>
+
 #include "players/trial_coding.h"
 #include "rules/higher_cards.h"
 #include "rules/played_cards.h"
@@ -11,7 +13,11 @@ SideSuitScore sideSuitScore(const GameState& state, int seat, int suit, bool wit
   return sideSuitScore(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit, withSkat);
 }
 
-SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat) {
+namespace {
+
+// sideSuitScore with the suit's sure tricks (the seat's, with withSkat and
+// the skat's) counted.
+SideSuitScore scoreWithTricks(const PlayedCards& played, int seat, int suit, bool withSkat, int tricks) {
   SideSuitScore score;
   const bool validSuit = suit >= 0 && suit <= kSuitsWithGrand;
   const auto index = static_cast<std::size_t>(validSuit ? suit : 0);
@@ -23,8 +29,6 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
   auto together = [&](std::uint32_t cards) { return has(cards, kCodedKing) && has(cards, kCodedQueen); };
 
   const int length = countBits(own) + countBits(skat);
-  int tricks = sureTricks(state, played, seat, suit);
-  if (withSkat) tricks += sureTricks(state, played, kSkatHolder, suit);
   score.sureTricks = tricks;
   const bool ten = held(kCodedTen);
   const bool king = held(kCodedKing);
@@ -56,15 +60,26 @@ SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, i
   return score;
 }
 
+}  // namespace
+
+SideSuitScore sideSuitScore(const GameState& state, const PlayedCards& played, int seat, int suit, bool withSkat) {
+  int tricks = sureTricks(state, played, seat, suit);
+  if (withSkat) tricks += sureTricks(state, played, kSkatHolder, suit);
+  return scoreWithTricks(played, seat, suit, withSkat, tricks);
+}
+
 SideSuitScores sideSuitScores(GameState& state, int seat, bool withSkat) {
   SideSuitScores scores;
   scores.natural = naturalCardBits(state, seat, withSkat);
   const TrialCoding coding(state, seat, withSkat, kGrandTrumps);
   const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
+  const auto own = sureTricksOfSuits(state, played, seat);
+  const auto skat = withSkat ? sureTricksOfSuits(state, played, kSkatHolder) : decltype(own){};
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {
     const auto index = static_cast<std::size_t>(suit);
-    scores.suit[index] = sideSuitScore(state, played, seat, suit, withSkat);
-    scores.ownSureTricks[index] = withSkat ? sureTricks(state, played, seat, suit) : scores.suit[index].sureTricks;
+    scores.suit[index] = scoreWithTricks(played, seat, suit, withSkat, own[index] + skat[index]);
+    assert(scores.suit[index].sureTricks == sideSuitScore(state, played, seat, suit, withSkat).sureTricks);
+    scores.ownSureTricks[index] = own[index];
   }
   return scores;
 }

@@ -166,5 +166,8 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 int sureTricks(const GameState& state, int seat, int suit);
 // The same from a snapshot of the cards taken since the last change.
 int sureTricks(const GameState& state, const PlayedCards& played, int seat, int suit);
+// sureTricks of each suit 1..4 ([suit], entry 0 and 5 unused), from one look
+// at what the suits share.
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuits(const GameState& state, const PlayedCards& played, int seat);
 
 }  // namespace skat
