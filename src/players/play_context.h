@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/game_state.h"
+#include "rules/higher_cards.h"
 #include "rules/played_cards.h"
 #include "rules/random_source.h"
 #include "rules/trick_rules.h"
@@ -74,6 +75,9 @@ struct PlayContext {
 
   // --- what the seat can count ---
   int unseenAbove(int rank, int suit) const;  // higherCardsOut from the seat
+  // What the seat counts of one suit 1..5, for several questions about it:
+  // outlook(suit).above(rank) is unseenAbove(rank, suit) for rank >= 0.
+  HigherCardsOut outlook(int suit) const { return HigherCardsOut(state, played, seat, suit); }
   int unseenAboveSlot(int slot) const { return unseenAbove(rankAt(slot), suitAt(slot)); }
   int unseenInSuit(int suit) const;
   bool isMaster(int slot) const { return unseenAboveSlot(slot) == 0; }
