@@ -20,9 +20,10 @@ void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   std::array<int, kSuitsWithGrand + 1> twice{};
   if (seat >= 1 && seat <= kSeats) {
     const GameState& view = state;
+    const SuitCodes& own = played.hand(seat);
     for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
       const auto s = static_cast<std::size_t>(suit);
-      const std::uint32_t cards = played.hand(seat)[s];
+      const std::uint32_t cards = own[s];
       if (cards == 0) continue;
       held[s] = countBits(cards);
       const HigherCardsOut::Beatable beatable = HigherCardsOut(view, played, seat, suit).beatable(cards);

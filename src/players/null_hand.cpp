@@ -15,7 +15,8 @@ namespace {
 // when the mirror does not answer.
 int mirroredEndSlot(const GameState& state, int seat, int suit, bool highest) {
   if (!state.cardMirror.valid() || seat < 1 || seat > kSeats || suit < 1 || suit > kSuitsWithGrand) return -1;
-  const std::uint32_t held = state.cardMirror.cards().held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+  const std::uint32_t held =
+      state.cardMirror.cards().held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
   if (held == 0) return 0;
   const int code = highest ? highestBit(held) : lowestBit(held);
   for (int slot = 1; slot <= kSlots; ++slot)

@@ -71,8 +71,16 @@ class HigherCardsOut {
       }
       return result;
     }
-    result.once = cardsBelowUnseen(cards, seen, top_, 1);
-    result.twice = cardsBelowUnseen(cards, seen, top_, 2);
+    // cardsBelowUnseen for the first and the second highest code not seen,
+    // from one look at the codes not seen.
+    const std::uint32_t unseen = codesBelow(top_ + 1) & ~seen & ~1u;
+    if (unseen == 0) return result;
+    const int first = highestBit(unseen);
+    result.once = countBits(cards & codesBelow(first));
+    const std::uint32_t below = unseen & ~(1u << first);
+    result.twice = below == 0 ? 0 : countBits(cards & codesBelow(highestBit(below)));
+    assert(result.once == cardsBelowUnseen(cards, seen, top_, 1) &&
+           result.twice == cardsBelowUnseen(cards, seen, top_, 2));
     return result;
   }
 
