@@ -1,6 +1,7 @@
 #include "players/card_memory_update.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "players/null_inferences.h"
@@ -63,11 +64,21 @@ int openCardsOut(const GameState& state, int observer, int suit) {
 void markOpenHandVoids(GameState& state, Spared spared) {
   const int declarer = state.declarerSeat;
   if ((state.gameFlags & kFlagOuvert) == 0 || !playing(state, declarer)) return;
+  // [observer 1..4]: the observer's partner, 0 for the declarer and the seat
+  // that sits out.
+  std::array<int, kSeats + 1> partners{};
+  for (int observer = 1; observer <= kSeats; ++observer)
+    if (observer != declarer && playing(state, observer))
+      partners[static_cast<std::size_t>(observer)] = seatNeighbours(state, observer, declarer).partner;
+  const bool mirrored = state.cardMirror.valid();
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
-    if (countSuit(state, declarer, suit) == 0) markVoidForAll(state, suit, declarer, true, spared);
+    // The declarer's open cards: the card mirror's while the tricks are played.
+    const bool declarerVoid = mirrored ? state.cardMirror.cards().hand(declarer)[static_cast<std::size_t>(suit)] == 0
+                                       : countSuit(state, declarer, suit) == 0;
+    assert(declarerVoid == (countSuit(state, declarer, suit) == 0));
+    if (declarerVoid) markVoidForAll(state, suit, declarer, true, spared);
     for (int observer = 1; observer <= kSeats; ++observer) {
-      if (observer == declarer || !playing(state, observer)) continue;
-      const int partner = seatNeighbours(state, observer, declarer).partner;
+      const int partner = partners[static_cast<std::size_t>(observer)];
       if (partner == 0 || spared.covers(partner, suit)) continue;
       if (openCardsOut(state, observer, suit) == 0) markVoid(state, suit, partner, observer, false, true);
     }
