@@ -153,8 +153,13 @@ int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, in
 
 std::array<int, kSuitsWithGrand + 1> sureTricksOfSuits(const GameState& state, const PlayedCards& snapshot, int seat) {
   assert(snapshot.agreesWith(state));
+  return sureTricksOfSuitsFromMasks(state, snapshot, seat);
+}
+
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuitsFromMasks(const GameState& state, const PlayedCards& masks,
+                                                                int seat) {
   if (!inRange(seat, 1, kHolders)) return {};
-  return sureTricksPerSuit(state, snapshot, seat, 1, 4);
+  return sureTricksPerSuit(state, masks, seat, 1, 4);
 }
 
 }  // namespace skat

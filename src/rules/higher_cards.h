@@ -177,5 +177,9 @@ int sureTricks(const GameState& state, const PlayedCards& played, int seat, int 
 // sureTricks of each suit 1..4 ([suit], entry 0 and 5 unused), from one look
 // at what the suits share.
 std::array<int, kSuitsWithGrand + 1> sureTricksOfSuits(const GameState& state, const PlayedCards& played, int seat);
+// The same from masks that need not describe the tables: a hand looked at in
+// a coding its slots are not in (the caller answers for the masks).
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuitsFromMasks(const GameState& state, const PlayedCards& masks,
+                                                                int seat);
 
 }  // namespace skat
