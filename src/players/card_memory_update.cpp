@@ -1,6 +1,7 @@
 #include "players/card_memory_update.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "players/null_inferences.h"
@@ -47,8 +48,11 @@ void markVoidForAll(GameState& state, int suit, int seat, bool inferred, Spared 
 // while the tricks are played.
 int openCardsOut(const GameState& state, int observer, int suit) {
   if (!state.cardMirror.valid()) return higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit);
-  int count = higherCardsOut(state, observer, kAllCardsOfSuit, suit);
-  const auto open = state.cardMirror.cards().hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
+  const PlayedCards& played = state.cardMirror.cards();
+  assert(played.agreesWith(state));
+  int count = HigherCardsOut(state, played, observer, suit).above(kAllCardsOfSuit);
+  assert(count == higherCardsOut(state, observer, kAllCardsOfSuit, suit));
+  const auto open = played.hand(state.declarerSeat)[static_cast<std::size_t>(suit)];
   if (count > 0) count = std::max(0, count - countBits(open));
   assert(count == higherCardsOutOpen(state, observer, kAllCardsOfSuit, suit));
   return count;
@@ -60,11 +64,21 @@ int openCardsOut(const GameState& state, int observer, int suit) {
 void markOpenHandVoids(GameState& state, Spared spared) {
   const int declarer = state.declarerSeat;
   if ((state.gameFlags & kFlagOuvert) == 0 || !playing(state, declarer)) return;
+  // [observer 1..4]: the observer's partner, 0 for the declarer and the seat
+  // that sits out.
+  std::array<int, kSeats + 1> partners{};
+  for (int observer = 1; observer <= kSeats; ++observer)
+    if (observer != declarer && playing(state, observer))
+      partners[static_cast<std::size_t>(observer)] = seatNeighbours(state, observer, declarer).partner;
+  const bool mirrored = state.cardMirror.valid();
   for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
-    if (countSuit(state, declarer, suit) == 0) markVoidForAll(state, suit, declarer, true, spared);
+    // The declarer's open cards: the card mirror's while the tricks are played.
+    const bool declarerVoid = mirrored ? state.cardMirror.cards().hand(declarer)[static_cast<std::size_t>(suit)] == 0
+                                       : countSuit(state, declarer, suit) == 0;
+    assert(declarerVoid == (countSuit(state, declarer, suit) == 0));
+    if (declarerVoid) markVoidForAll(state, suit, declarer, true, spared);
     for (int observer = 1; observer <= kSeats; ++observer) {
-      if (observer == declarer || !playing(state, observer)) continue;
-      const int partner = seatNeighbours(state, observer, declarer).partner;
+      const int partner = partners[static_cast<std::size_t>(observer)];
       if (partner == 0 || spared.covers(partner, suit)) continue;
       if (openCardsOut(state, observer, suit) == 0) markVoid(state, suit, partner, observer, false, true);
     }
@@ -110,17 +124,6 @@ void markRunOutSuit(GameState& state, const PlayedCards& played, int suit, unsig
     }
   }
   return true;
-}
-
-// The card masks of the hand: the state's mirror while the tricks are
-// played, else a snapshot gathered into `gathered`.
-const PlayedCards& currentCards(const GameState& state, PlayedCards& gathered) {
-  if (state.cardMirror.valid()) {
-    assert(state.cardMirror.cards().agreesWith(state));
-    return state.cardMirror.cards();
-  }
-  gathered = PlayedCards::of(state);
-  return gathered;
 }
 
 // A seat that played last, neither followed nor ruffed, while an opponent
@@ -170,8 +173,10 @@ void noteCardPlayed(GameState& state, int seat, int trick) {
     if (led != suit) markVoidForAll(state, led, seat, false, spared);
   }
   markOpenHandVoids(state, spared);
-  PlayedCards gathered;
-  markRunOutSuit(state, currentCards(state, gathered), suit, playingSeats(state), spared);
+  const unsigned seats = playingSeats(state);
+  withCurrentCards(
+      state, [&](const PlayedCards& played) { markRunOutSuit(state, played, suit, seats, spared); }, 1, 2, 3, 4,
+      kSkatHolder);
 }
 
 void noteTrickComplete(GameState& state, int trick, int winner) {
@@ -182,19 +187,22 @@ void noteTrickComplete(GameState& state, int trick, int winner) {
     if (state.playedSuit[trick][winner] != led) markVoidForAll(state, led, winner, false, Spared{});
   }
   markOpenHandVoids(state, Spared{});
-  PlayedCards gathered;
-  const PlayedCards& played = currentCards(state, gathered);
   const unsigned seats = playingSeats(state);
   // While the mirror follows the play, a suit no card of which was played
   // since the last trick stands as that trick left it: its cards and hands
   // are the same, and only a card of the suit clears its marks.
   const unsigned moved = state.cardMirror.valid() ? state.cardMirror.takeMovedSuits() : ~0u;
-  for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
-    if ((moved & (1u << suit)) != 0)
-      markRunOutSuit(state, played, suit, seats, Spared{});
-    else
-      assert(runOutMarked(state, played, suit, seats));
-  }
+  withCurrentCards(
+      state,
+      [&](const PlayedCards& played) {
+        for (int suit = 1; suit <= lastSuitOfGame(state); ++suit) {
+          if ((moved & (1u << suit)) != 0)
+            markRunOutSuit(state, played, suit, seats, Spared{});
+          else
+            assert(runOutMarked(state, played, suit, seats));
+        }
+      },
+      1, 2, 3, 4, kSkatHolder);
   inferNoTrumps(state, trick);
   if (state.isNullGame()) noteNullTrick(state, trick);
 }

@@ -20,9 +20,10 @@ void refreshSuitCounts(GameState& state, int seat, const PlayedCards& played) {
   std::array<int, kSuitsWithGrand + 1> twice{};
   if (seat >= 1 && seat <= kSeats) {
     const GameState& view = state;
+    const SuitCodes& own = played.hand(seat);
     for (int suit = 1; suit <= kSuitsWithGrand; ++suit) {
       const auto s = static_cast<std::size_t>(suit);
-      const std::uint32_t cards = played.hand(seat)[s];
+      const std::uint32_t cards = own[s];
       if (cards == 0) continue;
       held[s] = countBits(cards);
       const HigherCardsOut::Beatable beatable = HigherCardsOut(view, played, seat, suit).beatable(cards);
@@ -61,20 +62,24 @@ int correctChosenCard(GameState& state, RandomSource& random, int seat, int posi
 }
 
 int chooseComputerCard(GameState& state, RandomSource& random, int seat, int position) {
-  // Nothing is played and no hand changes while the seat chooses.
-  const PlayedCards played = PlayedCards::of(state, seat, kSkatHolder);
-  refreshSuitCounts(state, seat, played);
-  int slot = 0;
-  if (state.isNullGame()) {
-    const Neighbours around = seatNeighbours(state, seat, state.declarerSeat);
-    slot = skate_misplay(state, position, seat, around.next, around.partner, around.previous, state.ledSuit,
-                         state.bestRank, state.bestSuit);
-  } else {
-    slot = chooseTrumpGameCard(state, random, seat, position, played);
-  }
-  const PlayContext ctx(state, random, seat, position, played);
-  const int corrected = correct(ctx, slot);
-  return ctx.mayPlay(corrected) ? corrected : slot;
+  // Nothing is played and no hand changes while the seat chooses, so one
+  // context serves the rule chains and the corrections.
+  return withCurrentCards(
+      state,
+      [&](const PlayedCards& played) {
+        refreshSuitCounts(state, seat, played);
+        PlayContext ctx(state, random, seat, position, played);
+        int slot = 0;
+        if (state.isNullGame()) {
+          slot = skate_misplay(state, position, seat, ctx.next, ctx.partner, ctx.previous, state.ledSuit,
+                               state.bestRank, state.bestSuit);
+        } else {
+          slot = chooseTrumpGameCard(ctx);
+        }
+        const int corrected = correct(ctx, slot);
+        return ctx.mayPlay(corrected) ? corrected : slot;
+      },
+      seat, kSkatHolder);
 }
 
 }  // namespace skat

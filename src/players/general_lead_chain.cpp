@@ -1,5 +1,7 @@
 #include "players/general_lead_chain.h"
 
+#include <cassert>
+
 #include "players/shared_play_rules.h"
 #include "rules/higher_cards.h"
 
@@ -48,9 +50,15 @@ int cashShortMaster(const PlayContext& ctx) {
     if (chosenSuit == 0 || ctx.held(suit) < ctx.held(chosenSuit)) chosenSuit = suit;
   }
   if (chosenSuit == 0) return 0;
+  const HigherCardsOut out = ctx.outlook(chosenSuit);
+  const auto isMaster = [&](int slot) {
+    const bool master = out.above(ctx.rankAt(slot)) == 0;
+    assert(master == ctx.isMaster(slot));
+    return master;
+  };
   int lowestMaster = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (ctx.rankAt(slot) == 0 || ctx.suitAt(slot) != chosenSuit || !ctx.isMaster(slot)) continue;
+    if (ctx.rankAt(slot) == 0 || ctx.suitAt(slot) != chosenSuit || !isMaster(slot)) continue;
     if (lowestMaster == 0 || ctx.rankAt(slot) < ctx.rankAt(lowestMaster)) lowestMaster = slot;
   }
   return lowestMaster;

@@ -64,6 +64,36 @@ NullDanger nullSuitDanger(const NullSuitCards& cards, int focus) {
   return result;
 }
 
+NullSuitProfile nullSuitProfile(const NullSuitCards& cards) {
+  NullSuitProfile profile;
+  if (cards.noDanger) return profile;
+  NullDanger& walk = profile.plain;
+  bool jackHeld = false;
+  int own = 0;
+  for (std::uint32_t held = cards.held; held != 0; held &= held - 1) {
+    const int b = lowestBit(held);
+    const int playedBelow = countBits(cards.played & codesBelow(b));
+    const int lower = b - kSeven - playedBelow;
+    // What the walk with this card as the focus would stop with; the last
+    // three cards walked are the three highest.
+    const int asFocus = std::max(0, lower - 2 * own);
+    profile.topDanger = {asFocus, profile.topDanger[0], profile.topDanger[1]};
+    if (b == kJack) {
+      profile.jack = NullDanger{asFocus, own, walk.safeLow};
+      jackHeld = true;
+    }
+    if (2 * own < lower) {
+      walk.danger = std::max(walk.danger, lower - 2 * own);
+    } else if (own == walk.safeLow) {
+      ++walk.safeLow;
+    }
+    ++own;
+  }
+  walk.length = own;
+  if (!jackHeld) profile.jack = walk;
+  return profile;
+}
+
 NullDanger nullSuitDanger(const GameState& state, int seat, int suit, int focus) {
   return nullSuitDanger(nullSuitCards(state, seat, suit, focus == kDangerWithSkat), focus);
 }

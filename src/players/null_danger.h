@@ -42,4 +42,14 @@ NullSuitCards nullSuitCards(const GameState& state, int seat, int suit, bool wit
 std::array<NullSuitCards, 5> nullSuitCardsOfAllSuits(const GameState& state, int seat, bool withSkat);
 NullDanger nullSuitDanger(const NullSuitCards& cards, int focus);
 
+// What several walks of one suit report, from one walk: the plain walk, the
+// danger of each of the three highest cards held as the focus (0 past the
+// suit's length), and the walk with the jack as the focus.
+struct NullSuitProfile {
+  NullDanger plain;
+  std::array<int, 3> topDanger{};
+  NullDanger jack;
+};
+NullSuitProfile nullSuitProfile(const NullSuitCards& cards);
+
 }  // namespace skat

@@ -8,9 +8,37 @@
 
 namespace skat {
 
-int nullLowestSlot(const GameState& state, int seat, int suit) { return suitExtremes(state, seat, suit).lowest; }
+namespace {
 
-int nullHighestSlot(const GameState& state, int seat, int suit) { return suitExtremes(state, seat, suit).highest; }
+// While the tricks are played: the slot of the seat's card of the suit with
+// the lowest (or the highest) code the card mirror holds, 0 for none; -1
+// when the mirror does not answer.
+int mirroredEndSlot(const GameState& state, int seat, int suit, bool highest) {
+  if (!state.cardMirror.valid() || seat < 1 || seat > kSeats || suit < 1 || suit > kSuitsWithGrand) return -1;
+  const std::uint32_t held =
+      state.cardMirror.cards().held[static_cast<std::size_t>(seat)][static_cast<std::size_t>(suit)];
+  if (held == 0) return 0;
+  const int code = highest ? highestBit(held) : lowestBit(held);
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (state.handRank[slot][seat] == code && state.handSuit[slot][seat] == suit) return slot;
+  return 0;
+}
+
+}  // namespace
+
+int nullLowestSlot(const GameState& state, int seat, int suit) {
+  const int slot = mirroredEndSlot(state, seat, suit, false);
+  if (slot < 0) return suitExtremes(state, seat, suit).lowest;
+  assert(slot == suitExtremes(state, seat, suit).lowest);
+  return slot;
+}
+
+int nullHighestSlot(const GameState& state, int seat, int suit) {
+  const int slot = mirroredEndSlot(state, seat, suit, true);
+  if (slot < 0) return suitExtremes(state, seat, suit).highest;
+  assert(slot == suitExtremes(state, seat, suit).highest);
+  return slot;
+}
 
 int nullHighestBelow(const GameState& state, int seat, int suit, int rank) {
   int found = 0;

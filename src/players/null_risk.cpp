@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "players/deal_role.h"
 #include "players/null_danger.h"
@@ -9,16 +10,41 @@
 
 namespace skat {
 
+namespace {
+
+[[maybe_unused]] bool equalDanger(const NullDanger& a, const NullDanger& b) {
+  return a.danger == b.danger && a.length == b.length && a.safeLow == b.safeLow;
+}
+
+// The top dangers of a profile are those of the walks with each of the three
+// highest cards as the focus (for the debug checks).
+[[maybe_unused]] bool topDangersAgree(const NullSuitCards& cards, const std::array<int, 3>& top) {
+  std::uint32_t ranks = cards.held;
+  for (std::size_t place = 0; place < top.size(); ++place) {
+    const int danger = ranks == 0 ? 0 : nullSuitDanger(cards, highestBit(ranks)).danger;
+    if (danger != top[place]) return false;
+    if (ranks != 0) ranks &= ~(1u << highestBit(ranks));
+  }
+  return true;
+}
+
+}  // namespace
+
 NullRisk nullRisk(const GameState& state, int seat) {
   NullRisk result;
   // [suit 1..4]: the cards every walk of the suit reads.
   const std::array<NullSuitCards, 5> cards = nullSuitCardsOfAllSuits(state, seat, false);
   auto ranksOf = [&](int suit) { return cards[static_cast<std::size_t>(suit)].held; };
+  // [suit 1..4]: every walk below, from one walk of the suit.
+  std::array<NullSuitProfile, 5> profiles{};
+  for (int suit = kDiamonds; suit <= kClubs; ++suit)
+    profiles[static_cast<std::size_t>(suit)] = nullSuitProfile(cards[static_cast<std::size_t>(suit)]);
 
   int risk = 0;
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {
-    const NullSuitCards& suitCards = cards[static_cast<std::size_t>(suit)];
-    const NullDanger d = nullSuitDanger(suitCards, kDangerPlain);
+    const NullSuitProfile& profile = profiles[static_cast<std::size_t>(suit)];
+    const NullDanger d = profile.plain;
+    assert(equalDanger(d, nullSuitDanger(cards[static_cast<std::size_t>(suit)], kDangerPlain)));
     if (d.danger <= 0) continue;
     if ((d.safeLow > 0 && d.length > 6) || d.length == 1 || (d.safeLow > 1 && d.length > 2) ||
         (d.safeLow > 2 && d.length > 0))
@@ -29,7 +55,8 @@ NullRisk nullRisk(const GameState& state, int seat) {
         risk += 2;
       else if (d.length == 3)
         risk += 1;
-      const NullDanger jack = nullSuitDanger(suitCards, kJack);
+      const NullDanger jack = profile.jack;
+      assert(equalDanger(jack, nullSuitDanger(cards[static_cast<std::size_t>(suit)], kJack)));
       if (jack.danger == 2 && jack.length > 3) risk += 1;
     }
   }
@@ -40,27 +67,18 @@ NullRisk nullRisk(const GameState& state, int seat) {
   std::array<int, 4> xs{};
   std::array<int, 4> ys{};
   for (int suit = kDiamonds; suit <= kClubs; ++suit) {
-    const NullSuitCards& suitCards = cards[static_cast<std::size_t>(suit)];
-    // The suit's ranks from the highest down.
-    std::uint32_t ranks = ranksOf(suit);
-    std::array<int, 3> top{};
-    int count = 0;
-    for (; ranks != 0 && count < 3; ++count) {
-      top[static_cast<std::size_t>(count)] = highestBit(ranks);
-      ranks &= ~(1u << top[static_cast<std::size_t>(count)]);
-    }
+    // The dangers of the suit's three highest cards, from the highest down.
+    const std::array<int, 3>& top = profiles[static_cast<std::size_t>(suit)].topDanger;
+    assert(topDangersAgree(cards[static_cast<std::size_t>(suit)], top));
     const int length = countBits(ranksOf(suit));
     int x = 0;
     int y = 0;
     if (length == 1) {
-      const int first = nullSuitDanger(suitCards, top[0]).danger;
-      x = first > 0 ? first - 1 : 0;
+      x = top[0] > 0 ? top[0] - 1 : 0;
     } else if (length >= 2) {
-      const int first = nullSuitDanger(suitCards, top[0]).danger;
-      const int second = nullSuitDanger(suitCards, top[1]).danger;
-      const int third = length >= 3 ? nullSuitDanger(suitCards, top[2]).danger : 0;
-      x = first - second;
-      y = second - third;
+      const int third = length >= 3 ? top[2] : 0;
+      x = top[0] - top[1];
+      y = top[1] - third;
     }
     xs[static_cast<std::size_t>(suit - 1)] = x;
     ys[static_cast<std::size_t>(suit - 1)] = y;

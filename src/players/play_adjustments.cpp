@@ -1,5 +1,7 @@
 #include "players/play_adjustments.h"
 
+#include <cassert>
+
 #include "rules/card_count.h"
 
 namespace skat {
@@ -13,11 +15,19 @@ bool validSlot(const PlayContext& ctx, int slot) { return slot >= 1 && slot <= k
 // it has more than the chosen card.
 int richestEquivalent(const PlayContext& ctx, int slot) {
   const int suit = ctx.suitAt(slot);
-  const int unseen = ctx.unseenAboveSlot(slot);
+  // (A card of no suit, which no hand holds, is counted as unseenAbove does.)
+  const bool validSuit = suit >= 1 && suit <= kSuitsWithGrand;
+  const HigherCardsOut out = ctx.outlook(validSuit ? suit : 1);
+  const auto unseenAbove = [&](int s) {
+    const int count = validSuit ? out.above(ctx.rankAt(s)) : ctx.unseenAboveSlot(s);
+    assert(count == ctx.unseenAboveSlot(s));
+    return count;
+  };
+  const int unseen = unseenAbove(slot);
   int chosen = slot;
   for (int other = 1; other <= kSlots; ++other) {
     if (other == slot || !holdsSuitCard(ctx.state, ctx.seat, other, suit)) continue;
-    if (ctx.unseenAboveSlot(other) != unseen || !ctx.beatsBest(other) || !ctx.mayPlay(other)) continue;
+    if (unseenAbove(other) != unseen || !ctx.beatsBest(other) || !ctx.mayPlay(other)) continue;
     if (ctx.pointsAt(other) > ctx.pointsAt(chosen)) chosen = other;
   }
   return chosen;
@@ -27,11 +37,18 @@ int richestEquivalent(const PlayContext& ctx, int slot) {
 
 int leadCorrection(const PlayContext& ctx, int slot) {
   if (!ctx.leading() || !validSlot(ctx, slot) || !(ctx.isDeclarer || ctx.next == ctx.declarer)) return slot;
-  if (!ctx.isMaster(slot)) return slot;
   const int suit = ctx.suitAt(slot);
+  const bool validSuit = suit >= 1 && suit <= kSuitsWithGrand;
+  const HigherCardsOut out = ctx.outlook(validSuit ? suit : 1);
+  const auto isMaster = [&](int s) {
+    const bool master = validSuit ? out.above(ctx.rankAt(s)) == 0 : ctx.isMaster(s);
+    assert(master == ctx.isMaster(s));
+    return master;
+  };
+  if (!isMaster(slot)) return slot;
   int chosen = slot;
   for (int other = 1; other <= kSlots; ++other) {
-    if (other == slot || !holdsSuitCard(ctx.state, ctx.seat, other, suit) || !ctx.isMaster(other)) continue;
+    if (other == slot || !holdsSuitCard(ctx.state, ctx.seat, other, suit) || !isMaster(other)) continue;
     if (ctx.rankAt(other) >= ctx.rankAt(chosen)) continue;
     if (ctx.isSideSuit(suit) && ctx.pointsAt(other) != ctx.pointsAt(slot)) continue;
     chosen = other;

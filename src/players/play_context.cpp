@@ -44,7 +44,14 @@ int PlayContext::highestSlot(int suit) const {
   return slot;
 }
 
-int PlayContext::secondHighestSlot(int suit) const { return suitExtremes(state, seat, suit).second; }
+int PlayContext::secondHighestSlot(int suit) const {
+  // The second highest code the snapshot holds in the suit.
+  std::uint32_t held = heldCodesOf(suit);
+  if (held != 0) held &= ~(1u << highestBit(held));
+  const int slot = held == 0 ? 0 : slotWithCode(suit, highestBit(held));
+  assert(slot == suitExtremes(state, seat, suit).second);
+  return slot;
+}
 
 int PlayContext::lowestSlot(int suit) const {
   const std::uint32_t held = heldCodesOf(suit);
@@ -53,15 +60,50 @@ int PlayContext::lowestSlot(int suit) const {
   return slot;
 }
 
-int PlayContext::secondLowestSlot(int suit) const { return suitExtremes(state, seat + kHolders, suit).second; }
+int PlayContext::secondLowestSlot(int suit) const {
+  std::uint32_t held = heldCodesOf(suit);
+  held &= held - 1;  // without the lowest code (nothing stays of 0)
+  const int slot = held == 0 ? 0 : slotWithCode(suit, lowestBit(held));
+  assert(slot == suitExtremes(state, seat + kHolders, suit).second);
+  return slot;
+}
 
 int PlayContext::slotWithCode(int suit, int code) const {
+  // The snapshot tells whether the hand holds the card; only then is its
+  // slot looked for.
+  if (code < 1 || code > 31 || (heldCodesOf(suit) & (1u << code)) == 0) {
+    assert(slotWithCodeInTables(suit, code) == 0);
+    return 0;
+  }
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (state.handRank[slot][seat] == code && state.handSuit[slot][seat] == suit) {
+      assert(slot == slotWithCodeInTables(suit, code));
+      return slot;
+    }
+  return 0;
+}
+
+int PlayContext::slotWithCodeInTables(int suit, int code) const {
   for (int slot = 1; slot <= kSlots; ++slot)
     if (holdsSuitCard(state, seat, slot, suit) && rankAt(slot) == code) return slot;
   return 0;
 }
 
 int PlayContext::lowestAbove(int suit, int rank) const {
+  const std::uint32_t above = heldCodesOf(suit) & codesAbove(rank < 0 ? 0 : rank);
+  const int found = above == 0 ? 0 : slotWithCode(suit, lowestBit(above));
+  assert(found == lowestAboveInTables(suit, rank));
+  return found;
+}
+
+int PlayContext::highestBelow(int suit, int rank) const {
+  const std::uint32_t below = heldCodesOf(suit) & codesBelow(rank);
+  const int found = below == 0 ? 0 : slotWithCode(suit, highestBit(below));
+  assert(found == highestBelowInTables(suit, rank));
+  return found;
+}
+
+int PlayContext::lowestAboveInTables(int suit, int rank) const {
   int found = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (!holdsSuitCard(state, seat, slot, suit) || rankAt(slot) <= rank) continue;
@@ -70,7 +112,7 @@ int PlayContext::lowestAbove(int suit, int rank) const {
   return found;
 }
 
-int PlayContext::highestBelow(int suit, int rank) const {
+int PlayContext::highestBelowInTables(int suit, int rank) const {
   int found = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (!holdsSuitCard(state, seat, slot, suit) || rankAt(slot) >= rank) continue;

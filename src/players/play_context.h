@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "rules/game_state.h"
+#include "rules/higher_cards.h"
 #include "rules/played_cards.h"
 #include "rules/random_source.h"
 #include "rules/trick_rules.h"
@@ -67,9 +68,16 @@ struct PlayContext {
   int slotWithCode(int suit, int code) const;
   int lowestAbove(int suit, int rank) const;
   int highestBelow(int suit, int rank) const;
+  // The same three found slot by slot in the tables (for the debug checks).
+  int slotWithCodeInTables(int suit, int code) const;
+  int lowestAboveInTables(int suit, int rank) const;
+  int highestBelowInTables(int suit, int rank) const;
 
   // --- what the seat can count ---
   int unseenAbove(int rank, int suit) const;  // higherCardsOut from the seat
+  // What the seat counts of one suit 1..5, for several questions about it:
+  // outlook(suit).above(rank) is unseenAbove(rank, suit) for rank >= 0.
+  HigherCardsOut outlook(int suit) const { return HigherCardsOut(state, played, seat, suit); }
   int unseenAboveSlot(int slot) const { return unseenAbove(rankAt(slot), suitAt(slot)); }
   int unseenInSuit(int suit) const;
   bool isMaster(int slot) const { return unseenAboveSlot(slot) == 0; }

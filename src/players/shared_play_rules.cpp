@@ -1,5 +1,7 @@
 #include "players/shared_play_rules.h"
 
+#include <cassert>
+
 #include "rules/card_count.h"
 
 namespace skat {
@@ -20,10 +22,16 @@ int trumpFallback(const PlayContext& ctx) {
   if (!ctx.holds(ctx.trump) || !ctx.maySuit(ctx.trump)) return 0;
   const int lowest = ctx.lowestSlot(ctx.trump);
   if (ctx.leading() || ctx.isDeclarer || ctx.random.next() < 0.2) return lowest;
-  const int run = ctx.unseenAboveSlot(lowest);
+  const HigherCardsOut out = ctx.outlook(ctx.trump);
+  const auto unseenAbove = [&](int slot) {
+    const int count = out.above(ctx.rankAt(slot));
+    assert(count == ctx.unseenAboveSlot(slot));
+    return count;
+  };
+  const int run = unseenAbove(lowest);
   int chosen = lowest;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (!holdsSuitCard(ctx.state, ctx.seat, slot, ctx.trump) || ctx.unseenAboveSlot(slot) != run) continue;
+    if (!holdsSuitCard(ctx.state, ctx.seat, slot, ctx.trump) || unseenAbove(slot) != run) continue;
     if (ctx.rankAt(slot) > ctx.rankAt(chosen)) chosen = slot;
   }
   return chosen;

@@ -56,6 +56,10 @@ int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int po
 
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played) {
   PlayContext ctx(state, random, seat, position, played);
+  return chooseTrumpGameCard(ctx);
+}
+
+int chooseTrumpGameCard(PlayContext& ctx) {
   const int slot = chooseFromChains(ctx);
   return ctx.mayPlay(slot) ? slot : chainFallback(ctx);
 }

@@ -8,6 +8,8 @@
 
 namespace skat {
 
+struct PlayContext;
+
 // The slot (1..10) of the card the seat plays at `position` (1 leads, 2, 3)
 // of the trick in progress. Expects, besides the hands in trump-order
 // coding: the seat's per-suit counts fresh (refreshSuitCounts), trickNumber,
@@ -20,6 +22,8 @@ int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int po
 // The same with a snapshot of the cards taken since the last change.
 int chooseTrumpGameCard(GameState& state, RandomSource& random, int seat, int position, const PlayedCards& played);
 
+// The same for the seat, place and cards of a context.
+int chooseTrumpGameCard(PlayContext& ctx);
 // The card the rule chains choose, before the last check that replaces a
 // card the seat may not play (0 would mean no rule chose; the chains end in
 // fallbacks, so it never is).

@@ -66,14 +66,13 @@ int higherCardsOut(const GameState& state, int observer, int rank, int suit) {
   const std::uint32_t above = codesAbove(rank);
   const bool skat = seesSkat(state, observer);
   // The mirror's masks where it follows the play, else a snapshot.
-  PlayedCards gathered;
-  const bool mirrored = state.cardMirror.valid();
-  if (!mirrored) gathered = skat ? PlayedCards::of(state, observer, kSkatHolder) : PlayedCards::of(state, observer);
-  const PlayedCards& cards = mirrored ? state.cardMirror.cards() : gathered;
-  assert(cards.agreesWith(state));
-  count -= countBits(cards.codes[s] & above) + countBits(cards.hand(observer)[s] & above);
-  if (skat) count -= countBits(cards.hand(kSkatHolder)[s] & above);
-  return count < 0 ? 0 : count;
+  const auto countOut = [&](const PlayedCards& cards) {
+    int out = count - countBits(cards.codes[s] & above) - countBits(cards.hand(observer)[s] & above);
+    if (skat) out -= countBits(cards.hand(kSkatHolder)[s] & above);
+    return out < 0 ? 0 : out;
+  };
+  if (skat) return withCurrentCards(state, countOut, observer, kSkatHolder);
+  return withCurrentCards(state, countOut, observer);
 }
 
 int higherCardsOut(const GameState& state, const PlayedCards& played, int observer, int rank, int suit) {
@@ -98,19 +97,21 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 
 int sureTricks(const GameState& state, int seat, int suit) {
   if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
-  return sureTricks(state, PlayedCards::of(state, seat, kSkatHolder), seat, suit);
+  return withCurrentCards(
+      state, [&](const PlayedCards& played) { return sureTricks(state, played, seat, suit); }, seat, kSkatHolder);
 }
 
-int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
-  assert(snapshot.agreesWith(state));
-  if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
-  const int first = suit == 0 ? 1 : suit;
-  const int last = suit == 0 ? 4 : suit;
+namespace {
+
+// sureTricks of each suit first..last in its entry; what the suits share is
+// looked up once.
+std::array<int, kSuitsWithGrand + 1> sureTricksPerSuit(const GameState& state, const PlayedCards& snapshot, int seat,
+                                                       int first, int last) {
+  std::array<int, kSuitsWithGrand + 1> tricks{};
   const int partner = seat == kSkatHolder ? 0 : seatNeighbours(state, seat, state.declarerSeat).partner;
   const SuitCodes& played = snapshot.codes;
   const SuitCodes& own = snapshot.hand(seat);
   const SuitCodes skat = seat != kSkatHolder && seesSkat(state, seat) ? snapshot.hand(kSkatHolder) : SuitCodes{};
-  int total = 0;
   for (int s = first; s <= last; ++s) {
     const auto index = static_cast<std::size_t>(s);
     const std::uint32_t seen = played[index] | own[index] | skat[index];
@@ -128,13 +129,37 @@ int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, in
       }
     }
     if (holders == 0 || opponents == 0) {
-      total += held;
+      tricks[index] = held;
       continue;
     }
     const int masters = held - beatable;
-    total += static_cast<double>(masters) > static_cast<double>(out) / holders ? held : masters;
+    tricks[index] = static_cast<double>(masters) > static_cast<double>(out) / holders ? held : masters;
   }
+  return tricks;
+}
+
+}  // namespace
+
+int sureTricks(const GameState& state, const PlayedCards& snapshot, int seat, int suit) {
+  assert(snapshot.agreesWith(state));
+  if (!inRange(seat, 1, kHolders) || !inRange(suit, 0, kSuitsWithGrand)) return 0;
+  const int first = suit == 0 ? 1 : suit;
+  const int last = suit == 0 ? 4 : suit;
+  const std::array<int, kSuitsWithGrand + 1> tricks = sureTricksPerSuit(state, snapshot, seat, first, last);
+  int total = 0;
+  for (int s = first; s <= last; ++s) total += tricks[static_cast<std::size_t>(s)];
   return total;
+}
+
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuits(const GameState& state, const PlayedCards& snapshot, int seat) {
+  assert(snapshot.agreesWith(state));
+  return sureTricksOfSuitsFromMasks(state, snapshot, seat);
+}
+
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuitsFromMasks(const GameState& state, const PlayedCards& masks,
+                                                                int seat) {
+  if (!inRange(seat, 1, kHolders)) return {};
+  return sureTricksPerSuit(state, masks, seat, 1, 4);
 }
 
 }  // namespace skat

@@ -71,8 +71,16 @@ class HigherCardsOut {
       }
       return result;
     }
-    result.once = cardsBelowUnseen(cards, seen, top_, 1);
-    result.twice = cardsBelowUnseen(cards, seen, top_, 2);
+    // cardsBelowUnseen for the first and the second highest code not seen,
+    // from one look at the codes not seen.
+    const std::uint32_t unseen = codesBelow(top_ + 1) & ~seen & ~1u;
+    if (unseen == 0) return result;
+    const int first = highestBit(unseen);
+    result.once = countBits(cards & codesBelow(first));
+    const std::uint32_t below = unseen & ~(1u << first);
+    result.twice = below == 0 ? 0 : countBits(cards & codesBelow(highestBit(below)));
+    assert(result.once == cardsBelowUnseen(cards, seen, top_, 1) &&
+           result.twice == cardsBelowUnseen(cards, seen, top_, 2));
     return result;
   }
 
@@ -166,5 +174,12 @@ int higherCardsOutOpen(const GameState& state, int observer, int rank, int suit)
 int sureTricks(const GameState& state, int seat, int suit);
 // The same from a snapshot of the cards taken since the last change.
 int sureTricks(const GameState& state, const PlayedCards& played, int seat, int suit);
+// sureTricks of each suit 1..4 ([suit], entry 0 and 5 unused), from one look
+// at what the suits share.
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuits(const GameState& state, const PlayedCards& played, int seat);
+// The same from masks that need not describe the tables: a hand looked at in
+// a coding its slots are not in (the caller answers for the masks).
+std::array<int, kSuitsWithGrand + 1> sureTricksOfSuitsFromMasks(const GameState& state, const PlayedCards& masks,
+                                                                int seat);
 
 }  // namespace skat

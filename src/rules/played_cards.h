@@ -84,6 +84,19 @@ PlayedCards PlayedCards::of(const GameState& state, Holders... holders) {
 
 inline PlayedCards PlayedCards::of(const GameState& state) { return of(state, 1, 2, 3, 4, kSkatHolder); }
 
+// Calls use(cards) with the card masks of the hand and returns what it
+// returns: the mirror itself while the tricks are played (nothing is
+// copied), else a snapshot gathered from the tables with (at least) the
+// hands of the holders named.
+template <typename Use, typename... Holders>
+decltype(auto) withCurrentCards(const GameState& state, Use use, Holders... holders) {
+  if (state.cardMirror.valid()) {
+    assert(state.cardMirror.cards().agreesWith(state));
+    return use(state.cardMirror.cards());
+  }
+  return use(tableSnapshot(state, holders...));
+}
+
 // The mirror takes the tables as they are and follows every card played
 // from now on (card_mirror.h says who must drop it).
 inline void startCardMirror(GameState& state) { state.cardMirror.start(tableSnapshot(state, 1, 2, 3, 4, kSkatHolder)); }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "players/grand_score.h"
+#include "players/side_suit_score.h"
 #include "players/suit_game_score.h"
+#include "players/trial_coding.h"
+#include "rules/higher_cards.h"
 #include "rules/trump_coding.h"
 #include "support/hand_builder.h"
 
@@ -178,6 +181,39 @@ TEST(EvaluateHand, LeavesHandAndSkatInNaturalCoding) {
     EXPECT_EQ(handString(state, 1), "CJ SJ HJ DJ HA HT SA ST DA DT");
     EXPECT_EQ(handString(state, kSkatHolder), "C7 HQ");
   }
+}
+
+// The side-suit scores, worked out from the natural cards, are those of the
+// hand coded for Grand suit by suit; for a declarer who has seen the skat
+// the skat also counts as seen when it does not count with the hand, as it
+// lies (here coded for hearts, which makes its jack a heart).
+TEST(SideSuitScores, AsTheHandCodedForGrand) {
+  GameState state = threePlayers();
+  setHand(state, 1, "CJ DJ HA HT HK SQ S9 S8 DA D7");
+  setHand(state, kSkatHolder, "ST SJ");
+  encodeTrumps(state, kSkatHolder, kHearts);
+  state.declarerSeat = 1;
+  for (bool withSkat : {false, true}) {
+    const SideSuitScores scores = sideSuitScores(state, 1, withSkat);
+    EXPECT_EQ(scores.natural, naturalCardBits(state, 1, withSkat));
+    GameState coded = state;
+    recode(coded, 1, kGrandTrumps);
+    if (withSkat) recode(coded, kSkatHolder, kGrandTrumps);
+    for (int suit = kDiamonds; suit <= kClubs; ++suit) {
+      const SideSuitScore expected = sideSuitScore(coded, 1, suit, withSkat);
+      const SideSuitScore& score = scores.suit[static_cast<std::size_t>(suit)];
+      EXPECT_EQ(score.sum, expected.sum) << suit;
+      EXPECT_EQ(score.extra, expected.extra) << suit;
+      EXPECT_EQ(score.sureTricks, expected.sureTricks) << suit;
+      EXPECT_EQ(score.kingFlag, expected.kingFlag) << suit;
+      EXPECT_EQ(score.tenKingQueen, expected.tenKingQueen) << suit;
+      EXPECT_EQ(scores.ownSureTricks[static_cast<std::size_t>(suit)], sureTricks(coded, 1, suit)) << suit;
+    }
+  }
+  // The hand and the skat are left as they were.
+  EXPECT_EQ(handString(state, 1), "CJ DJ HA HT HK SQ S9 S8 DA D7");
+  EXPECT_FALSE(state.trumpCoded[1]);
+  EXPECT_TRUE(state.trumpCoded[kSkatHolder]);
 }
 
 }  // namespace

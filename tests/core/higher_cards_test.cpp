@@ -87,5 +87,16 @@ TEST_F(HigherCards, SureTricksOfMastersAndLongSuits) {
   EXPECT_EQ(sureTricks(state, kSkatHolder, kDiamonds), 2);  // the skat has no opponents
 }
 
+TEST_F(HigherCards, SureTricksOfTheFourSuitsAtOnce) {
+  test::declare(state, 4, kClubs, kKindSuit);
+  state.assumedVoid[kHearts][4][1] = 1;
+  const PlayedCards cards = PlayedCards::of(state);
+  for (int seat : {1, 3, 4, kSkatHolder}) {
+    const auto tricks = sureTricksOfSuits(state, cards, seat);
+    for (int suit = kDiamonds; suit <= kClubs; ++suit)
+      EXPECT_EQ(tricks[static_cast<std::size_t>(suit)], sureTricks(state, seat, suit)) << seat << " " << suit;
+  }
+}
+
 }  // namespace
 }  // namespace skat

@@ -69,5 +69,35 @@ TEST(NullSuitDanger, NoDangerWhenTheOthersAreKnownVoid) {
   EXPECT_EQ(nullSuitDanger(state, 1, kHearts, kDangerPlain).danger, 0);
 }
 
+// The profile's one walk answers what the separate walks answer, for every
+// holding of a suit and a few sets of played cards.
+TEST(NullSuitProfile, AgreesWithTheSeparateWalks) {
+  const std::uint32_t playedSets[] = {0u, 1u << kSeven, (1u << kEight) | (1u << kTen), (1u << kJack) | (1u << kKing)};
+  for (std::uint32_t played : playedSets) {
+    for (std::uint32_t ranks = 0; ranks < 256; ++ranks) {
+      const std::uint32_t held = (ranks << kSeven) & ~played;
+      for (bool noDanger : {false, true}) {
+        const NullSuitCards cards{noDanger, held, played};
+        const NullSuitProfile profile = nullSuitProfile(cards);
+        const NullDanger plain = nullSuitDanger(cards, kDangerPlain);
+        const NullDanger jack = nullSuitDanger(cards, kJack);
+        EXPECT_EQ(profile.plain.danger, plain.danger);
+        EXPECT_EQ(profile.plain.length, plain.length);
+        EXPECT_EQ(profile.plain.safeLow, plain.safeLow);
+        EXPECT_EQ(profile.jack.danger, jack.danger);
+        EXPECT_EQ(profile.jack.length, jack.length);
+        EXPECT_EQ(profile.jack.safeLow, jack.safeLow);
+        std::uint32_t rest = held;
+        for (int place = 0; place < 3; ++place) {
+          const int danger = rest == 0 ? 0 : nullSuitDanger(cards, highestBit(rest)).danger;
+          EXPECT_EQ(profile.topDanger[static_cast<std::size_t>(place)], danger)
+              << "held " << held << " place " << place;
+          if (rest != 0) rest &= ~(1u << highestBit(rest));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skat
