@@ -21,6 +21,7 @@
 #include "dialogs/message_boxes.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
+#include "driver/game_state_actions.h"
 #include "driver/record_log.h"
 #include "driver/self_play.h"
 #include "rules/random_source.h"
@@ -164,10 +165,11 @@ int programMain(int argc, char** argv) {
   }
   setup.supportEmail = options.supportEmail;
 
-  table::TableWindow table(state, programFolder);
+  GameStateActions actions(state);
+  table::TableWindow table(state, actions, programFolder);
   std::unique_ptr<SoundPlayer> sound;
   if (!autoplay) sound = std::make_unique<SoundPlayer>(state, programFolder);
-  QtWindows windows(state, table, loop, setup, sound.get());
+  QtWindows windows(state, actions, table, loop, setup, sound.get());
   if (!dataFolderNotice.isEmpty()) windows.addStartUpNotice(dataFolderNotice);
   WindowRoles roles(table, windows, table, table, windows, loop, windows, windows);
 

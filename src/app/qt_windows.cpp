@@ -80,9 +80,9 @@ QString driverText(const std::string& text) {
   return qt(text);
 }
 
-QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup,
-                     SoundPlayer* sound)
-    : state_(state), table_(table), loop_(loop), setup_(std::move(setup)), sound_(sound) {
+QtWindows::QtWindows(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
+                     ProgramSetup setup, SoundPlayer* sound)
+    : state_(state), actions_(actions), table_(table), loop_(loop), setup_(std::move(setup)), sound_(sound) {
   connect(&table_, &table::TableWindow::commandChosen, this, &QtWindows::runTableCommand);
   connect(&table_, &table::TableWindow::handOrderChanged, this, &QtWindows::saveSettings);
   connect(&table_, &table::TableWindow::closeRequested, this, [this] { loop_.requestEnd(); });
@@ -112,7 +112,7 @@ QtWindows::QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& l
   hooks.hideReplayPanel = [this] {
     if (replayPanel_) replayPanel_->hide();
   };
-  review_ = std::make_unique<table::TableReview>(state_, table_, std::move(hooks));
+  review_ = std::make_unique<table::TableReview>(state_, actions_, table_, std::move(hooks));
 }
 
 QtWindows::~QtWindows() = default;
@@ -121,14 +121,14 @@ QtWindows::~QtWindows() = default;
 
 void QtWindows::makeTableWindows() {
   const ui::LayoutScale& layout = table_.layout();
-  panel_ = new dialogs::BiddingPanel(state_, layout, setup_.programFolder, table_.surface());
+  panel_ = new dialogs::BiddingPanel(state_, actions_, layout, setup_.programFolder, table_.surface());
   connect(panel_, &dialogs::BiddingPanel::reviewMenuRequested, this, [this](QPoint at) { table_.popUpReviewMenu(at); });
   connect(panel_, &dialogs::BiddingPanel::closed, this, [this] {
     if (scoreTable_) scoreTable_->setBiddingPanelOpen(false);
   });
   bubble_ = new dialogs::TalkBubble(layout, table_.surface());
   connect(bubble_, &dialogs::TalkBubble::reviewMenuRequested, this, [this](QPoint at) { table_.popUpReviewMenu(at); });
-  scoreTable_ = new dialogs::ScoreTableWindow(state_, layout, setup_.programFolder, &table_);
+  scoreTable_ = new dialogs::ScoreTableWindow(state_, actions_, layout, setup_.programFolder, &table_);
   connect(scoreTable_, &dialogs::ScoreTableWindow::acceptUpToChosen, this, [this](int) { closeBiddingPanel(); });
   connect(scoreTable_, &dialogs::ScoreTableWindow::closedByUser, this, [this] { table_.setScoreTableChecked(false); });
   connect(scoreTable_, &dialogs::ScoreTableWindow::keyPressedInTable, this, [this] { table_.activateWindow(); });
@@ -222,7 +222,7 @@ GameDialogs::Answer QtWindows::messageBox(NoticeIcon icon, const std::string& ti
 }
 
 void QtWindows::showDeclarationDialog() {
-  dialogs::DeclarationDialog dialog(state_, table_.layout(), setup_.programFolder, &table_);
+  dialogs::DeclarationDialog dialog(state_, actions_, table_.layout(), setup_.programFolder, &table_);
   connect(&dialog, &dialogs::DeclarationDialog::reviewMenuRequested, this,
           [this](QPoint at) { table_.popUpReviewMenu(at); });
   declaration_ = &dialog;
@@ -235,7 +235,7 @@ void QtWindows::showEndOfHandWindow(int styleCode, int openingCode) {
   table_.setEndOfHandOpen(true);
   review_->setEndOfHandOpen(true);
   {
-    dialogs::EndOfHandWindow window(state_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
+    dialogs::EndOfHandWindow window(actions_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
     window.setOpenReviewMenu([this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
       table_.execReviewMenu(table_.reviewMenuPlace());
@@ -285,8 +285,7 @@ bool QtWindows::runMainMenu(bool midGame) {
   const dialogs::MenuChoice choice = menu.run();
   if (!midGame && keptSeries_ && choice == dialogs::MenuChoice::ContinueSeries) {
     // Loaded like a replayed hand, without a dialog.
-    state_.replayRecord.assign(keptSeries_->begin(), keptSeries_->end());
-    state_.loadRequested = true;
+    actions_.requestReplay({keptSeries_->begin(), keptSeries_->end()});
     keptSeries_.reset();
   } else if (!midGame && keptSeries_ && choice == dialogs::MenuChoice::Start) {
     removeKeptSeries(keptSeriesPath_);  // a new series begins
@@ -313,7 +312,8 @@ void QtWindows::openOption(int which) {
 bool QtWindows::handInProgress() const { return state_.dealCount > 0 && state_.tableMode != kModeStartUp; }
 
 void QtWindows::openPreferences() {
-  dialogs::PreferencesDialog dialog(state_, state_.textTable, table_.layout(), setup_.programFolder, &table_);
+  dialogs::PreferencesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), setup_.programFolder,
+                                    &table_);
   dialog.setSettingsFile(setup_.settingsPath);
   if (sound_) dialog.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
   if (sound_) sound_->clearSoundBusy();
@@ -329,7 +329,7 @@ void QtWindows::openPreferences() {
 }
 
 void QtWindows::openPlayingRules() {
-  dialogs::PlayingRulesDialog dialog(state_, state_.textTable, table_.layout(), handInProgress(), &table_);
+  dialogs::PlayingRulesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), handInProgress(), &table_);
   dialog.setSettingsFile(setup_.settingsPath);
   dialog.exec();
   const dialogs::PlayingRulesOutcome& outcome = dialog.outcome();
@@ -357,7 +357,7 @@ void QtWindows::openPlayingRules() {
 
 void QtWindows::openBiddingRules() {
   SeatStrengths strengths = strengths_ ? strengths_->chosen() : SeatStrengths{};
-  dialogs::BiddingRulesDialog dialog(state_, strengths, table_.layout(), &table_);
+  dialogs::BiddingRulesDialog dialog(actions_.settings(), strengths, table_.layout(), &table_);
   dialog.setSettingsFile(setup_.settingsPath);
   if (strengths_ && !setup_.dataFolder.empty()) dialog.setStrengthFile(setup_.dataFolder + kStrengthFile);
   dialog.exec();
@@ -367,7 +367,7 @@ void QtWindows::openBiddingRules() {
 void QtWindows::applyPendingSeating() {
   if (!pendingSeatingSet_) return;
   pendingSeatingSet_ = false;
-  dialogs::applySeating(state_, {pendingPlayerCount_, pendingNeverSitOut_});
+  dialogs::applySeating(actions_.settings(), {pendingPlayerCount_, pendingNeverSitOut_});
   // The end of the hand wrote the settings with the seating it was played
   // with; the file gets the new one back, so that it is kept when the
   // program ends before the next hand is over.
@@ -486,8 +486,8 @@ void QtWindows::startUpWindows(bool resume) {
     // The restart after the screen was turned: the main menu starts the game
     // by itself and asks for the temporary hand, which the driver loads
     // without a dialog.
-    state_.loadRequested = true;
-    state_.tableMode = kModeMainMenuSeen;
+    actions_.requestLoad();
+    actions_.setTableMode(kModeMainMenuSeen);
   }
   if (!setup_.autoplay && !resume) {
     if (setup_.showSplash) {
@@ -545,8 +545,7 @@ void QtWindows::runTableCommand(table::TableCommand command) {
     // The table has asked; the hand is kept in memory for the driver to load,
     // also while another command's window is open.
     const HandRecordBytes bytes = encodeHandRecord(recordOfCurrentHand(state_));
-    state_.replayRecord.assign(bytes.begin(), bytes.end());
-    state_.loadRequested = true;
+    actions_.requestReplay({bytes.begin(), bytes.end()});
   }
   // A command's own window runs a loop of its own; a second command while
   // one runs is not taken.
@@ -558,7 +557,7 @@ void QtWindows::runTableCommand(table::TableCommand command) {
                       command == table::TableCommand::ReviewCardSummary ||
                       command == table::TableCommand::ReviewScoreCard ||
                       command == table::TableCommand::ToggleScoreTable;
-  if (review && state_.tableMode == kModeReviewMenuOpen) state_.tableMode = kModeReviewAgain;
+  if (review && state_.tableMode == kModeReviewMenuOpen) actions_.setTableMode(kModeReviewAgain);
   switch (command) {
     case table::TableCommand::Exit:
       if (confirmExit()) {

@@ -17,6 +17,7 @@
 #include "driver/game_events.h"
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "storage/hand_record.h"
 #include "table/table_commands.h"
 #include "table/table_review.h"
@@ -58,7 +59,8 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   Q_OBJECT
 
  public:
-  QtWindows(GameState& state, table::TableWindow& table, QtEventLoop& loop, ProgramSetup setup, SoundPlayer* sound);
+  QtWindows(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
+            ProgramSetup setup, SoundPlayer* sound);
   ~QtWindows() override;
 
   // Seating chosen in Playing Rules during a hand takes effect once the hand
@@ -118,7 +120,8 @@ class QtWindows : public QObject, public BiddingWindows, public GameDialogs, pub
   // Gives the score table window to another owner window, keeping its place.
   void moveScoreTable(QWidget* owner);
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& actions_;
   table::TableWindow& table_;
   QtEventLoop& loop_;
   ProgramSetup setup_;

@@ -4,12 +4,14 @@
 // table's review menu.
 //
 // Use (after the settlement, with the two codes the game drew):
-//   EndOfHandWindow window(state, layout, programFolder, {style, opening}, table);
+//   EndOfHandWindow window(actions, layout, programFolder, {style, opening}, table);
 //   window.setOpenReviewMenu([&] { /* show the review pop-up; return when it closes */ });
 //   window.setAutoClose(autoplay);   // autoplay: the window closes itself at once
 //   window.run();
-// run() returns Continue (tableMode is then 0) or Review: tableMode was 3 while
-// the review menu was open and is 4 afterwards; show the window again then.
+// run() returns Continue (the table's mode is then set to 0) or Review: the
+// mode was set to 3 while the review menu was open and to 4 afterwards; show
+// the window again then. The modes go through the port of
+// rules/human_actions.h.
 // A click anywhere on the window, Enter, Esc and "&OK" continue.
 #pragma once
 
@@ -25,6 +27,7 @@
 
 #include "dialogs/end_of_hand_effects.h"
 #include "dialogs/window_drag.h"
+#include "rules/human_actions.h"
 #include "rules/requests.h"
 #include "ui/layout_scale.h"
 
@@ -43,8 +46,8 @@ class EndOfHandWindow : public QDialog {
  public:
   enum Outcome { Continue = QDialog::Accepted, Review = 2 };
 
-  // requests: the window writes tableMode only. programFolder ends in "/".
-  EndOfHandWindow(Requests& requests, const ui::LayoutScale& layout, const std::string& programFolder,
+  // actions: the window sets the table's mode only. programFolder ends in "/".
+  EndOfHandWindow(HumanActions& actions, const ui::LayoutScale& layout, const std::string& programFolder,
                   EndOfHandCodes codes, QWidget* parent = nullptr);
   ~EndOfHandWindow() override;
 
@@ -100,7 +103,7 @@ class EndOfHandWindow : public QDialog {
   void chooseReview();
   int cornerPixels() const;
 
-  Requests& requests_;
+  HumanActions& actions_;
   ui::LayoutScale layout_;
   EndOfHandCodes codes_;
   EndOfHandEffect effect_;

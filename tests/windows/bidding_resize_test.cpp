@@ -12,6 +12,7 @@
 #include "dialogs/bidding_panel.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "rules/random_source.h"
 #include "table/table_geometry.h"
 #include "table/table_window.h"
@@ -28,8 +29,9 @@ std::vector<QRect> panelPlaces(const dialogs::BiddingPanel& panel) {
 
 struct BiddingOnTable {
   GameState state;
+  GameStateActions actions{state};
   QtEventLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
   std::unique_ptr<QtWindows> windows;
   BiddingWindows::PanelSetup setup;
 
@@ -45,7 +47,7 @@ struct BiddingOnTable {
     program.programFolder = SKAT_PROGRAM_FOLDER;
     program.showSplash = false;
     loop.setForcedLayout(1024, 768);
-    windows = std::make_unique<QtWindows>(state, table, loop, program, nullptr);
+    windows = std::make_unique<QtWindows>(state, actions, table, loop, program, nullptr);
     // The table as the restart shows it: without the splash and the menu.
     windows->startUpWindows(true);
     table.setLayoutFollowsWindow(true);
@@ -121,7 +123,7 @@ TEST(BiddingResize, PanelAndBubbleOpenedAfterAResizeUseTheNewLayout) {
   f.resizeTo(1280, 1024);
   const ui::LayoutScale& layout = f.table.layout();
   ASSERT_EQ(layout.standardSize, ui::StandardSize::S1280x1024);
-  dialogs::BiddingPanel freshPanel(f.state, layout, SKAT_PROGRAM_FOLDER, f.table.surface());
+  dialogs::BiddingPanel freshPanel(f.state, f.actions, layout, SKAT_PROGRAM_FOLDER, f.table.surface());
   dialogs::TalkBubble freshBubble(layout, f.table.surface());
   for (const Case& c : cases) {
     f.setup.humanIsSayer = c.sayer;

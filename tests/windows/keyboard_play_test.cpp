@@ -22,6 +22,7 @@
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/main_menu.h"
 #include "driver/game_loop.h"
+#include "driver/game_state_actions.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
 #include "rules/text_ids.h"
@@ -64,9 +65,10 @@ struct KeyboardProgram {
   test::TempDir home;
   std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
   GameState state;
+  GameStateActions actions{state};
   FixedScreen loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  QtWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
   WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
   DeterministicRandom random{7};
   GameEvents events;

@@ -23,6 +23,7 @@
 #include "dialogs/playing_rules_dialog.h"
 #include "driver/deal.h"
 #include "driver/game_loop.h"
+#include "driver/game_state_actions.h"
 #include "driver/hand_saving.h"
 #include "driver/series.h"
 #include "rules/random_source.h"
@@ -54,8 +55,9 @@ using test::programSetupFor;
 // OK (or Yes) in every message box; it ends the program once `endWhen` holds.
 struct ProgramRun {
   GameState state;
+  GameStateActions actions{state};
   TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
   QtWindows windows;
   WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
   ClockRandom random;
@@ -72,7 +74,7 @@ struct ProgramRun {
   std::vector<int> humanCardsShown;
 
   ProgramRun(const std::string& dataFolder, bool resume)
-      : windows(state, table, loop, programSetupFor(dataFolder), nullptr),
+      : windows(state, actions, table, loop, programSetupFor(dataFolder), nullptr),
         driver{state, roles, random, events, driverOptionsFor(dataFolder, resume), {}} {
     loop.setLayoutSize({1024, 768});
   }
@@ -240,9 +242,10 @@ struct SeatingChosenMidHand {
   test::TempDir home;
   std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
   GameState state;
+  GameStateActions actions{state};
   TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  QtWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
   QTimer player;
 
   explicit SeatingChosenMidHand(int tableMode) {
