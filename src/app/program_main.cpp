@@ -210,8 +210,13 @@ int programMain(int argc, char** argv) {
   if (!autoplay) offerKeptSeries(windows, options.dataFolder);
 
   SeatingAfterThrowIn seating(windows);
-  GameEventsFan playerEvents({&computerStrengths, &seating});
-  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : playerEvents, options, {}};
+  Driver driver{state, roles, *random, {}, options, {}};
+  if (autoplay) {
+    driver.events.add(recorder);
+  } else {
+    driver.events.add(computerStrengths);
+    driver.events.add(seating);
+  }
   computerStrengths.attach(driver.expert);
   const int result = runGame(driver);
   dialogs::closeAllHelp();
