@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "dialogs/bidding_panel.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/deal.h"
@@ -32,7 +32,7 @@ struct BiddingOnTable {
   GameStateActions actions{state};
   QtEventLoop loop;
   table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
-  std::unique_ptr<QtWindows> windows;
+  std::unique_ptr<ProgramWindows> windows;
   BiddingWindows::PanelSetup setup;
 
   BiddingOnTable() {
@@ -47,9 +47,9 @@ struct BiddingOnTable {
     program.programFolder = SKAT_PROGRAM_FOLDER;
     program.showSplash = false;
     loop.setForcedLayout(1024, 768);
-    windows = std::make_unique<QtWindows>(state, actions, table, loop, program, nullptr);
+    windows = std::make_unique<ProgramWindows>(state, actions, table, loop, program, nullptr);
     // The table as the restart shows it: without the splash and the menu.
-    windows->startUpWindows(true);
+    windows->flow().startUpWindows(true);
     table.setLayoutFollowsWindow(true);
     QApplication::processEvents();
     setup.humanIsSayer = true;
@@ -68,8 +68,8 @@ struct BiddingOnTable {
 
 TEST(BiddingResize, TheOpenPanelAndBubbleAreLaidOutAgainForTheNewSize) {
   BiddingOnTable f;
-  f.windows->showBiddingPanel(f.setup);
-  f.windows->showTalkBubble(3, "18");
+  f.windows->bidding().showBiddingPanel(f.setup);
+  f.windows->bidding().showTalkBubble(3, "18");
   f.panel().bidScrollBar()->setValue(27);
   const QRect panelBefore = f.panel().geometry();
   const QRect bubbleBefore = f.bubble().geometry();
@@ -101,10 +101,10 @@ TEST(BiddingResize, TheOpenPanelAndBubbleAreLaidOutAgainForTheNewSize) {
   // same routine places them.
   const std::vector<QRect> panelAfter = panelPlaces(f.panel());
   const QRect bubbleAfter = f.bubble().geometry();
-  f.windows->closeBiddingPanel();
+  f.windows->bidding().closeBiddingPanel();
   f.bubble().closeBubble();
-  f.windows->showBiddingPanel(f.setup);
-  f.windows->showTalkBubble(3, "18");
+  f.windows->bidding().showBiddingPanel(f.setup);
+  f.windows->bidding().showTalkBubble(3, "18");
   EXPECT_EQ(panelPlaces(f.panel()), panelAfter);
   EXPECT_EQ(f.bubble().geometry(), bubbleAfter);
 }
@@ -128,8 +128,8 @@ TEST(BiddingResize, PanelAndBubbleOpenedAfterAResizeUseTheNewLayout) {
   for (const Case& c : cases) {
     f.setup.humanIsSayer = c.sayer;
     f.setup.acceptRowVisible = c.acceptRow;
-    f.windows->showBiddingPanel(f.setup);
-    f.windows->showTalkBubble(c.seat, "Passe");
+    f.windows->bidding().showBiddingPanel(f.setup);
+    f.windows->bidding().showTalkBubble(c.seat, "Passe");
     dialogs::BiddingPanelSetup setup;
     setup.humanIsSayer = c.sayer;
     setup.bidScroll = f.setup.bidScroll;

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "dialogs/bidding_panel.h"
 #include "dialogs/declaration_dialog.h"
 #include "dialogs/end_of_hand_window.h"
@@ -68,8 +68,8 @@ struct KeyboardProgram {
   GameStateActions actions{state};
   FixedScreen loop;
   table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
-  WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
+  ProgramWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
+  WindowRoles roles{windows.roles()};
   DeterministicRandom random{7};
   GameEvents events;
   Driver driver{state, roles, random, events, driverOptionsFor(data), {}};

@@ -15,8 +15,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "app/series_keeping.h"
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/main_menu.h"
@@ -34,6 +34,7 @@
 #include "storage/series_file.h"
 #include "storage/settings_file.h"
 #include "support/temp_dir.h"
+#include "table/table_window.h"
 #include "ui/qt_text.h"
 #include "windows/program_test_support.h"
 
@@ -58,8 +59,8 @@ struct ProgramRun {
   GameStateActions actions{state};
   TurningLoop loop;
   table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
-  QtWindows windows;
-  WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
+  ProgramWindows windows;
+  WindowRoles roles{windows.roles()};
   ClockRandom random;
   GameEvents events;
   Driver driver;
@@ -183,7 +184,7 @@ TEST(ProgramRestart, ASeriesLeftUnfinishedIsOfferedAndContinuedAtTheNextStart) {
   Shown before;
   {
     ProgramRun first(data, false);
-    offerKeptSeries(first.windows, data);
+    offerKeptSeries(first.windows.flow(), data);
     startSeriesInProgress(first);
     EXPECT_EQ(first.run(), 0);  // ended in the bidding, as by File > Exit
     EXPECT_FALSE(first.continueOffered);
@@ -193,7 +194,7 @@ TEST(ProgramRestart, ASeriesLeftUnfinishedIsOfferedAndContinuedAtTheNextStart) {
   ASSERT_TRUE(readKeptSeries(data + kKeptSeriesFile).record);
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   next.menuChoice = dialogs::MenuChoice::ContinueSeries;
   EXPECT_EQ(next.run(), 0);
   EXPECT_TRUE(next.continueOffered);
@@ -213,7 +214,7 @@ TEST(ProgramRestart, StartBeginsANewSeriesAndForgetsTheKeptOne) {
   ASSERT_FALSE(writeKeptSeries(data + kKeptSeriesFile, encodeHandRecord(recordOfCurrentHand(kept))));
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   EXPECT_EQ(next.run(), 0);
   EXPECT_TRUE(next.continueOffered);
   EXPECT_EQ(next.state.dealCount, 1);
@@ -226,7 +227,7 @@ TEST(ProgramRestart, ADamagedKeptSeriesIsReportedOnceAndNotOffered) {
   test::writeFile(data + kKeptSeriesFile, std::string(216, '\x07') + "\r\n");
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   EXPECT_EQ(next.run(), 0);
   EXPECT_FALSE(next.continueOffered);
   ASSERT_EQ(next.messages.size(), 1u);
@@ -245,7 +246,7 @@ struct SeatingChosenMidHand {
   GameStateActions actions{state};
   TurningLoop loop;
   table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
+  ProgramWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
   QTimer player;
 
   explicit SeatingChosenMidHand(int tableMode) {
@@ -267,7 +268,7 @@ struct SeatingChosenMidHand {
     player.start();
   }
 
-  void chooseThreePlayers() { windows.runTableCommand(table::TableCommand::PlayingRules); }
+  void chooseThreePlayers() { windows.commands().run(table::TableCommand::PlayingRules); }
 
   int savedPlayerCount() const {
     GameState next;
@@ -285,7 +286,7 @@ TEST(ProgramRestart, ThePlayerCountChosenDuringAHandIsKeptOnceTheHandIsOver) {
   program.chooseThreePlayers();
   EXPECT_EQ(program.state.playerCount, 4);                                     // the hand goes on with four
   ASSERT_FALSE(saveFile(program.data + kSettingsFile, program.state, false));  // the end of the hand
-  program.windows.showEndOfHandWindow(780, 60);
+  program.windows.dialogs().showEndOfHandWindow(780, 60);
 
   EXPECT_EQ(program.state.playerCount, 3);
   EXPECT_EQ(program.savedPlayerCount(), 3);
@@ -296,7 +297,7 @@ TEST(ProgramRestart, ThePlayerCountChosenDuringAThrownInDealTakesEffectWithTheNe
   program.chooseThreePlayers();
   ASSERT_EQ(program.state.playerCount, 4);  // the deal goes on with four
 
-  SeatingAfterThrowIn seating(program.windows);
+  SeatingAfterThrowIn seating(program.windows.settings());
   seating.handOver(false);  // a played hand waits for its end-of-hand window
   EXPECT_EQ(program.state.playerCount, 4);
   seating.handOver(true);

@@ -17,7 +17,7 @@
 #include <map>
 #include <memory>
 
-#include "app/qt_windows.h"
+#include "app/program_dialogs.h"
 #include "dialogs/declaration_dialog.h"
 #include "driver/deal.h"
 #include "driver/game_state_actions.h"
