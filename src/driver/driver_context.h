@@ -71,7 +71,7 @@ struct Driver {
   RandomSource& random;
   GameEventList events;
   DriverOptions options;
-  DriverState d;
+  DriverState progress;
   // The seats that play at Expert strength; none when null (every computer
   // seat plays Standard).
   ExpertPlayers* expert = nullptr;
