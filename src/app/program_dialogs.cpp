@@ -98,7 +98,7 @@ void ProgramDialogs::showEndOfHandWindow(int styleCode, int openingCode) {
   panels_.review().setEndOfHandOpen(true);
   {
     dialogs::EndOfHandWindow window(actions_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
-    window.setOpenReviewMenu([this] {
+    connect(&window, &dialogs::EndOfHandWindow::reviewMenuRequested, this, [this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
       table_.execReviewMenu(table_.reviewMenuPlace());
       table_.setMessageLabel(kHumanSeat, "");

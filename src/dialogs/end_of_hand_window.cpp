@@ -115,7 +115,6 @@ EndOfHandWindow::Outcome EndOfHandWindow::run() {
   const int result = exec();
   if (result != Review) return Continue;
   emit reviewMenuRequested();
-  if (openReviewMenu_) openReviewMenu_();
   actions_.setTableMode(kModeReviewAgain);
   return Review;
 }

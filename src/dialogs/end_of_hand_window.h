@@ -5,9 +5,8 @@
 //
 // Use (after the settlement, with the two codes the game drew):
 //   EndOfHandWindow window(actions, layout, programFolder, {style, opening}, table);
-//   window.setOpenReviewMenu([&] { /* show the review pop-up; return when it closes */ });
-//   window.setAutoClose(autoplay);   // autoplay: the window closes itself at once
-//   window.run();
+//   connect(&window, &EndOfHandWindow::reviewMenuRequested, [&] { /* show the review pop-up; return when it closes */
+//   }); window.setAutoClose(autoplay);   // autoplay: the window closes itself at once window.run();
 // run() returns Continue (the table's mode is then set to 0) or Review: the
 // mode was set to 3 while the review menu was open and to 4 afterwards; show
 // the window again then. The modes go through the port of
@@ -21,7 +20,6 @@
 #include <QPointF>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <random>
 #include <string>
 
@@ -51,8 +49,6 @@ class EndOfHandWindow : public QDialog {
                   EndOfHandCodes codes, QWidget* parent = nullptr);
   ~EndOfHandWindow() override;
 
-  // Opens the table's review pop-up and returns when it has closed.
-  void setOpenReviewMenu(std::function<void()> openReviewMenu) { openReviewMenu_ = std::move(openReviewMenu); }
   // Closes the window as soon as it shows (autoplay).
   void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
 
@@ -82,6 +78,8 @@ class EndOfHandWindow : public QDialog {
   void stepEffect(int n);
 
  signals:
+  // Review was chosen: open the table's review pop-up and return when it has
+  // closed (a direct connection).
   void reviewMenuRequested();
 
  protected:
@@ -107,7 +105,6 @@ class EndOfHandWindow : public QDialog {
   ui::LayoutScale layout_;
   EndOfHandCodes codes_;
   EndOfHandEffect effect_;
-  std::function<void()> openReviewMenu_;
   bool autoClose_ = false;
   bool closing_ = false;
   bool effectStarted_ = false;

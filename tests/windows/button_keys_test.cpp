@@ -80,7 +80,6 @@ const KeyCase kCases[] = {
     {"end of hand",
      [](Fixture& f) {
        auto window = std::make_unique<EndOfHandWindow>(f.actions, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
-       window->setOpenReviewMenu([] {});
        return std::unique_ptr<QWidget>(std::move(window));
      }},
 };

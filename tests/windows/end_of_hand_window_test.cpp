@@ -156,7 +156,7 @@ TEST(EndOfHandWindow, ReviewOpensTheMenuWithTableModeThreeThenFour) {
   EndOfHandWindow window(actions, ui::layoutForScreen(1024, 768), kFolder, {780, 60});
   int modeInMenu = -1;
   bool windowHidden = false;
-  window.setOpenReviewMenu([&] {
+  QObject::connect(&window, &EndOfHandWindow::reviewMenuRequested, [&] {
     modeInMenu = played.tableMode;
     windowHidden = !window.isVisible();
   });
