@@ -170,7 +170,7 @@
     </message>
 </context>
 <context>
-    <name>skat::app::QtWindows</name>
+    <name>skat::app::ProgramAnnouncer</name>
     <message>
         <source>You say Re!</source>
         <translation>Du sagst Re!</translation>

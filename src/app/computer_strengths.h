@@ -5,7 +5,8 @@
 //
 // program_main makes it from "strength.txt", gives it the driver's events
 // (it listens for the deal) and attaches the driver's `expert` pointer;
-// QtWindows shows chosen() in the dialog and passes the result to choose().
+// the option windows show chosen() in the dialog and pass the result to
+// choose().
 #pragma once
 
 #include <QString>

@@ -17,6 +17,7 @@
 #include "dialogs/score_table_window.h"
 #include "dialogs/scroll_message.h"
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "driver/load_hand.h"
 #include "driver/series.h"
 #include "players/declaration_message.h"
@@ -104,18 +105,19 @@ int loadedHandShots(const ui::GallerySetup& setup) {
   s.biddingInProgress = true;
   s.bidValue = 18;
   s.tableMode = kModeDealing;
-  table::TableWindow table(s, setup.programFolder);
+  GameStateActions actions(s);
+  table::TableWindow table(s, actions, setup.programFolder);
   openTable(table, setup);
   table.redrawTable(RedrawMode::Full, 1);
   table.setBidLine(seriesText(s), TableDisplay::BidLineColour::Black);
   table.setMessageLabel(1, s.text(kTextBids) + "18");
   table.setBiddingMarkers(1, false);
   table.setBiddingMarkers(kHumanSeat, true);
-  dialogs::BiddingPanel panel(s, table.layout(), setup.programFolder, table.surface());
+  dialogs::BiddingPanel panel(s, actions, table.layout(), setup.programFolder, table.surface());
   openPanel(panel, table, s, false);
   int failed = saveOverTable(table, {}, setup, "table-loaded-hand-bidding") ? 0 : 1;
 
-  dialogs::ScoreTableWindow scores(s, table.layout(), setup.programFolder, &table);
+  dialogs::ScoreTableWindow scores(s, actions, table.layout(), setup.programFolder, &table);
   scores.setBiddingPanelOpen(true);
   scores.refresh();
   scores.show();
@@ -138,7 +140,8 @@ int declaredShots(const ui::GallerySetup& setup) {
     encodeTrumps(s, holder, kClubs);
     if (holder <= kSeats) sortHand(s, holder);
   }
-  table::TableWindow table(s, setup.programFolder);
+  GameStateActions actions(s);
+  table::TableWindow table(s, actions, setup.programFolder);
   openTable(table, setup);
   table.redrawTable(RedrawMode::Full, 1);
   table.offerKontra("Kontra");

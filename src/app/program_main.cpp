@@ -8,19 +8,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 
+#include "app/autoplay_windows.h"
 #include "app/command_line.h"
 #include "app/computer_strengths.h"
 #include "app/gallery_pages.h"
 #include "app/program_folder.h"
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "app/series_keeping.h"
 #include "dialogs/help_window.h"
 #include "dialogs/message_boxes.h"
 #include "driver/game_loop.h"
 #include "driver/game_record.h"
+#include "driver/game_state_actions.h"
 #include "driver/record_log.h"
 #include "driver/self_play.h"
 #include "rules/random_source.h"
@@ -92,6 +95,145 @@ QString dataFolderText(const DataFolderProblem& problem, const std::string& prog
       .arg(QString::fromStdString(problem.folder), what, program);
 }
 
+// The layout the table is made for: the size forced on the command line, or
+// the part of the screen that windows may use. A size the command line got
+// wrong is told by `tell`; a restart passes the resume switch.
+void prepareEventLoop(QtEventLoop& loop, const CommandLine& line, const std::function<void(const QString&)>& tell) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+  if (!line.resolutionProblem.empty()) tell(QString::fromStdString(line.resolutionProblem));
+  if (line.resolution)
+    loop.setForcedLayout(line.resolution->width, line.resolution->height);
+  else
+    loop.setLayoutSize(
+        {std::max(screenSize.width(), ui::kMinResolution), std::max(screenSize.height(), ui::kMinResolution)});
+  loop.setRestartCommand(QCoreApplication::applicationFilePath(), {kResumeSwitch});
+}
+
+DriverOptions driverOptionsFor(const CommandLine& line, const std::string& programFolder) {
+  DriverOptions options;
+  options.programFolder = programFolder;
+  options.resumeSwitch = line.resume;
+  options.computerPlaysSeat4 = line.autoplayDeals > 0;
+  return options;
+}
+
+ProgramSetup programSetupFor(const CommandLine& line, const DriverOptions& options) {
+  ProgramSetup setup;
+  setup.programFolder = options.programFolder;
+  setup.dataFolder = options.dataFolder;
+  setup.settingsPath = options.settingsPath;
+  setup.supportEmail = options.supportEmail;
+  setup.version = SKAT_VERSION;
+  setup.showSplash = !line.resume && !line.skipSplash;
+  return setup;
+}
+
+// The game records of --log (written in autoplay only; a log named without
+// autoplay is made, and stays empty). False when it cannot be written.
+bool openLog(RecordLog& log, const CommandLine& line) {
+  if (line.logPath.empty() || log.open(line.logPath)) return true;
+  std::cerr << "skat: cannot write the log " << log.failure() << "\n";
+  return false;
+}
+
+// The game for a person: the player's data folder, the splash and the main
+// menu, sound, the computer players' strengths, and the series kept for the
+// next start.
+int runForPerson(const CommandLine& line, const std::string& programFolder) {
+  GameState state;
+  QtEventLoop loop;
+  prepareEventLoop(loop, line, [](const QString& problem) { QMessageBox::warning(nullptr, kProgramTitle, problem); });
+
+  DriverOptions options = driverOptionsFor(line, programFolder);
+  const DataFolderChoice dataFolder = chooseDataFolder(programFolder, userDataHome());
+  options.dataFolder = dataFolder.folder;
+  options.settingsPath = options.dataFolder + kSettingsFile;
+
+  GameStateActions actions(state);
+  table::TableWindow table(state, actions, programFolder);
+  SoundPlayer sound(state, programFolder);
+  ProgramWindows windows(state, actions, table, loop, programSetupFor(line, options), &sound);
+  if (dataFolder.problem) windows.flow().addStartUpNotice(dataFolderText(*dataFolder.problem, programFolder));
+
+  ClockRandom random;
+  RecordLog log;
+  if (!openLog(log, line)) return 2;
+
+  // The computer seats' strength ("strength.txt" in the data folder):
+  // Standard unless the file names Expert seats; the Bidding Rules dialog
+  // changes it from the next deal.
+  ComputerStrengths strengths(readComputerStrengths(options.dataFolder, [&](const QString& text) {
+    std::cerr << "skat: " << text.toStdString() << "\n";
+    windows.flow().addStartUpNotice(text);
+  }));
+  windows.options().setComputerStrengths(strengths);
+  offerKeptSeries(windows.flow(), options.dataFolder);
+
+  SeatingAfterThrowIn seating(windows.settings());
+  Driver driver{state, windows.roles(), random, {}, options, {}};
+  driver.events.add(strengths);
+  driver.events.add(seating);
+  strengths.attach(driver.expert);
+  const int result = runGame(driver);
+  dialogs::closeAllHelp();
+  keepSeries(driver, random);
+  if (windows.options().restartAfterEnd())
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
+  sound.close();
+  return result;
+}
+
+// --autoplay: the computer plays seat 4 too, in the real windows, under the
+// rules of --settings, from --seed; it writes the game records of skat-sim
+// (--log) and prints their signature. It reads and writes none of the
+// player's data.
+int runAutoplay(const CommandLine& line, const std::string& programFolder) {
+  GameState state;
+  if (const auto problem = applySelfPlaySettings(line.settingsPath, line.players, state)) {
+    std::cerr << "skat: " << *problem << "\n";
+    return 2;
+  }
+  state.cardSpeed = line.fast ? 20 : state.cardSpeed;
+  state.displayDelay = line.fast ? 0.0 : 0.4;
+  QtEventLoop loop;
+  prepareEventLoop(loop, line, [](const QString& problem) { std::cerr << "skat: " << problem.toStdString() << "\n"; });
+
+  const DriverOptions options = driverOptionsFor(line, programFolder);
+  GameStateActions actions(state);
+  table::TableWindow table(state, actions, programFolder);
+  AutoplayWindows windows(state, actions, table, loop, programSetupFor(line, options));
+
+  DeterministicRandom random(line.seed);
+  RecordLog log;
+  if (!openLog(log, line)) return 2;
+  RecordSignature signature;
+  auto writeLine = [&](const std::string& text) {
+    signature.add(text);
+    log.writeLine(text);
+  };
+  GameRecorder recorder(state, writeLine);
+  writeLine(recordHeaderLine(line.seed, state));
+  // A log that cannot be written ends the play at once.
+  loop.setKeepPlaying([&] { return !log.failed() && recorder.deals() < line.autoplayDeals; });
+
+  ComputerStrengths strengths(SeatStrengths{});
+  Driver driver{state, windows.roles(), random, {}, options, {}};
+  driver.events.add(recorder);
+  strengths.attach(driver.expert);
+  const int result = runGame(driver);
+  dialogs::closeAllHelp();
+  if (windows.options().restartAfterEnd())
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
+  recorder.finish();
+  if (!log.close()) {
+    std::cerr << "skat: the log could not be written: " << log.failure() << "\n";
+    return 1;
+  }
+  std::cout << "deals " << recorder.deals() << "\nsignature " << signature.hex() << "\n";
+  return result;
+}
+
 }  // namespace
 
 int programMain(int argc, char** argv) {
@@ -117,114 +259,8 @@ int programMain(int argc, char** argv) {
   dialogs::fitMessageBoxTitles(application);
   const std::string programFolder = findProgramFolder(argc > 0 ? argv[0] : nullptr);
   if (gallery) return runGallery(line, programFolder);
-
-  const bool autoplay = line.autoplayDeals > 0;
-  GameState state;
-  if (autoplay) {
-    if (const auto problem = applySelfPlaySettings(line.settingsPath, line.players, state)) {
-      std::cerr << "skat: " << *problem << "\n";
-      return 2;
-    }
-    state.cardSpeed = line.fast ? 20 : state.cardSpeed;
-    state.displayDelay = line.fast ? 0.0 : 0.4;
-  }
-
-  QtEventLoop loop;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  // The table is laid out for the part of the screen that windows may use.
-  const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-  if (!line.resolutionProblem.empty() && !autoplay)
-    QMessageBox::warning(nullptr, "Skat from Brindle", QString::fromStdString(line.resolutionProblem));
-  else if (!line.resolutionProblem.empty())
-    std::cerr << "skat: " << line.resolutionProblem << "\n";
-  if (line.resolution)
-    loop.setForcedLayout(line.resolution->width, line.resolution->height);
-  else
-    loop.setLayoutSize(
-        {std::max(screenSize.width(), ui::kMinResolution), std::max(screenSize.height(), ui::kMinResolution)});
-  loop.setRestartCommand(QCoreApplication::applicationFilePath(), {kResumeSwitch});
-
-  ProgramSetup setup;
-  setup.programFolder = programFolder;
-  setup.autoplay = autoplay;
-  setup.version = SKAT_VERSION;
-  setup.showSplash = !line.resume && !line.skipSplash;
-  DriverOptions options;
-  QString dataFolderNotice;
-  options.programFolder = programFolder;
-  options.resumeSwitch = line.resume;
-  options.computerPlaysSeat4 = autoplay;
-  if (!autoplay) {
-    const DataFolderChoice dataFolder = chooseDataFolder(programFolder, userDataHome());
-    if (dataFolder.problem) dataFolderNotice = dataFolderText(*dataFolder.problem, programFolder);
-    options.dataFolder = dataFolder.folder;
-    options.settingsPath = options.dataFolder + kSettingsFile;
-    setup.dataFolder = options.dataFolder;
-    setup.settingsPath = options.settingsPath;
-  }
-  setup.supportEmail = options.supportEmail;
-
-  table::TableWindow table(state, programFolder);
-  std::unique_ptr<SoundPlayer> sound;
-  if (!autoplay) sound = std::make_unique<SoundPlayer>(state, programFolder);
-  QtWindows windows(state, table, loop, setup, sound.get());
-  if (!dataFolderNotice.isEmpty()) windows.addStartUpNotice(dataFolderNotice);
-  WindowRoles roles(table, windows, table, table, windows, loop, windows, windows);
-
-  std::unique_ptr<RandomSource> random;
-  if (autoplay)
-    random = std::make_unique<DeterministicRandom>(line.seed);
-  else
-    random = std::make_unique<ClockRandom>();
-
-  RecordLog log;
-  if (!line.logPath.empty() && !log.open(line.logPath)) {
-    std::cerr << "skat: cannot write the log " << log.failure() << "\n";
-    return 2;
-  }
-  RecordSignature signature;
-  auto writeLine = [&](const std::string& text) {
-    signature.add(text);
-    log.writeLine(text);
-  };
-  GameRecorder recorder(state, writeLine);
-  if (autoplay) {
-    writeLine(recordHeaderLine(line.seed, state));
-    // A log that cannot be written ends the play at once.
-    loop.setKeepPlaying([&] { return !log.failed() && recorder.deals() < line.autoplayDeals; });
-  }
-
-  // The computer seats' strength ("strength.txt" in the data folder):
-  // Standard unless the file names Expert seats; the Bidding Rules dialog
-  // changes it from the next deal.
-  SeatStrengths strengths{};
-  if (!autoplay)
-    strengths = readComputerStrengths(options.dataFolder, [&](const QString& text) {
-      std::cerr << "skat: " << text.toStdString() << "\n";
-      windows.addStartUpNotice(text);
-    });
-  ComputerStrengths computerStrengths(strengths);
-  if (!autoplay) windows.setComputerStrengths(computerStrengths);
-  if (!autoplay) offerKeptSeries(windows, options.dataFolder);
-
-  SeatingAfterThrowIn seating(windows);
-  GameEventsFan playerEvents({&computerStrengths, &seating});
-  Driver driver{state, roles, *random, autoplay ? static_cast<GameEvents&>(recorder) : playerEvents, options, {}};
-  computerStrengths.attach(driver.expert);
-  const int result = runGame(driver);
-  dialogs::closeAllHelp();
-  if (!autoplay) keepSeries(driver, *random);
-  if (windows.restartAfterEnd()) QProcess::startDetached(QCoreApplication::applicationFilePath(), {kSkipSplashSwitch});
-  if (sound) sound->close();
-  if (autoplay) {
-    recorder.finish();
-    if (!log.close()) {
-      std::cerr << "skat: the log could not be written: " << log.failure() << "\n";
-      return 1;
-    }
-    std::cout << "deals " << recorder.deals() << "\nsignature " << signature.hex() << "\n";
-  }
-  return result;
+  if (line.autoplayDeals > 0) return runAutoplay(line, programFolder);
+  return runForPerson(line, programFolder);
 }
 
 }  // namespace skat::app

@@ -10,15 +10,15 @@
 
 namespace skat::app {
 
-void offerKeptSeries(QtWindows& windows, const std::string& dataFolder) {
+void offerKeptSeries(ProgramFlow& flow, const std::string& dataFolder) {
   const std::string path = withTrailingSlash(dataFolder) + kKeptSeriesFile;
   const KeptSeriesRead kept = readKeptSeries(path);
-  if (kept.record) windows.offerKeptSeries(*kept.record, path);
+  if (kept.record) flow.offerKeptSeries(*kept.record, path);
   if (!kept.problem) return;
-  windows.addStartUpNotice(QCoreApplication::translate("Skat",
-                                                       "The game you left unfinished last time cannot be continued: "
-                                                       "the file %1 is damaged (%2). A new game starts.")
-                               .arg(QString::fromStdString(path), QString::fromStdString(*kept.problem)));
+  flow.addStartUpNotice(QCoreApplication::translate("Skat",
+                                                    "The game you left unfinished last time cannot be continued: "
+                                                    "the file %1 is damaged (%2). A new game starts.")
+                            .arg(QString::fromStdString(path), QString::fromStdString(*kept.problem)));
   removeKeptSeries(path);
 }
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "app/qt_windows.h"
+#include "app/program_flow.h"
 #include "driver/driver_context.h"
 
 namespace skat::app {
 
 // Before the first main menu: a kept series is offered; a damaged one is
 // reported once and forgotten.
-void offerKeptSeries(QtWindows& windows, const std::string& dataFolder);
+void offerKeptSeries(ProgramFlow& flow, const std::string& dataFolder);
 
 // After the game has ended: keeps the series in progress (a new hand dealt
 // from `random` when the last one is over), or forgets a finished one; a

@@ -13,6 +13,7 @@
 #include "dialogs/declaration_dialog.h"
 #include "dialogs/scroll_message.h"
 #include "dialogs/talk_bubble.h"
+#include "driver/game_state_actions.h"
 #include "rules/game_state.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
@@ -82,7 +83,8 @@ void panelShots(const ui::GallerySetup& setup) {
                             {"panel-bidding-sayer-one-row", true, false, 16}};
   for (const Moment& m : moments) {
     TableStandIn stand(setup);
-    BiddingPanel panel(state, layout, setup.programFolder, stand.table.get());
+    GameStateActions actions(state);
+    BiddingPanel panel(state, actions, layout, setup.programFolder, stand.table.get());
     state.bidValue = m.bidValue;
     BiddingPanelSetup panelSetup;
     panelSetup.humanIsSayer = m.sayer;
@@ -112,14 +114,16 @@ void declarationShots(const ui::GallerySetup& setup) {
   {
     GameState state = galleryState(setup);
     state.gameFlags = kFlagHand;
-    DeclarationDialog dialog(state, layout, setup.programFolder, nullptr);
+    GameStateActions actions(state);
+    DeclarationDialog dialog(state, actions, layout, setup.programFolder, nullptr);
     dialog.option(3)->click();
     dialog.box(kBoxSchneider)->click();
     ui::saveShot(dialog, setup, "dialog-declaration-suit");
   }
   {
     GameState state = galleryState(setup);
-    DeclarationDialog dialog(state, layout, setup.programFolder, nullptr);
+    GameStateActions actions(state);
+    DeclarationDialog dialog(state, actions, layout, setup.programFolder, nullptr);
     dialog.option(kOptionNull)->click();
     ui::saveShot(dialog, setup, "dialog-declaration-null");
   }

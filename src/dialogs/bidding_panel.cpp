@@ -83,9 +83,9 @@ QScrollBar* newBidScrollBar(QWidget* parent) {
 
 }  // namespace
 
-BiddingPanel::BiddingPanel(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
-                           QWidget* table)
-    : QWidget(table), state_(state), layout_(layout) {
+BiddingPanel::BiddingPanel(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+                           const std::string& programFolder, QWidget* table)
+    : QWidget(table), state_(state), actions_(actions), layout_(layout) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   acceptPicture_.load(ui::qt(programFolder + "acceptupto.png"));
@@ -168,7 +168,7 @@ void BiddingPanel::placeControls() {
 
 void BiddingPanel::open(const BiddingPanelSetup& setup, int anchorTop) {
   setup_ = setup;
-  state_.bidPanelAnswer = 0;
+  actions_.answerBid({});
   buttons_[kBidOffer]->setText(ui::qt(state_.text(kTextOffer)));
   buttons_[kBidPass]->setText(ui::qt(state_.text(kTextPass)));
   buttons_[kBidYes]->setText(ui::qt(state_.text(kTextYes)));
@@ -258,7 +258,7 @@ void BiddingPanel::close() {
 
 void BiddingPanel::answer(int button) {
   if (!isVisible() || !buttons_[button]->isVisible()) return;
-  state_.bidPanelAnswer = packBidAnswer(bidScroll_->value(), button);
+  actions_.answerBid(BidPanelAnswer::fromPacked(packBidAnswer(bidScroll_->value(), button)));
   close();
 }
 
@@ -266,7 +266,7 @@ void BiddingPanel::acceptUpTo() {
   const int limit = acceptScroll_->value();
   const bool hearer = !setup_.humanIsSayer;
   if (state_.bidValue > limit || (state_.bidValue == limit && !hearer)) return;
-  state_.acceptUpToLimit = limit;
+  actions_.acceptUpTo(limit);
   close();
 }
 

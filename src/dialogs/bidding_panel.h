@@ -5,8 +5,9 @@
 // Use from the table (the panel is a child widget of the table window):
 // - open(setup, anchorTop) each time the human must act in the bidding; it
 //   clears bidPanelAnswer and shows the panel without blocking.
-// - The panel's buttons write bidPanelAnswer (packBidAnswer) or
-//   acceptUpToLimit and close the panel; the driver polls these.
+// - The panel's buttons give the answer (packBidAnswer) or the
+//   accept-up-to limit to the port of rules/human_actions.h and close the
+//   panel; the driver polls them.
 // - close() when the bidding ends or a request was served; isOpen() tells.
 // - applyLayout(layout, anchorTop) when the table was laid out anew: a panel
 //   that shows is placed and sized again at once, keeping its values; one
@@ -16,7 +17,7 @@
 //   is in its dealing and bidding mode.
 // - reviewMenuRequested(pos) asks the table for its review pop-up menu; when
 //   a request was made from it, the table closes the panel.
-// It reads bidValue, ruleBits, language and the texts; it writes nothing else.
+// It reads bidValue, ruleBits, language and the texts.
 #pragma once
 
 #include <QImage>
@@ -25,6 +26,7 @@
 
 #include "rules/bid_panel_answer.h"
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "ui/layout_scale.h"
 
 class QLabel;
@@ -56,7 +58,8 @@ class BiddingPanel : public QWidget {
 
  public:
   // programFolder ends in "/" and holds the row's picture "acceptupto.png".
-  BiddingPanel(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table);
+  BiddingPanel(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+               const std::string& programFolder, QWidget* table);
 
   // Shows the panel for the human's decision. anchorTop is the top of the
   // human's trick mark in the table's pixels: the full panel's top edge; a
@@ -113,7 +116,8 @@ class BiddingPanel : public QWidget {
   void placePanel();
   void shapePanel();
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& actions_;
   ui::LayoutScale layout_;
   BiddingPanelSetup setup_;
   QImage acceptPicture_;

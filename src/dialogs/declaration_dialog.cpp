@@ -87,7 +87,8 @@ ui::StandardSize symbolSizeForWidth(int widthPixels) {
   return ui::StandardSize::S1600x1200;
 }
 
-QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxes>& ticked) {
+QString gameScoreText(const GameState& state, HumanActions& actions, int option,
+                      const std::array<bool, kBoxes>& ticked) {
   QString text = QCoreApplication::translate("skat::dialogs::DeclarationDialog", " Successful Game Scores ") + "\n\n";
   // The captions are padded to one width: the values stand in a column.
   const QString standard = QCoreApplication::translate("skat::dialogs::DeclarationDialog", "  standard             ");
@@ -107,8 +108,7 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
   const GameValue v =
       calcGameValue(state, state.declarerSeat, !hand, option + 1, !hand, (state.gameFlags & kFlagSchneider) != 0,
                     (state.gameFlags & kFlagSchwarz) != 0, state.bidValue);
-  state.declaredValueNext = v.nextValue;
-  state.declaredValueSecond = v.secondValue;
+  actions.noteGameValues(v.nextValue, v.secondValue);
   const int step = v.nextValue - v.value;
   if (!ticked[kBoxSchneider] && !ticked[kBoxSchwarz]) text += valueLine(standard, v.value + c * step);
   if (!ticked[kBoxSchwarz]) {
@@ -122,9 +122,12 @@ QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxe
   return text;
 }
 
-DeclarationDialog::DeclarationDialog(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
-                                     QWidget* table)
-    : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), layout_(layout) {
+DeclarationDialog::DeclarationDialog(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+                                     const std::string& programFolder, QWidget* table)
+    : QDialog(table, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      actions_(actions),
+      layout_(layout) {
   enterPressesFocusedButton(*this);
   setWindowTitle(tr("What is your bid?"));
   setModal(true);
@@ -251,7 +254,7 @@ void DeclarationDialog::boxClicked(int index) {
 void DeclarationDialog::showGameScore() {
   std::array<bool, kBoxes> ticked{};
   for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = boxes_[i]->isChecked();
-  score_->setText(gameScoreText(state_, chosenOption(), ticked));
+  score_->setText(gameScoreText(state_, actions_, chosenOption(), ticked));
   score_->adjustSize();
 }
 
@@ -313,21 +316,19 @@ void DeclarationDialog::okClicked() {
     boxes_[kBoxSpitze]->setChecked(false);
   }
   if (boxes_[kBoxSpitze]->isChecked() && !spitzeAccepted(trumpSuit)) {
-    state_.trumpSuit = 0;
+    actions_.withdrawTrumpSuit();
     showGameScore();
     return;  // the dialog stays open for a new choice
   }
   int flags = (state_.gameFlags & kFlagHand) | kind;
   for (int i = 0; i < kBoxes; ++i)
     if (boxes_[static_cast<std::size_t>(i)]->isChecked()) flags |= kAnnouncementBits[i];
-  state_.trumpSuit = trumpSuit;
-  state_.gameFlags = flags;
-  state_.declarationPending = false;
+  actions_.declare(trumpSuit, flags);
   accept();
 }
 
 void DeclarationDialog::closeForRequest() {
-  state_.declarationPending = true;
+  actions_.leaveDeclarationForRequest();
   closingForRequest_ = true;
   done(QDialog::Rejected);
 }

@@ -3,14 +3,15 @@
 // the declared game is written into the game state.
 //
 // Use from the table: construct it when the human must declare, then exec()
-// (modal). It returns when OK has been accepted: trumpSuit and gameFlags
-// (Hand bit kept, game kind and announcement bits) are then set. When a
+// (modal). It returns when OK has been accepted: the game is then declared
+// through the port of rules/human_actions.h (Hand bit kept, game kind and
+// announcement bits). When a
 // request from the table's review menu (opened on reviewMenuRequested) must
-// close it, call closeForRequest(): the dialog leaves declarationPending set
-// and the driver shows it again once the request is served. Escape and the
+// close it, call closeForRequest(): the dialog leaves the declaration
+// pending and the driver shows it again once the request is served. Escape and the
 // close box do nothing; OK stays disabled until a game is chosen.
 // It reads the declarer's hand, bidValue, ruleBits, cardFaces and the texts;
-// while it shows the values it writes declaredValueNext/declaredValueSecond.
+// while it shows the values it notes them (declaredValueNext/Second).
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "ui/layout_scale.h"
 
 class QAbstractButton;
@@ -41,15 +43,18 @@ enum Announcement { kBoxOuvert = 0, kBoxSchneider = 1, kBoxSchwarz = 2, kBoxSpit
 // The set of suit symbols ("64" .. "16") the dialog takes for a screen width.
 ui::StandardSize symbolSizeForWidth(int widthPixels);
 
-// The value lines for the current choice (option -1: none chosen).
-QString gameScoreText(GameState& state, int option, const std::array<bool, kBoxes>& ticked);
+// The value lines for the current choice (option -1: none chosen); the
+// values of a suit game or Grand are noted through `actions`.
+QString gameScoreText(const GameState& state, HumanActions& actions, int option,
+                      const std::array<bool, kBoxes>& ticked);
 
 class DeclarationDialog : public QDialog {
   Q_OBJECT
 
  public:
   // programFolder ends in "/" and holds the card sheets.
-  DeclarationDialog(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder, QWidget* table);
+  DeclarationDialog(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+                    const std::string& programFolder, QWidget* table);
 
   // Ends the modal loop for a request of the table's menu; the declaration
   // stays pending.
@@ -87,7 +92,8 @@ class DeclarationDialog : public QDialog {
   bool spitzeAccepted(int trumpSuit);
   bool holds(int rank, int suit) const;
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& actions_;
   ui::LayoutScale layout_;
   QButtonGroup* group_ = nullptr;
   std::array<QRadioButton*, kGameOptions> options_{};

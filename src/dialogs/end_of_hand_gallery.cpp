@@ -6,6 +6,7 @@
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/hands_played_window.h"
 #include "dialogs/score_table_window.h"
+#include "driver/game_state_actions.h"
 #include "ui/card_pictures.h"
 
 namespace skat::dialogs {
@@ -62,8 +63,9 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
       {795, 5, "dialog-end-of-hand-circle"},
   };
   for (const Frame& f : frames) {
-    Requests requests;
-    EndOfHandWindow window(requests, layout, setup.programFolder, {f.style, 0});
+    GameState played;
+    GameStateActions actions(played);
+    EndOfHandWindow window(actions, layout, setup.programFolder, {f.style, 0});
     window.show();
     window.stepEffect(f.steps);
     ui::saveShot(window, setup, f.name);
@@ -78,7 +80,8 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     state.handRank[1][kHumanSeat] = kJack;
     state.handSuit[1][kHumanSeat] = kClubs;
     state.trumpCoded[kHumanSeat] = false;
-    ScoreTableWindow table(state, layout, setup.programFolder);
+    GameStateActions actions(state);
+    ScoreTableWindow table(state, actions, layout, setup.programFolder);
     table.show();
     QApplication::processEvents();  // the window's activation puts the frame on the Null cell first
     const QPointF cell = table.toWindow(scoreCellRect({1, 1}).center());

@@ -42,10 +42,10 @@ const QColor kFramedBackground(236, 233, 222);
 
 }  // namespace
 
-EndOfHandWindow::EndOfHandWindow(Requests& requests, const ui::LayoutScale& layout, const std::string& programFolder,
+EndOfHandWindow::EndOfHandWindow(HumanActions& actions, const ui::LayoutScale& layout, const std::string& programFolder,
                                  EndOfHandCodes codes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      requests_(requests),
+      actions_(actions),
       layout_(layout),
       codes_(codes),
       effect_(effectFor(codes.style)),
@@ -115,13 +115,12 @@ EndOfHandWindow::Outcome EndOfHandWindow::run() {
   const int result = exec();
   if (result != Review) return Continue;
   emit reviewMenuRequested();
-  if (openReviewMenu_) openReviewMenu_();
-  requests_.tableMode = kModeReviewAgain;
+  actions_.setTableMode(kModeReviewAgain);
   return Review;
 }
 
 void EndOfHandWindow::chooseReview() {
-  requests_.tableMode = kModeReviewMenuOpen;
+  actions_.setTableMode(kModeReviewMenuOpen);
   done(Review);
 }
 
@@ -129,7 +128,7 @@ void EndOfHandWindow::done(int result) {
   closing_ = true;
   stopTimers();
   if (result != Review) {
-    requests_.tableMode = kModePlaying;
+    actions_.setTableMode(kModePlaying);
     result = Continue;
   }
   QDialog::done(result);

@@ -4,12 +4,13 @@
 // table's review menu.
 //
 // Use (after the settlement, with the two codes the game drew):
-//   EndOfHandWindow window(state, layout, programFolder, {style, opening}, table);
-//   window.setOpenReviewMenu([&] { /* show the review pop-up; return when it closes */ });
-//   window.setAutoClose(autoplay);   // autoplay: the window closes itself at once
-//   window.run();
-// run() returns Continue (tableMode is then 0) or Review: tableMode was 3 while
-// the review menu was open and is 4 afterwards; show the window again then.
+//   EndOfHandWindow window(actions, layout, programFolder, {style, opening}, table);
+//   connect(&window, &EndOfHandWindow::reviewMenuRequested, [&] { /* show the review pop-up; return when it closes */
+//   }); window.setAutoClose(autoplay);   // autoplay: the window closes itself at once window.run();
+// run() returns Continue (the table's mode is then set to 0) or Review: the
+// mode was set to 3 while the review menu was open and to 4 afterwards; show
+// the window again then. The modes go through the port of
+// rules/human_actions.h.
 // A click anywhere on the window, Enter, Esc and "&OK" continue.
 #pragma once
 
@@ -19,11 +20,11 @@
 #include <QPointF>
 #include <QTimer>
 #include <array>
-#include <functional>
 #include <random>
 #include <string>
 
 #include "dialogs/end_of_hand_effects.h"
+#include "rules/human_actions.h"
 #include "rules/requests.h"
 #include "ui/layout_scale.h"
 #include "ui/window_drag.h"
@@ -43,13 +44,11 @@ class EndOfHandWindow : public QDialog {
  public:
   enum Outcome { Continue = QDialog::Accepted, Review = 2 };
 
-  // requests: the window writes tableMode only. programFolder ends in "/".
-  EndOfHandWindow(Requests& requests, const ui::LayoutScale& layout, const std::string& programFolder,
+  // actions: the window sets the table's mode only. programFolder ends in "/".
+  EndOfHandWindow(HumanActions& actions, const ui::LayoutScale& layout, const std::string& programFolder,
                   EndOfHandCodes codes, QWidget* parent = nullptr);
   ~EndOfHandWindow() override;
 
-  // Opens the table's review pop-up and returns when it has closed.
-  void setOpenReviewMenu(std::function<void()> openReviewMenu) { openReviewMenu_ = std::move(openReviewMenu); }
   // Closes the window as soon as it shows (autoplay).
   void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
 
@@ -79,6 +78,8 @@ class EndOfHandWindow : public QDialog {
   void stepEffect(int n);
 
  signals:
+  // Review was chosen: open the table's review pop-up and return when it has
+  // closed (a direct connection).
   void reviewMenuRequested();
 
  protected:
@@ -100,11 +101,10 @@ class EndOfHandWindow : public QDialog {
   void chooseReview();
   int cornerPixels() const;
 
-  Requests& requests_;
+  HumanActions& actions_;
   ui::LayoutScale layout_;
   EndOfHandCodes codes_;
   EndOfHandEffect effect_;
-  std::function<void()> openReviewMenu_;
   bool autoClose_ = false;
   bool closing_ = false;
   bool effectStarted_ = false;

@@ -33,10 +33,11 @@ const ScoreCell kFirstNullCell{kNullRow, 0};
 
 }  // namespace
 
-ScoreTableWindow::ScoreTableWindow(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
-                                   QWidget* parent)
+ScoreTableWindow::ScoreTableWindow(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+                                   const std::string& programFolder, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       state_(state),
+      actions_(actions),
       layout_(layout),
       programFolder_(programFolder) {
   caption();
@@ -110,7 +111,7 @@ QRect ScoreTableWindow::crossRect() const {
 
 void ScoreTableWindow::closeByUser() {
   hide();
-  if (state_.tableMode == kModeReviewMenuOpen) state_.tableMode = kModeReviewAgain;
+  if (state_.tableMode == kModeReviewMenuOpen) actions_.setTableMode(kModeReviewAgain);
 }
 
 void ScoreTableWindow::suspend() {
@@ -205,7 +206,7 @@ void ScoreTableWindow::mouseReleaseEvent(QMouseEvent* event) {
   update();
   if (!biddingPanelOpen_ || !highlightChosable()) return;
   const int value = scoreCellValue(*cell, variant_, state_.ruleBits);
-  state_.acceptUpToLimit = value;
+  actions_.acceptUpTo(value);
   emit acceptUpToChosen(value);
 }
 

@@ -22,6 +22,7 @@
 
 #include "dialogs/score_table_grid.h"
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "ui/layout_scale.h"
 #include "ui/window_drag.h"
 
@@ -32,9 +33,10 @@ class ScoreTableWindow : public QWidget {
 
  public:
   // state: reads the bid, the answering seat, the human's hand, language and
-  // ruleBits; writes acceptUpToLimit and tableMode (3 to 4) only.
-  ScoreTableWindow(GameState& state, const ui::LayoutScale& layout, const std::string& programFolder,
-                   QWidget* parent = nullptr);
+  // ruleBits; it sets the accept-up-to limit and the table's mode (3 to 4)
+  // through `actions`.
+  ScoreTableWindow(const GameState& state, HumanActions& actions, const ui::LayoutScale& layout,
+                   const std::string& programFolder, QWidget* parent = nullptr);
 
   void setBiddingPanelOpen(bool open) { biddingPanelOpen_ = open; }
   void refresh();
@@ -74,7 +76,8 @@ class ScoreTableWindow : public QWidget {
   void loadPicture();
   void highlightFirstNullCell();
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& actions_;
   ui::LayoutScale layout_;
   std::string programFolder_;
   int variant_ = 0;

@@ -15,7 +15,7 @@ void checkCardPlacement(const Driver& driver, bool discarding) {
   std::vector<CardCode> aside;
   if (discarding)
     for (std::size_t k = 1; k <= 2; ++k) {
-      const CardCode stored{driver.d.discardRank[k], driver.d.discardSuit[k]};
+      const CardCode stored{driver.progress.discardRank[k], driver.progress.discardSuit[k]};
       aside.push_back(s.trumpCoded[kHumanSeat] && stored.rank != 0 ? fromTrumpOrder(stored) : stored);
     }
   const std::string fault = cardPlacementFault(s, aside);

@@ -1,5 +1,5 @@
 // What every step of the game driver works with: the one game state, the
-// windows, the random source, the event listener, and the driver's own
+// windows, the random source, the event listeners, and the driver's own
 // values that no window reads.
 #pragma once
 
@@ -69,9 +69,9 @@ struct Driver {
   GameState& state;
   WindowRoles ui;
   RandomSource& random;
-  GameEvents& events;
+  GameEventList events;
   DriverOptions options;
-  DriverState d;
+  DriverState progress;
   // The seats that play at Expert strength; none when null (every computer
   // seat plays Standard).
   ExpertPlayers* expert = nullptr;

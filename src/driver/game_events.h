@@ -1,5 +1,6 @@
 // What happened in a hand, for whoever keeps a record of it (the simulator's
-// game records). The driver reports every event; the default does nothing.
+// game records). The driver reports every event to its list of listeners;
+// the default does nothing.
 #pragma once
 
 #include <utility>
@@ -37,10 +38,18 @@ class GameEvents {
 
 namespace skat {
 
-// Passes every event on to several listeners, in order.
-class GameEventsFan : public GameEvents {
+// The driver's listeners: every event goes to each listener added, in the
+// order added (the simulator's record and summary; the program's computer
+// strengths and seating, or autoplay's record).
+class GameEventList : public GameEvents {
  public:
-  explicit GameEventsFan(std::vector<GameEvents*> listeners) : listeners_(std::move(listeners)) {}
+  GameEventList() = default;
+  GameEventList(GameEvents& listener) {
+    add(listener);
+  }  // NOLINT(google-explicit-constructor): one listener is a list of one
+  explicit GameEventList(std::vector<GameEvents*> listeners) : listeners_(std::move(listeners)) {}
+  void add(GameEvents& listener) { listeners_.push_back(&listener); }
+
   void dealt() override {
     each([](GameEvents& e) { e.dealt(); });
   }

@@ -82,7 +82,7 @@ void bidForTheDeal(Driver& driver) {
 // (the load failed and a new series begins, or it was cancelled).
 bool loadFirstHand(Driver& driver) {
   try {
-    driver.d.resumePoint = WaitPoint::NewSeries;
+    driver.progress.resumePoint = WaitPoint::NewSeries;
     loadHand(driver);
     return false;
   } catch (const DealInterrupted& interrupted) {
@@ -94,8 +94,8 @@ bool loadFirstHand(Driver& driver) {
 
 void playDeal(Driver& driver, bool restored) {
   GameState& s = driver.state;
-  driver.d.step = kStepNewDeal;
-  driver.d.dealStage = DealStage::BeforeDeal;
+  driver.progress.step = kStepNewDeal;
+  driver.progress.dealStage = DealStage::BeforeDeal;
   if (restored) {
     // A loaded or replayed hand is shown whole before its bidding, as a new
     // deal is.
@@ -103,34 +103,34 @@ void playDeal(Driver& driver, bool restored) {
   } else {
     dealNewHand(driver);
   }
-  driver.d.step = kStepPrepareDeal;
+  driver.progress.step = kStepPrepareDeal;
   if (!prepareDeal(driver)) return;
-  driver.d.dealStage = DealStage::InPlay;
+  driver.progress.dealStage = DealStage::InPlay;
   driver.events.dealt();
 
-  driver.d.step = kStepBidding;
+  driver.progress.step = kStepBidding;
   bidForTheDeal(driver);
   s.tableMode = kModePlaying;
   for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   if (s.bidValue < 18) {
-    driver.d.dealStage = DealStage::Over;
+    driver.progress.dealStage = DealStage::Over;
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
     return;
   }
-  driver.d.step = kStepDeclaration;
+  driver.progress.step = kStepDeclaration;
   declareGame(driver);
-  driver.d.step = kStepTricks;
+  driver.progress.step = kStepTricks;
   playTricks(driver);
-  driver.d.step = kStepEndOfHand;
+  driver.progress.step = kStepEndOfHand;
   endOfHand(driver);
 }
 
 int runGame(Driver& driver) {
   GameState& s = driver.state;
   try {
-    driver.d.step = kStepStart;
-    driver.d.step = kStepSeed;
+    driver.progress.step = kStepStart;
+    driver.progress.step = kStepSeed;
     driver.random.reseedFromClock();
     s.tableMode = kModeStartUp;
     s.loadRequested = false;
@@ -144,29 +144,29 @@ int runGame(Driver& driver) {
     s.bidPanelAnswer = 0;
     s.replayRecord.clear();
 
-    driver.d.step = kStepTexts;
+    driver.progress.step = kStepTexts;
     const TextTableLoad texts = loadTextTable(driver.options.programFolder + kTextTableFile);
     if (!texts.ok) throw std::ios_base::failure(texts.error);
     s.textTable = texts.table;
 
-    driver.d.step = kStepSettings;
+    driver.progress.step = kStepSettings;
     std::vector<std::string> settingsNotices;
     readSettingsFile(driver, settingsNotices);
     s.playerNames[kHumanSeat] = s.text(kTextYou);
     s.kontraState = s.kontraOption & 1;
 
-    driver.d.step = kStepWindows;
+    driver.progress.step = kStepWindows;
     driver.ui.flow.startUpWindows(driver.options.resumeSwitch);
     s.tableMode = kModePlaying;
 
-    driver.d.step = kStepSettingsAgain;
+    driver.progress.step = kStepSettingsAgain;
     if (!driver.options.settingsPath.empty()) {
       s.displayDelay = 1.0;
       readSettingsFile(driver, settingsNotices);
       s.playerNames[kHumanSeat] = s.text(kTextYou);
     }
 
-    driver.d.step = kStepFirstDeal;
+    driver.progress.step = kStepFirstDeal;
     bool restored = driver.options.startWithRestoredHand;
     if (!restored) chooseFirstMiddlehand(s, driver.random);
     s.endedEarly = 0;
@@ -188,7 +188,7 @@ int runGame(Driver& driver) {
   } catch (...) {
     const ErrorReport error = describeCurrentException();
     try {
-      reportFatalError(driver, error, driver.d.step);
+      reportFatalError(driver, error, driver.progress.step);
     } catch (...) {
       // Reporting failed too; the program ends all the same.
     }

@@ -4,11 +4,12 @@
 // loop; the headless table of the tests and the simulator implements them all.
 //
 // The driver never learns what the human did from a return value of a
-// display call: the windows write the fields of the game state that the
-// calls below name, and the driver reads them at its wait points after a
-// yield. The only exceptions are the modal message boxes and the load
-// dialog, which answer directly as a toolkit's do. No window writes any other
-// field of the game state.
+// display call: the windows tell the port of rules/human_actions.h, which
+// writes the fields of the game state that the calls below name, and the
+// driver reads them at its wait points after a yield. The only exceptions
+// are the modal message boxes and the load dialog, which answer directly as
+// a toolkit's do. The windows hold the game state read-only: the port is
+// their only way to change it.
 //
 // One card format crosses this interface: card numbers 1..32 (rank + 8 x
 // suit - 14 in natural coding, see cardNumber in rules/trump_coding.h), 0 for

@@ -15,26 +15,26 @@ constexpr const char* kTurnedTitle = "You can also choose 'cancel' and turn your
 
 void checkOrientation(Driver& driver) {
   if (driver.ui.loop.resolutionForced()) {
-    driver.d.orientationDeclined = true;
+    driver.progress.orientationDeclined = true;
     return;
   }
   const EventLoop::Screen screen = driver.ui.loop.screenPixels();
   const EventLoop::Screen layout = driver.ui.loop.layoutSize();
   if (screen.width <= 0 || screen.height <= 0) {
-    driver.d.orientationDeclined = false;
+    driver.progress.orientationDeclined = false;
     return;
   }
   const bool turned = (screen.height > screen.width && layout.width > layout.height) ||
                       (screen.width > screen.height && layout.height > layout.width);
   if (!turned) {
-    driver.d.orientationDeclined = false;
+    driver.progress.orientationDeclined = false;
     return;
   }
-  if (driver.d.orientationDeclined) return;
+  if (driver.progress.orientationDeclined) return;
   const auto answer =
       driver.ui.dialogs.messageBox(NoticeIcon::Question, kTurnedTitle, kTurnedText, GameDialogs::Buttons::OkCancel);
   if (answer != GameDialogs::Answer::Ok) {
-    driver.d.orientationDeclined = true;
+    driver.progress.orientationDeclined = true;
     return;
   }
   saveTemporaryHand(driver);

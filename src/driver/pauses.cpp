@@ -15,9 +15,9 @@ void pauseUntil(Driver& driver, double start, double seconds) {
 }
 
 void timedPause(Driver& driver, double factor) {
-  driver.d.pauseStart = driver.ui.loop.clock();
-  pauseUntil(driver, driver.d.pauseStart, factor * driver.state.displayDelay);
-  driver.d.pauseStart = driver.ui.loop.clock();
+  driver.progress.pauseStart = driver.ui.loop.clock();
+  pauseUntil(driver, driver.progress.pauseStart, factor * driver.state.displayDelay);
+  driver.progress.pauseStart = driver.ui.loop.clock();
 }
 
 void yieldToWindows(Driver& driver) {

@@ -14,7 +14,7 @@ AfterRequests serveRequests(Driver& driver, WaitPoint point) {
   GameState& s = driver.state;
   AfterRequests after = AfterRequests::Continue;
   if (s.loadRequested) {
-    driver.d.resumePoint = point;
+    driver.progress.resumePoint = point;
     loadHand(driver);  // returns only when the load was cancelled
     if (point == WaitPoint::AfterBidding) after = AfterRequests::RunBiddingAgain;
   }
@@ -29,7 +29,7 @@ AfterRequests serveRequests(Driver& driver, WaitPoint point) {
 
 void serveAbort(Driver& driver, WaitPoint point) {
   if (!driver.state.abortRequested) return;
-  driver.d.abortPoint = point;
+  driver.progress.abortPoint = point;
   abortHand(driver);
 }
 
@@ -46,7 +46,7 @@ void abortHand(Driver& driver) {
   driver.ui.bidding.closeBiddingPanel();
   driver.ui.kontra.closeKontraOffer();
   driver.ui.table.redrawTable(RedrawMode::Clear, 1);
-  if (driver.d.abortPoint == WaitPoint::AfterEndOfHand || driver.d.abortPoint == WaitPoint::NewSeries) {
+  if (driver.progress.abortPoint == WaitPoint::AfterEndOfHand || driver.progress.abortPoint == WaitPoint::NewSeries) {
     if (s.mainMenuRequested) visitMainMenu(driver);
   }
   throw DealInterrupted{false};

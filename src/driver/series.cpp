@@ -154,7 +154,7 @@ bool prepareDeal(Driver& driver) {
 void endOfHand(Driver& driver) {
   GameState& s = driver.state;
   shiftScoreHistory(s);
-  driver.d.dealStage = DealStage::Over;
+  driver.progress.dealStage = DealStage::Over;
   saveSettings(driver);
   driver.ui.table.setMessageLabel(kHumanSeat, "");
   if (s.isNullGame())
@@ -170,7 +170,7 @@ void endOfHand(Driver& driver) {
     driver.ui.dialogs.showEndOfHandWindow(style, opening);
     while (s.tableMode == kModeReviewMenuOpen) humanWaitPass(driver);
     if (s.loadRequested) {
-      driver.d.resumePoint = WaitPoint::AfterEndOfHand;
+      driver.progress.resumePoint = WaitPoint::AfterEndOfHand;
       loadHand(driver);  // a cancelled load goes on here
     }
     if (s.mainMenuRequested) {
@@ -213,7 +213,7 @@ std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& 
   // Before the first deal is counted (the program ended at the main menu) a
   // series kept earlier stays for the next start.
   if (path.empty() || driver.state.dealCount <= 0) return std::nullopt;
-  const std::optional<HandRecordBytes> record = seriesToKeep(driver.state, driver.d.dealStage, random);
+  const std::optional<HandRecordBytes> record = seriesToKeep(driver.state, driver.progress.dealStage, random);
   if (!record || validateHandRecord(decodeHandRecord(*record))) {
     removeKeptSeries(path);
     return std::nullopt;

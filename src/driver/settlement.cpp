@@ -83,7 +83,7 @@ HandResult settleHand(Driver& driver) {
   int& score = s.scoreHistory[declarer];
   const int before = score;
   score = scoreAfter(score, r);
-  driver.d.dealStage = DealStage::Scored;
+  driver.progress.dealStage = DealStage::Scored;
   playMomentSound(driver, r.won ? SoundMoment::won : SoundMoment::lost);
 
   HandResult result;

@@ -54,8 +54,8 @@ void humanDiscards(Driver& driver) {
   driver.ui.skat.buildSkatPocket();
   driver.ui.skat.setSkatMenuRecall(true);
   showSkatFaceUp(driver);
-  driver.d.discardRank = {};
-  driver.d.discardSuit = {};
+  driver.progress.discardRank = {};
+  driver.progress.discardSuit = {};
   int k = 1;
   while (k <= 2) {
     driver.ui.flow.humanTurn(HumanTurn::Discard);
@@ -67,8 +67,8 @@ void humanDiscards(Driver& driver) {
     if (s.recallSkat) {
       s.recallSkat = false;
       s.clickedCard = 0;
-      driver.d.discardRank = {};
-      driver.d.discardSuit = {};
+      driver.progress.discardRank = {};
+      driver.progress.discardSuit = {};
       checkCardPlacement(driver, true);
       showSkatFaceUp(driver);
       k = 1;
@@ -81,8 +81,8 @@ void humanDiscards(Driver& driver) {
       s.clickedCard = 0;  // not one of the twelve: ignored
       continue;
     }
-    driver.d.discardRank[k] = rank;
-    driver.d.discardSuit[k] = suit;
+    driver.progress.discardRank[k] = rank;
+    driver.progress.discardSuit[k] = suit;
     playMomentSound(driver, SoundMoment::cardToSkat);
     driver.ui.skat.dropIntoPocket(card);
     waitForAnimation(driver);
@@ -108,8 +108,8 @@ void humanDiscards(Driver& driver) {
     }
   }
   for (int i = 1; i <= 2; ++i) {
-    s.handRank[i][kSkatHolder] = driver.d.discardRank[i];
-    s.handSuit[i][kSkatHolder] = driver.d.discardSuit[i];
+    s.handRank[i][kSkatHolder] = driver.progress.discardRank[i];
+    s.handSuit[i][kSkatHolder] = driver.progress.discardSuit[i];
   }
   checkCardPlacement(driver);
   driver.ui.table.redrawTable(RedrawMode::HandAndTrick, 1);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
 #include "rules/requests.h"
@@ -144,7 +145,8 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
   {
     GameState s = sampleState(setup);
     sampleBidding(s);
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
     table.redrawTable(RedrawMode::Full, 1);
     table.showBidPanels(bidReviewTexts(s));
@@ -156,7 +158,8 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     s.declarerSeat = 2;
     declare(s, 2, kClubs, kKindSuit);
     playTricks(s, 4);
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
     ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
     showReplay(table, panel, s, 3);
@@ -168,7 +171,8 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     declare(s, 2, 0, kKindNullOuvert | kFlagOuvert);
     s.bidValue = 46;
     playTricks(s, 3);
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
     ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
     showReplay(table, panel, s, 2);
@@ -181,7 +185,8 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     GameState s = sampleState(setup);
     sampleBidding(s);
     sampleScores(s);
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
     table.redrawTable(RedrawMode::Full, 1);
     QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
@@ -66,7 +67,8 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     dealSample(s);
     s.biddingInProgress = true;
     s.bidValue = 20;
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     table.resize(setup.screen.width, setup.screen.height);
     table.applyLayout(layout);
     table.show();
@@ -83,7 +85,8 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     s.declarerSeat = kHumanSeat;
     s.bidValue = 23;
     s.tableMode = kModeSkatExchange;
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     table.resize(setup.screen.width, setup.screen.height);
     table.applyLayout(layout);
     table.show();
@@ -100,7 +103,8 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     s.tableMode = kModePlaying;
     play(s, 1);
     play(s, 3);
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     table.resize(setup.screen.width, setup.screen.height);
     table.applyLayout(layout);
     table.show();
@@ -124,7 +128,8 @@ int tableGalleryShots(const ui::GallerySetup& setup) {
     s.scoreHistory[3] = 216;
     s.scoreHistory[4] = 23;
     s.tricksWon = {0, 2, 1, 0, 3};
-    TableWindow table(s, setup.programFolder);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
     table.resize(setup.screen.width, setup.screen.height);
     table.applyLayout(layout);
     table.show();

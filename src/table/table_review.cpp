@@ -30,8 +30,8 @@ class Running {
 
 }  // namespace
 
-TableReview::TableReview(GameState& state, TableWindow& table, Hooks hooks)
-    : state_(state), table_(table), hooks_(std::move(hooks)) {}
+TableReview::TableReview(const GameState& state, HumanActions& actions, TableWindow& table, Hooks hooks)
+    : state_(state), actions_(actions), table_(table), hooks_(std::move(hooks)) {}
 
 bool TableReview::mustEnd() const { return (hooks_.programEnding && hooks_.programEnding()) || state_.anyRequest(); }
 
@@ -59,17 +59,9 @@ void TableReview::peekOrRecallSkat() {
 void TableReview::recallSkat() {
   // The human's hand and the skat as dealt; the driver starts the exchange
   // again.
-  for (int holder : {kHumanSeat, kSkatHolder}) {
-    const DealtHand& dealt = state_.dealtHands[static_cast<std::size_t>(holder)];
-    for (int slot = 0; slot <= kSlots; ++slot) {
-      state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)] = dealt[2 * slot];
-      state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)] = dealt[2 * slot + 1];
-    }
-  }
-  state_.clickedCard = 0;
+  actions_.recallSkat();
   table_.finishAnimations();
   table_.redrawTable(RedrawMode::Full, 1);
-  state_.recallSkat = true;
 }
 
 void TableReview::peekAtSkat() {
@@ -113,8 +105,8 @@ void TableReview::peekAtSkat() {
     picture->setVisible(kept[slot].visible);
   }
   if (panelWasOpen && !mustEnd()) {
-    state_.acceptUpToLimit = 0;
-    state_.bidPanelAnswer = 0;
+    actions_.acceptUpTo(0);
+    actions_.answerBid({});
     if (hooks_.reopenBiddingPanel) hooks_.reopenBiddingPanel();
   }
 }
@@ -128,7 +120,7 @@ void TableReview::replayTricks(bool lastOnly) {
   }
   Running running(running_);
   const int modeBefore = state_.tableMode;
-  if (state_.tableMode == kModePlaying) state_.tableMode = kModeTableReview;
+  if (state_.tableMode == kModePlaying) actions_.setTableMode(kModeTableReview);
   const std::string humanLabel = table_.messageLabel(kHumanSeat);
   table_.setMessageLabel(kHumanSeat, "");
   table_.finishAnimations();
@@ -202,7 +194,7 @@ void TableReview::replayTricks(bool lastOnly) {
     table_.showOpenHand(declarer, OpenHandRequest::layOpen());
   // Back in play before the hand is drawn again, so that the keyboard's mark
   // comes back on it.
-  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
+  if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) actions_.setTableMode(kModePlaying);
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;

@@ -1,7 +1,10 @@
 // The review commands that show the hand on the table itself: Peek at SKAT,
 // Recall Skat Cards, and the replay of the tricks played so far. They run
-// inside a menu handler while the driver waits, with waits of their own;
-// none of them changes the game, and each restores what it covered. A second
+// inside a menu handler while the driver waits, with waits of their own.
+// Recall Skat Cards gives the human the dealt hand and skat back (through
+// the port of rules/human_actions.h) and the driver starts the exchange
+// again; the others change nothing of the game, and each restores what it
+// covered (the table's mode, the bidding panel's answer). A second
 // review while one runs is refused, and a review ends at once when the
 // program ends or the hand is left (a request).
 #pragma once
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "table/replay_control.h"
 
 namespace skat::table {
@@ -34,7 +38,7 @@ class TableReview {
     bool endOfHandOpen = false;
   };
 
-  TableReview(GameState& state, TableWindow& table, Hooks hooks);
+  TableReview(const GameState& state, HumanActions& actions, TableWindow& table, Hooks hooks);
 
   // "Peek at SKAT" outside the skat exchange; "Recall Skat Cards" during it.
   void peekOrRecallSkat();
@@ -52,7 +56,8 @@ class TableReview {
   bool wait(int milliseconds);
   bool mustEnd() const;
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& actions_;
   TableWindow& table_;
   Hooks hooks_;
   ReplayControl control_;

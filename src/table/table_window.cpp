@@ -18,7 +18,6 @@
 
 #include "rules/card_names.h"
 #include "rules/hand_sort.h"
-#include "rules/kontra_click.h"
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -183,8 +182,8 @@ class TrickMark : public QWidget {
   QColor colour_;
 };
 
-TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* parent)
-    : QMainWindow(parent), state_(state), programFolder_(std::move(programFolder)) {
+TableWindow::TableWindow(const GameState& state, HumanActions& actions, std::string programFolder, QWidget* parent)
+    : QMainWindow(parent), state_(state), human_(actions), programFolder_(std::move(programFolder)) {
   setWindowTitle(kCaption);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   surface_ = new TableSurface(this);
@@ -791,11 +790,11 @@ void TableWindow::hideBidPanels() {
 void TableWindow::runCommand(TableCommand command) {
   switch (command) {
     case TableCommand::ReturnToMainMenu:
-      state_.mainMenuRequested = true;
+      human_.requestMainMenu();
       emit requestMade();
       return;
     case TableCommand::LoadHand:
-      state_.loadRequested = true;
+      human_.requestLoad();
       emit requestMade();
       return;
     case TableCommand::AbortHand:
@@ -807,9 +806,7 @@ void TableWindow::runCommand(TableCommand command) {
       for (auto* label : skatKeyLabels_)
         if (label) label->hide();
       if (command == TableCommand::AbortHand) {
-        state_.abortRequested = true;
-        state_.mainMenuRequested = false;
-        state_.loadRequested = false;
+        human_.requestAbort();
       }
       // The program closes the score table and the score card; for the
       // replay it keeps the hand and asks for it to be loaded.
@@ -834,12 +831,12 @@ void TableWindow::changeHandOrder(TableCommand command) {
     case TableCommand::TrumpsRight: order = (order & ~kOrderTrumpPositionMask) | kOrderTrumpsRight; break;
     default: return;
   }
-  state_.handOrder = order;
+  human_.settings().handOrder = order;
   updateViewChecks();
   // The hand is sorted only while no card of it is being chosen or moved;
   // otherwise as soon as that is over.
   if (!state_.cardInputLocked && !animationRunning()) {
-    sortHand(state_, kHumanSeat);
+    human_.sortHumanHand();
     redrawTable(RedrawMode::HandAndTrick, 1);
   } else {
     resortHand();
@@ -860,7 +857,7 @@ void TableWindow::resortHand() {
     const auto* box = cardPicture(card);
     if (box && box->isVisible() && box->pos() == handPlace(layout_, slot)) shown[static_cast<std::size_t>(slot)] = card;
   }
-  sortHand(state_, kHumanSeat);
+  human_.sortHumanHand();
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
     const int card = cardAt(kHumanSeat, slot);
@@ -1325,7 +1322,7 @@ QString TableWindow::kontraText() const {
 bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
 
 void TableWindow::sayKontra() {
-  if (!kontraOfferOpen() || !kontraClicked(state_)) return;
+  if (!kontraOfferOpen() || !human_.sayKontra()) return;
   kontraButton_->setEnabled(false);
   kontraBlink_->stop();
   bidLabel_->setText(qt(bidLineText(state_)));
@@ -1429,12 +1426,12 @@ bool TableWindow::humanMayChooseCard() const { return !state_.cardInputLocked &&
 
 void TableWindow::proposeCard(int card) {
   if (state_.cardInputLocked) return;
-  state_.clickedCard = card;
+  human_.chooseCard(card);
 }
 
 void TableWindow::cardClicked(int card) {
   if (!humanMayChooseCard()) return;
-  state_.clickedCard = card;
+  human_.chooseCard(card);
 }
 
 // --- The keyboard in the hand ---

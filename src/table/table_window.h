@@ -2,9 +2,9 @@
 // bottom, the other seats' fans of card backs, the trick in the middle, the
 // skat pocket, the labels and the score board, the Kontra and Options
 // buttons, and the game's menus. It implements the table's roles of the
-// windows interface; it reads the game state and writes only clickedCard,
-// kontraState (by the Kontra click rule), the request flags, recallSkat and
-// the hand order of the View menu.
+// windows interface; it reads the game state and tells what the human does
+// (a card, Kontra, the requests, the hand order of the View menu) through
+// the port of rules/human_actions.h.
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +18,7 @@
 
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
+#include "rules/human_actions.h"
 #include "table/table_accessibility.h"
 #include "table/table_commands.h"
 #include "ui/card_pictures.h"
@@ -43,7 +44,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   Q_OBJECT
 
  public:
-  TableWindow(GameState& state, std::string programFolder, QWidget* parent = nullptr);
+  TableWindow(const GameState& state, HumanActions& actions, std::string programFolder, QWidget* parent = nullptr);
   ~TableWindow() override;
 
   // Lays the table out for a screen and loads the card pictures for it and
@@ -262,7 +263,8 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void activateFocus();
   QRect stopRect(int stop) const;
 
-  GameState& state_;
+  const GameState& state_;
+  HumanActions& human_;  // what the human does goes here
   std::string programFolder_;
   ui::LayoutScale layout_;
   ui::CardPictures pictures_;

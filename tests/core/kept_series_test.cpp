@@ -109,7 +109,7 @@ TEST(KeptSeries, TheFileIsWrittenAtTheEndAndRemovedWhenTheSeriesEnds) {
   EXPECT_EQ(test::readFile(path), "earlier");
 
   ASSERT_TRUE(h.playDealInPlace());
-  EXPECT_EQ(h.driver.d.dealStage, DealStage::Over);
+  EXPECT_EQ(h.driver.progress.dealStage, DealStage::Over);
   EXPECT_FALSE(keepSeriesAtEnd(h.driver, h.random));
   const KeptSeriesRead kept = readKeptSeries(path);
   ASSERT_TRUE(kept.record);

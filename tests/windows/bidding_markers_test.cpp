@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "driver/game_state_actions.h"
 #include "rules/text_table.h"
 #include "stencil_box.h"
 #include "table/table_geometry.h"
@@ -17,7 +18,8 @@ TEST(BiddingMarkers, BelowTheFansAndBelowTheBiddingPanel) {
   for (const QSize& screen : screens) {
     GameState state;
     state.textTable = loadTextTable(SKAT_PROGRAM_FOLDER "33.crd").table;
-    TableWindow table(state, SKAT_PROGRAM_FOLDER);
+    GameStateActions actions(state);
+    TableWindow table(state, actions, SKAT_PROGRAM_FOLDER);
     table.resize(screen);
     const ui::LayoutScale layout = ui::layoutForScreen(screen.width(), screen.height());
     table.applyLayout(layout);

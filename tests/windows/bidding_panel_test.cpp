@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "driver/game_state_actions.h"
 #include "players/bid_list.h"
 #include "support/driver_harness.h"
 
@@ -26,7 +27,8 @@ constexpr int kAnchorTop = 250;
 
 // The table stand-in with the panel on it, at 640 x 480.
 struct PanelOnTable {
-  explicit PanelOnTable(GameState& state) : panel(state, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, &table) {
+  explicit PanelOnTable(GameState& state)
+      : actions(state), panel(state, actions, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, &table) {
     table.resize(640, 480);
     table.show();
   }
@@ -49,6 +51,7 @@ struct PanelOnTable {
     box->selectAll();
     QTest::keyClicks(box, text);
   }
+  GameStateActions actions;
   QWidget table;
   BiddingPanel panel;
 };

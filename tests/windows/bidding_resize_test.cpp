@@ -7,11 +7,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "dialogs/bidding_panel.h"
 #include "dialogs/talk_bubble.h"
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "rules/random_source.h"
 #include "table/table_geometry.h"
 #include "table/table_window.h"
@@ -28,9 +29,10 @@ std::vector<QRect> panelPlaces(const dialogs::BiddingPanel& panel) {
 
 struct BiddingOnTable {
   GameState state;
+  GameStateActions actions{state};
   QtEventLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  std::unique_ptr<QtWindows> windows;
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  std::unique_ptr<ProgramWindows> windows;
   BiddingWindows::PanelSetup setup;
 
   BiddingOnTable() {
@@ -45,9 +47,9 @@ struct BiddingOnTable {
     program.programFolder = SKAT_PROGRAM_FOLDER;
     program.showSplash = false;
     loop.setForcedLayout(1024, 768);
-    windows = std::make_unique<QtWindows>(state, table, loop, program, nullptr);
+    windows = std::make_unique<ProgramWindows>(state, actions, table, loop, program, nullptr);
     // The table as the restart shows it: without the splash and the menu.
-    windows->startUpWindows(true);
+    windows->flow().startUpWindows(true);
     table.setLayoutFollowsWindow(true);
     QApplication::processEvents();
     setup.humanIsSayer = true;
@@ -66,8 +68,8 @@ struct BiddingOnTable {
 
 TEST(BiddingResize, TheOpenPanelAndBubbleAreLaidOutAgainForTheNewSize) {
   BiddingOnTable f;
-  f.windows->showBiddingPanel(f.setup);
-  f.windows->showTalkBubble(3, "18");
+  f.windows->bidding().showBiddingPanel(f.setup);
+  f.windows->bidding().showTalkBubble(3, "18");
   f.panel().bidScrollBar()->setValue(27);
   const QRect panelBefore = f.panel().geometry();
   const QRect bubbleBefore = f.bubble().geometry();
@@ -99,10 +101,10 @@ TEST(BiddingResize, TheOpenPanelAndBubbleAreLaidOutAgainForTheNewSize) {
   // same routine places them.
   const std::vector<QRect> panelAfter = panelPlaces(f.panel());
   const QRect bubbleAfter = f.bubble().geometry();
-  f.windows->closeBiddingPanel();
+  f.windows->bidding().closeBiddingPanel();
   f.bubble().closeBubble();
-  f.windows->showBiddingPanel(f.setup);
-  f.windows->showTalkBubble(3, "18");
+  f.windows->bidding().showBiddingPanel(f.setup);
+  f.windows->bidding().showTalkBubble(3, "18");
   EXPECT_EQ(panelPlaces(f.panel()), panelAfter);
   EXPECT_EQ(f.bubble().geometry(), bubbleAfter);
 }
@@ -121,13 +123,13 @@ TEST(BiddingResize, PanelAndBubbleOpenedAfterAResizeUseTheNewLayout) {
   f.resizeTo(1280, 1024);
   const ui::LayoutScale& layout = f.table.layout();
   ASSERT_EQ(layout.standardSize, ui::StandardSize::S1280x1024);
-  dialogs::BiddingPanel freshPanel(f.state, layout, SKAT_PROGRAM_FOLDER, f.table.surface());
+  dialogs::BiddingPanel freshPanel(f.state, f.actions, layout, SKAT_PROGRAM_FOLDER, f.table.surface());
   dialogs::TalkBubble freshBubble(layout, f.table.surface());
   for (const Case& c : cases) {
     f.setup.humanIsSayer = c.sayer;
     f.setup.acceptRowVisible = c.acceptRow;
-    f.windows->showBiddingPanel(f.setup);
-    f.windows->showTalkBubble(c.seat, "Passe");
+    f.windows->bidding().showBiddingPanel(f.setup);
+    f.windows->bidding().showTalkBubble(c.seat, "Passe");
     dialogs::BiddingPanelSetup setup;
     setup.humanIsSayer = c.sayer;
     setup.bidScroll = f.setup.bidScroll;

@@ -20,6 +20,7 @@
 #include "dialogs/main_menu.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/save_load_dialog.h"
+#include "driver/game_state_actions.h"
 
 namespace skat::dialogs {
 namespace {
@@ -34,7 +35,8 @@ struct Fixture {
   Settings settings;
   TextTable texts = numberedTexts();
   ScriptedBoxes boxes;  // answers "no" and "cancel"
-  Requests requests;
+  GameState played;
+  GameStateActions actions{played};
   QTemporaryDir data;
 };
 
@@ -77,8 +79,7 @@ const KeyCase kCases[] = {
      }},
     {"end of hand",
      [](Fixture& f) {
-       auto window = std::make_unique<EndOfHandWindow>(f.requests, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
-       window->setOpenReviewMenu([] {});
+       auto window = std::make_unique<EndOfHandWindow>(f.actions, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
        return std::unique_ptr<QWidget>(std::move(window));
      }},
 };

@@ -1,4 +1,5 @@
 #include "dialogs/declaration_dialog.h"
+#include "driver/game_state_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ GameState declarerState(bool hand, int ruleBits = kRuleToolTips | kRuleSpitzeAll
 }
 
 struct Dialog {
-  explicit Dialog(GameState& state) : dialog(state, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr) {
+  explicit Dialog(GameState& state)
+      : actions(state), dialog(state, actions, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr) {
     dialog.show();
   }
   // "o3" clicks option 3, "b1" box 1.
@@ -55,6 +57,7 @@ struct Dialog {
     }
     return out;
   }
+  GameStateActions actions;
   DeclarationDialog dialog;
 };
 
@@ -248,7 +251,8 @@ TEST(DeclarationDialog, SpitzeIsCheckedAgainstTheHand) {
 
 TEST(DeclarationDialog, EscapeAndCloseDoNothing) {
   GameState state = declarerState(true);
-  DeclarationDialog dialog(state, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
+  GameStateActions actions(state);
+  DeclarationDialog dialog(state, actions, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
   QTimer::singleShot(0, &dialog, [&] {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     dialog.close();
@@ -272,7 +276,8 @@ TEST(DeclarationDialog, RequestClosesItAndTheDriverShowsItAgain) {
   int shown = 0;
   h.table.onDeclarationDialog = [&] {
     ++shown;
-    DeclarationDialog dialog(h.state, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
+    GameStateActions hActions(h.state);
+    DeclarationDialog dialog(h.state, hActions, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
     QTimer::singleShot(0, &dialog, [&] {
       if (shown == 1) {
         h.state.mainMenuRequested = true;  // chosen from the review menu

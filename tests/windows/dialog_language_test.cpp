@@ -39,6 +39,7 @@
 #include "dialogs/score_table_window.h"
 #include "dialogs/scroll_message.h"
 #include "dialogs/system_info.h"
+#include "driver/game_state_actions.h"
 #include "rules/game_state.h"
 #include "rules/requests.h"
 #include "ui/program_language.h"
@@ -114,10 +115,10 @@ QString repeatedKeys(QWidget& window) {
 struct Opened {
   // The owners of what the window refers to, kept while it is open.
   GameState state;
+  GameStateActions actions{state};
   Settings settings;
   TextTable texts = numberedTexts();
   SeatStrengths strengths{};
-  Requests requests;
   QTemporaryDir folder;
   QWidget table;
   std::unique_ptr<QWidget> window;
@@ -153,10 +154,12 @@ void prepare(Opened& o, int language) {
 
 const DialogCase kDialogs[] = {
     {"declaration",
-     [](Opened& o) { o.window = std::make_unique<DeclarationDialog>(o.state, kLayout, SKAT_PROGRAM_FOLDER, nullptr); }},
+     [](Opened& o) {
+       o.window = std::make_unique<DeclarationDialog>(o.state, o.actions, kLayout, SKAT_PROGRAM_FOLDER, nullptr);
+     }},
     {"end of hand",
      [](Opened& o) {
-       o.window = std::make_unique<EndOfHandWindow>(o.requests, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
+       o.window = std::make_unique<EndOfHandWindow>(o.actions, kLayout, SKAT_PROGRAM_FOLDER, EndOfHandCodes{0, 0});
      }},
     {"preferences",
      [](Opened& o) {
@@ -196,7 +199,7 @@ const DialogCase kDialogs[] = {
                                                    SKAT_PROGRAM_FOLDER, o.texts, o.settings.language, kLayout);
      }},
     {"score table",
-     [](Opened& o) { o.window = std::make_unique<ScoreTableWindow>(o.state, kLayout, SKAT_PROGRAM_FOLDER); },
+     [](Opened& o) { o.window = std::make_unique<ScoreTableWindow>(o.state, o.actions, kLayout, SKAT_PROGRAM_FOLDER); },
      leaveAsItIs},
     {"hands played",
      [](Opened& o) { o.window = std::make_unique<HandsPlayedWindow>(o.state, kLayout, std::array<QImage, 5>{}); }},
@@ -210,7 +213,7 @@ const DialogCase kDialogs[] = {
      [](Opened& o) { o.window = std::make_unique<ScrollMessage>("18", kLayout, SKAT_PROGRAM_FOLDER, nullptr); }},
     {"bidding panel",
      [](Opened& o) {
-       o.window = std::make_unique<BiddingPanel>(o.state, kLayout, SKAT_PROGRAM_FOLDER, &o.table);
+       o.window = std::make_unique<BiddingPanel>(o.state, o.actions, kLayout, SKAT_PROGRAM_FOLDER, &o.table);
        openPanel(o);
        o.window->setParent(nullptr);
      },

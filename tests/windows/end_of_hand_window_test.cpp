@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "driver/game_state_actions.h"
+
 namespace skat::dialogs {
 namespace {
 
@@ -53,9 +55,10 @@ TEST(EndOfHandWindow, EachEffectRunsAndAClickContinues) {
   const ui::LayoutScale layout = ui::layoutForScreen(800, 600);
   for (int style : {0, 701, 771, 780, 786, 787, 799}) {
     for (int opening : {0, 30, 70}) {
-      Requests requests;
-      requests.tableMode = kModeReviewAgain;
-      EndOfHandWindow window(requests, layout, kFolder, {style, opening});
+      GameState played;
+      GameStateActions actions(played);
+      played.tableMode = kModeReviewAgain;
+      EndOfHandWindow window(actions, layout, kFolder, {style, opening});
       window.show();
       const EndOfHandEffect effect = effectFor(style);
       EXPECT_EQ(window.effect(), effect);
@@ -79,7 +82,7 @@ TEST(EndOfHandWindow, EachEffectRunsAndAClickContinues) {
       QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(window.width() / 2, window.height() / 3));
       EXPECT_FALSE(window.isVisible()) << style;
       EXPECT_EQ(window.result(), EndOfHandWindow::Continue);
-      EXPECT_EQ(requests.tableMode, kModePlaying);
+      EXPECT_EQ(played.tableMode, kModePlaying);
       EXPECT_FALSE(window.effectRunning());
       EXPECT_FALSE(window.openingRunning());
     }
@@ -95,8 +98,9 @@ TEST(EndOfHandWindow, EffectsComeToRest) {
     int spacing;
   };
   for (const Case c : {Case{771, kShrinkTo}, Case{780, kGrowTo}, Case{786, 0}, Case{787, 0}, Case{799, 0}}) {
-    Requests requests;
-    EndOfHandWindow window(requests, layout, kFolder, {c.style, 20});
+    GameState played;
+    GameStateActions actions(played);
+    EndOfHandWindow window(actions, layout, kFolder, {c.style, 20});
     window.show();
     window.finishAnimations();
     EXPECT_FALSE(window.effectRunning()) << c.style;
@@ -115,8 +119,9 @@ TEST(EndOfHandWindow, FramedCaptionEndsAtTheMiddleAndTheCircleTurnsOnIt) {
   for (const QSize screen : {QSize(640, 480), QSize(1024, 768), QSize(1920, 1080)}) {
     const ui::LayoutScale layout = ui::layoutForScreen(screen.width(), screen.height());
     for (const int style : {701, 786, 799}) {
-      Requests requests;
-      EndOfHandWindow window(requests, layout, kFolder, {style, 0});
+      GameState played;
+      GameStateActions actions(played);
+      EndOfHandWindow window(actions, layout, kFolder, {style, 0});
       const QRect caption = window.captionRect();
       EXPECT_NEAR(caption.y() + caption.height(), window.height() / 2, 2) << style;
       EXPECT_DOUBLE_EQ(window.circleCentre().x(), window.width() / 2.0) << style;
@@ -124,15 +129,17 @@ TEST(EndOfHandWindow, FramedCaptionEndsAtTheMiddleAndTheCircleTurnsOnIt) {
       EXPECT_GT(window.circleRadius(), 0) << style;
       EXPECT_LE(window.circleRadius(), window.height() / 2.0) << screen.width() << " " << style;
     }
-    Requests requests;
-    EndOfHandWindow picture(requests, layout, kFolder, {0, 0});
+    GameState played;
+    GameStateActions actions(played);
+    EndOfHandWindow picture(actions, layout, kFolder, {0, 0});
     EXPECT_GT(picture.captionRect().y(), picture.height() / 2);  // low over the picture
   }
 }
 
 TEST(EndOfHandWindow, TrailColourTogglesEachTurn) {
-  Requests requests;
-  EndOfHandWindow window(requests, ui::layoutForScreen(640, 480), kFolder, {786, 0});
+  GameState played;
+  GameStateActions actions(played);
+  EndOfHandWindow window(actions, ui::layoutForScreen(640, 480), kFolder, {786, 0});
   window.show();  // no opening: the first caption is drawn at once
   window.stepEffect(kCirclePoints - 1);
   EXPECT_EQ(window.circleSteps(), kCirclePoints);
@@ -143,13 +150,14 @@ TEST(EndOfHandWindow, TrailColourTogglesEachTurn) {
 
 // Review: tableMode is 3 while the table's review menu is open and 4 after it.
 TEST(EndOfHandWindow, ReviewOpensTheMenuWithTableModeThreeThenFour) {
-  Requests requests;
-  requests.tableMode = kModePlaying;
-  EndOfHandWindow window(requests, ui::layoutForScreen(1024, 768), kFolder, {780, 60});
+  GameState played;
+  GameStateActions actions(played);
+  played.tableMode = kModePlaying;
+  EndOfHandWindow window(actions, ui::layoutForScreen(1024, 768), kFolder, {780, 60});
   int modeInMenu = -1;
   bool windowHidden = false;
-  window.setOpenReviewMenu([&] {
-    modeInMenu = requests.tableMode;
+  QObject::connect(&window, &EndOfHandWindow::reviewMenuRequested, [&] {
+    modeInMenu = played.tableMode;
     windowHidden = !window.isVisible();
   });
   QTimer::singleShot(50, &window, [&] {
@@ -160,33 +168,36 @@ TEST(EndOfHandWindow, ReviewOpensTheMenuWithTableModeThreeThenFour) {
   EXPECT_EQ(window.run(), EndOfHandWindow::Review);
   EXPECT_EQ(modeInMenu, kModeReviewMenuOpen);
   EXPECT_TRUE(windowHidden);
-  EXPECT_EQ(requests.tableMode, kModeReviewAgain);
+  EXPECT_EQ(played.tableMode, kModeReviewAgain);
   EXPECT_FALSE(window.effectRunning());
 }
 
 TEST(EndOfHandWindow, EnterEscapeAndAutoCloseContinue) {
   const ui::LayoutScale layout = ui::layoutForScreen(640, 480);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-    Requests requests;
-    requests.tableMode = kModeReviewAgain;
-    EndOfHandWindow window(requests, layout, kFolder, {799, 0});
+    GameState played;
+    GameStateActions actions(played);
+    played.tableMode = kModeReviewAgain;
+    EndOfHandWindow window(actions, layout, kFolder, {799, 0});
     QTimer::singleShot(30, &window, [&] { QTest::keyClick(&window, key); });
     EXPECT_EQ(window.run(), EndOfHandWindow::Continue);
-    EXPECT_EQ(requests.tableMode, kModePlaying);
+    EXPECT_EQ(played.tableMode, kModePlaying);
   }
-  Requests requests;
-  requests.tableMode = kModeReviewAgain;
-  EndOfHandWindow window(requests, layout, kFolder, {786, 20});
+  GameState played;
+  GameStateActions actions(played);
+  played.tableMode = kModeReviewAgain;
+  EndOfHandWindow window(actions, layout, kFolder, {786, 20});
   window.setAutoClose(true);
   EXPECT_EQ(window.run(), EndOfHandWindow::Continue);
-  EXPECT_EQ(requests.tableMode, kModePlaying);
+  EXPECT_EQ(played.tableMode, kModePlaying);
   EXPECT_FALSE(window.effectRunning());
 }
 
 // A drag moves the window and does not count as the click that continues.
 TEST(EndOfHandWindow, DragMovesWithoutClosing) {
-  Requests requests;
-  EndOfHandWindow window(requests, ui::layoutForScreen(640, 480), kFolder, {0, 0});
+  GameState played;
+  GameStateActions actions(played);
+  EndOfHandWindow window(actions, ui::layoutForScreen(640, 480), kFolder, {0, 0});
   window.show();
   const QPoint before = window.pos();
   QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(20, 20));

@@ -3,6 +3,7 @@
 // the mark on the focused card, the skat pocket while laying away, and the
 // replay panel's keys.
 #include "table/hand_focus.h"
+#include "driver/game_state_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@ TEST(HandFocus, StepsRoundTheStopsAndFollowsAChangedHand) {
 
 struct FocusFixture {
   GameState state;
+  GameStateActions actions{state};
   std::unique_ptr<TableWindow> table;
 
   explicit FocusFixture(int width = 1024, int height = 768) {
@@ -56,7 +58,7 @@ struct FocusFixture {
     state.middlehandSeat = 1;
     DeterministicRandom random(3);
     newDeal(state, random);
-    table = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    table = std::make_unique<TableWindow>(state, actions, SKAT_PROGRAM_FOLDER);
     table->resize(width, height);
     table->applyLayout(ui::layoutForScreen(width, height));
     table->show();

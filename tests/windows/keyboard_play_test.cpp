@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "dialogs/bidding_panel.h"
 #include "dialogs/declaration_dialog.h"
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/main_menu.h"
 #include "driver/game_loop.h"
+#include "driver/game_state_actions.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
 #include "rules/text_ids.h"
@@ -64,10 +65,11 @@ struct KeyboardProgram {
   test::TempDir home;
   std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
   GameState state;
+  GameStateActions actions{state};
   FixedScreen loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
-  WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  ProgramWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
+  WindowRoles roles{windows.roles()};
   DeterministicRandom random{7};
   GameEvents events;
   Driver driver{state, roles, random, events, driverOptionsFor(data), {}};

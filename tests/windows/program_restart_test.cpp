@@ -15,14 +15,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/program_windows.h"
 #include "app/qt_event_loop.h"
-#include "app/qt_windows.h"
 #include "app/series_keeping.h"
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/main_menu.h"
 #include "dialogs/playing_rules_dialog.h"
 #include "driver/deal.h"
 #include "driver/game_loop.h"
+#include "driver/game_state_actions.h"
 #include "driver/hand_saving.h"
 #include "driver/series.h"
 #include "rules/random_source.h"
@@ -33,6 +34,7 @@
 #include "storage/series_file.h"
 #include "storage/settings_file.h"
 #include "support/temp_dir.h"
+#include "table/table_window.h"
 #include "ui/qt_text.h"
 #include "windows/program_test_support.h"
 
@@ -54,10 +56,11 @@ using test::programSetupFor;
 // OK (or Yes) in every message box; it ends the program once `endWhen` holds.
 struct ProgramRun {
   GameState state;
+  GameStateActions actions{state};
   TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows;
-  WindowRoles roles{table, windows, table, table, windows, loop, windows, windows};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  ProgramWindows windows;
+  WindowRoles roles{windows.roles()};
   ClockRandom random;
   GameEvents events;
   Driver driver;
@@ -72,7 +75,7 @@ struct ProgramRun {
   std::vector<int> humanCardsShown;
 
   ProgramRun(const std::string& dataFolder, bool resume)
-      : windows(state, table, loop, programSetupFor(dataFolder), nullptr),
+      : windows(state, actions, table, loop, programSetupFor(dataFolder), nullptr),
         driver{state, roles, random, events, driverOptionsFor(dataFolder, resume), {}} {
     loop.setLayoutSize({1024, 768});
   }
@@ -181,7 +184,7 @@ TEST(ProgramRestart, ASeriesLeftUnfinishedIsOfferedAndContinuedAtTheNextStart) {
   Shown before;
   {
     ProgramRun first(data, false);
-    offerKeptSeries(first.windows, data);
+    offerKeptSeries(first.windows.flow(), data);
     startSeriesInProgress(first);
     EXPECT_EQ(first.run(), 0);  // ended in the bidding, as by File > Exit
     EXPECT_FALSE(first.continueOffered);
@@ -191,7 +194,7 @@ TEST(ProgramRestart, ASeriesLeftUnfinishedIsOfferedAndContinuedAtTheNextStart) {
   ASSERT_TRUE(readKeptSeries(data + kKeptSeriesFile).record);
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   next.menuChoice = dialogs::MenuChoice::ContinueSeries;
   EXPECT_EQ(next.run(), 0);
   EXPECT_TRUE(next.continueOffered);
@@ -211,7 +214,7 @@ TEST(ProgramRestart, StartBeginsANewSeriesAndForgetsTheKeptOne) {
   ASSERT_FALSE(writeKeptSeries(data + kKeptSeriesFile, encodeHandRecord(recordOfCurrentHand(kept))));
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   EXPECT_EQ(next.run(), 0);
   EXPECT_TRUE(next.continueOffered);
   EXPECT_EQ(next.state.dealCount, 1);
@@ -224,7 +227,7 @@ TEST(ProgramRestart, ADamagedKeptSeriesIsReportedOnceAndNotOffered) {
   test::writeFile(data + kKeptSeriesFile, std::string(216, '\x07') + "\r\n");
 
   ProgramRun next(data, false);
-  offerKeptSeries(next.windows, data);
+  offerKeptSeries(next.windows.flow(), data);
   EXPECT_EQ(next.run(), 0);
   EXPECT_FALSE(next.continueOffered);
   ASSERT_EQ(next.messages.size(), 1u);
@@ -240,9 +243,10 @@ struct SeatingChosenMidHand {
   test::TempDir home;
   std::string data = locateDataFolder(SKAT_PROGRAM_FOLDER, home.folder());
   GameState state;
+  GameStateActions actions{state};
   TurningLoop loop;
-  table::TableWindow table{state, SKAT_PROGRAM_FOLDER};
-  QtWindows windows{state, table, loop, programSetupFor(data), nullptr};
+  table::TableWindow table{state, actions, SKAT_PROGRAM_FOLDER};
+  ProgramWindows windows{state, actions, table, loop, programSetupFor(data), nullptr};
   QTimer player;
 
   explicit SeatingChosenMidHand(int tableMode) {
@@ -264,7 +268,7 @@ struct SeatingChosenMidHand {
     player.start();
   }
 
-  void chooseThreePlayers() { windows.runTableCommand(table::TableCommand::PlayingRules); }
+  void chooseThreePlayers() { windows.commands().run(table::TableCommand::PlayingRules); }
 
   int savedPlayerCount() const {
     GameState next;
@@ -282,7 +286,7 @@ TEST(ProgramRestart, ThePlayerCountChosenDuringAHandIsKeptOnceTheHandIsOver) {
   program.chooseThreePlayers();
   EXPECT_EQ(program.state.playerCount, 4);                                     // the hand goes on with four
   ASSERT_FALSE(saveFile(program.data + kSettingsFile, program.state, false));  // the end of the hand
-  program.windows.showEndOfHandWindow(780, 60);
+  program.windows.dialogs().showEndOfHandWindow(780, 60);
 
   EXPECT_EQ(program.state.playerCount, 3);
   EXPECT_EQ(program.savedPlayerCount(), 3);
@@ -293,7 +297,7 @@ TEST(ProgramRestart, ThePlayerCountChosenDuringAThrownInDealTakesEffectWithTheNe
   program.chooseThreePlayers();
   ASSERT_EQ(program.state.playerCount, 4);  // the deal goes on with four
 
-  SeatingAfterThrowIn seating(program.windows);
+  SeatingAfterThrowIn seating(program.windows.settings());
   seating.handOver(false);  // a played hand waits for its end-of-hand window
   EXPECT_EQ(program.state.playerCount, 4);
   seating.handOver(true);

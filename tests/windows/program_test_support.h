@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/qt_windows.h"
+#include "app/program_windows.h"
 #include "driver/game_loop.h"
 #include "storage/data_folder.h"
 

@@ -1,4 +1,5 @@
 #include "dialogs/score_table_window.h"
+#include "driver/game_state_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ TEST(ScoreTableGrid, CellsAndValuesAtTheEdges) {
 
 struct ScoreTableFixture : ::testing::Test {
   GameState state;
+  GameStateActions actions{state};
   ui::LayoutScale layout = ui::layoutForScreen(1024, 768);
   void SetUp() override {
     state.bidValue = 20;
@@ -71,7 +73,7 @@ struct ScoreTableFixture : ::testing::Test {
 };
 
 TEST_F(ScoreTableFixture, AClickDuringTheBiddingSetsTheLimit) {
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   window.show();
   QSignalSpy chosen(&window, &ScoreTableWindow::acceptUpToChosen);
   window.setBiddingPanelOpen(true);
@@ -99,7 +101,7 @@ TEST_F(ScoreTableFixture, AClickDuringTheBiddingSetsTheLimit) {
 }
 
 TEST_F(ScoreTableFixture, TheMouseMovesTheHighlightAndTheCornerSwitchesColumns) {
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   window.show();
   EXPECT_EQ(window.highlightedCell(), (ScoreCell{kNullRow, 0}));
   QTest::mouseMove(&window, window.toWindow(cellMiddle({2, 1})).toPoint());
@@ -114,7 +116,7 @@ TEST_F(ScoreTableFixture, TheMouseMovesTheHighlightAndTheCornerSwitchesColumns) 
 
 TEST_F(ScoreTableFixture, TheCrossClosesAndEndsAReview) {
   state.tableMode = kModeReviewMenuOpen;
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   window.show();
   QSignalSpy closed(&window, &ScoreTableWindow::closedByUser);
   QTest::mouseClick(&window, Qt::LeftButton, {}, window.crossRect().center());
@@ -125,7 +127,7 @@ TEST_F(ScoreTableFixture, TheCrossClosesAndEndsAReview) {
 
 // The top strip drags the window; a drag that ends over the grid chooses nothing.
 TEST_F(ScoreTableFixture, TheTopStripDragsTheWindow) {
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   window.show();
   window.setBiddingPanelOpen(true);
   const QPoint before = window.pos();
@@ -148,7 +150,7 @@ TEST_F(ScoreTableFixture, TheTopStripDragsTheWindow) {
 }
 
 TEST_F(ScoreTableFixture, SuspendBringsBackOnlyAnOpenWindow) {
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   window.suspend();
   window.resume();
   EXPECT_FALSE(window.isVisible());
@@ -167,7 +169,7 @@ TEST_F(ScoreTableFixture, TheHumansMatadorColumnIsMarked) {
   state.handSuit[2][kHumanSeat] = kSpades;
   state.handRank[3][kHumanSeat] = kAce;
   state.handSuit[3][kHumanSeat] = kHearts;
-  ScoreTableWindow window(state, layout, kFolder);
+  ScoreTableWindow window(state, actions, layout, kFolder);
   EXPECT_EQ(window.yourPointsColumn(), 1);
   // A third of a cell wide, a quarter of a cell into the column, six cells high.
   const sheets::ScoreGrid grid;
@@ -179,7 +181,7 @@ TEST_F(ScoreTableFixture, TheHumansMatadorColumnIsMarked) {
 }
 
 TEST_F(ScoreTableFixture, AMissingPictureStillWorks) {
-  ScoreTableWindow window(state, layout, "/nonexistent/");
+  ScoreTableWindow window(state, actions, layout, "/nonexistent/");
   window.show();
   window.setBiddingPanelOpen(true);
   click(window, cellMiddle({4, 0}));

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "rules/card_names.h"
 #include "rules/random_source.h"
 #include "rules/trick_rules.h"
@@ -21,6 +22,7 @@ namespace {
 
 struct ReaderFixture {
   GameState state;
+  GameStateActions actions{state};
   std::unique_ptr<TableWindow> table;
 
   ReaderFixture() {
@@ -31,7 +33,7 @@ struct ReaderFixture {
     state.middlehandSeat = 1;
     DeterministicRandom random(5);
     newDeal(state, random);
-    table = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    table = std::make_unique<TableWindow>(state, actions, SKAT_PROGRAM_FOLDER);
     table->resize(1024, 768);
     table->applyLayout(ui::layoutForScreen(1024, 768));
     table->show();

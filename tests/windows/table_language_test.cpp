@@ -17,9 +17,10 @@
 #include <map>
 #include <memory>
 
-#include "app/qt_windows.h"
+#include "app/program_dialogs.h"
 #include "dialogs/declaration_dialog.h"
 #include "driver/deal.h"
+#include "driver/game_state_actions.h"
 #include "driver/load_hand.h"
 #include "rules/random_source.h"
 #include "rules/trump_coding.h"
@@ -45,6 +46,7 @@ bool languageNeutral(QString text) {
 
 struct Table {
   GameState state;
+  GameStateActions actions{state};
   std::unique_ptr<TableWindow> window;
 
   explicit Table(int language) {
@@ -57,7 +59,7 @@ struct Table {
     state.middlehandSeat = 1;
     DeterministicRandom random(5);
     newDeal(state, random);
-    window = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    window = std::make_unique<TableWindow>(state, actions, SKAT_PROGRAM_FOLDER);
     window->resize(1024, 768);
     window->applyLayout(ui::layoutForScreen(1024, 768));
     window->show();
@@ -157,7 +159,8 @@ TEST_F(TableLanguage, DeclarationDialogAndBidLineNameTheSuitAlike) {
       state.leaderSeat = 1;
       test::setHand(state, kHumanSeat, "CJ SJ CA CT CK C9 HA HT SA D8");
       test::setHand(state, kSkatHolder, "D7 S7");
-      dialogs::DeclarationDialog dialog(state, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
+      GameStateActions actions(state);
+      dialogs::DeclarationDialog dialog(state, actions, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER, nullptr);
       for (int suit = kDiamonds; suit <= kClubs; ++suit) {
         state.trumpSuit = suit;
         state.gameFlags = kKindSuit | kFlagHand;

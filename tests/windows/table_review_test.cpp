@@ -3,6 +3,7 @@
 // restores the dealt hand, and a review neither runs twice nor outlives the
 // program.
 #include "table/table_review.h"
+#include "driver/game_state_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ namespace {
 
 struct ReviewFixture {
   GameState state;
+  GameStateActions actions{state};
   std::unique_ptr<TableWindow> table;
   std::vector<std::set<int>> trickCards{{}};  // [trick 1..]: the cards played to it
 
@@ -33,7 +35,7 @@ struct ReviewFixture {
     state.middlehandSeat = 1;
     DeterministicRandom random(9);
     newDeal(state, random);
-    table = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    table = std::make_unique<TableWindow>(state, actions, SKAT_PROGRAM_FOLDER);
     table->resize(1024, 768);
     table->applyLayout(ui::layoutForScreen(1024, 768));
     table->show();
@@ -87,7 +89,7 @@ TEST(TableReview, TheReplayShowsEachTricksCardsInTurn) {
   bool foreign = false;
   TableReview::Hooks hooks;
   hooks.showReplayPanel = [&](int trick) { shownTrick = trick; };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.control().setSpeed(100);  // 0.1 s after each trick
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -116,7 +118,7 @@ TEST(TableReview, TheLastTrickReviewStartsAtThePreviousTrick) {
   hooks.showReplayPanel = [&](int trick) {
     if (tricks.empty() || tricks.back() != trick) tricks.push_back(trick);
   };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.control().setSpeed(100);
   review.replayTricks(true);
   // Trick 4, then the trick in progress (5, no cards yet).
@@ -139,7 +141,7 @@ TEST(TableReview, TheReplayFirstShowsAllTheHumansCards) {
         atHandPlaces.insert(card);
     }
   };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.control().setSpeed(100);
   review.replayTricks(false);
   // Ten cards, the three played included; afterwards only the seven held.
@@ -175,7 +177,7 @@ TEST(TableReview, TheOpenNullDeclarerKeepsItsHandOpenAfterAReplay) {
         if (f.table->cardPicture(f.table->slotPicture(1, slot))->isVisible()) ++shownDuringReplay;
     }
   };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.control().setSpeed(100);
   for (bool lastOnly : {false, true}) {
     review.replayTricks(lastOnly);
@@ -191,7 +193,7 @@ TEST(TableReview, AReplayEndsAtOnceWhenTheProgramEnds) {
   bool ending = false;
   TableReview::Hooks hooks;
   hooks.programEnding = [&] { return ending; };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   // Paused in the first trick: only the program's end can finish it.
   QTimer::singleShot(50, [&] { review.control().stop(); });
   QTimer::singleShot(1500, [&] { ending = true; });
@@ -219,7 +221,7 @@ TEST(TableReview, PeekShowsTheSkatAndPutsEverythingBack) {
                       f.table->cardPicture(first)->pos() == skatCardPlace(f.table->layout(), 1);
     markDuringPeek = f.table->trickMarkVisible(kHumanSeat);
   };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.peekOrRecallSkat();
   EXPECT_TRUE(shownDuringPeek);
   // The human's trick mark is out of the skat's way while it shows.
@@ -236,7 +238,7 @@ TEST(TableReview, PeekBeforeAnyDealShowsItsText) {
   std::string scroll;
   TableReview::Hooks hooks;
   hooks.scrollMessage = [&](const std::string& text) { scroll = text; };
-  TableReview review(f.state, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, hooks);
   review.peekOrRecallSkat();
   EXPECT_EQ(scroll, f.state.text(25));
 }
@@ -248,7 +250,7 @@ TEST(TableReview, RecallPutsTheDealtHandAndSkatBack) {
   // Two cards laid away: the hand and the skat have changed.
   f.state.handRank[3][kHumanSeat] = 0;
   f.state.handRank[1][kSkatHolder] = 0;
-  TableReview review(f.state, *f.table, {});
+  TableReview review(f.state, f.actions, *f.table, {});
   review.peekOrRecallSkat();
   EXPECT_TRUE(f.state.recallSkat);
   EXPECT_EQ(f.state.handRank, dealtHand);

@@ -2,6 +2,7 @@
 // drops, the View orders, the redraw modes, the layouts of the screen sizes,
 // and a hand played by the driver through the real table.
 #include "table/table_window.h"
+#include "driver/game_state_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ namespace {
 
 struct TableFixture {
   GameState state;
+  GameStateActions actions{state};
   std::unique_ptr<TableWindow> table;
 
   explicit TableFixture(int width = 1024, int height = 768, std::uint32_t seed = 3) {
@@ -43,7 +45,7 @@ struct TableFixture {
     state.middlehandSeat = 1;
     DeterministicRandom random(seed);
     newDeal(state, random);
-    table = std::make_unique<TableWindow>(state, SKAT_PROGRAM_FOLDER);
+    table = std::make_unique<TableWindow>(state, actions, SKAT_PROGRAM_FOLDER);
     table->resize(width, height);
     table->applyLayout(ui::layoutForScreen(width, height));
     table->show();
@@ -515,7 +517,8 @@ TEST(TableWindow, TheDriverRefusesACardThatDoesNotFollowSuit) {
     state.displayDelay = 0;
     state.cardSpeed = 20;
     state.talkBubblesOff = 1;
-    TableWindow table(state, SKAT_PROGRAM_FOLDER);
+    GameStateActions actions(state);
+    TableWindow table(state, actions, SKAT_PROGRAM_FOLDER);
     table.resize(1024, 768);
     table.applyLayout(ui::layoutForScreen(1024, 768));
     table.show();

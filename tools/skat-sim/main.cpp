@@ -89,7 +89,6 @@ int main(int argc, char** argv) {
 
   skat::SimSummary summary(state);
   skat::GameRecorder recorder(state, writeLine);
-  skat::GameEventsFan events({&recorder, &summary});
   // A log that cannot be written ends the play at once.
   table.onKeepPlaying = [&] { return !log.failed() && recorder.deals() < options.deals; };
   table.onMessageBox = [&](const std::string& title, const std::string& text, skat::GameDialogs::Buttons buttons) {
@@ -98,7 +97,9 @@ int main(int argc, char** argv) {
                                                         : skat::GameDialogs::Answer::Ok;
   };
 
-  skat::Driver driver{state, table, random, events, driverOptions, {}};
+  skat::Driver driver{state, table, random, {}, driverOptions, {}};
+  driver.events.add(recorder);
+  driver.events.add(summary);
   std::optional<skat::ExpertPlayers> expert;
   if (options.anyExpert) {
     expert.emplace(options.strengths, options.search);

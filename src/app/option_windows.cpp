@@ -1,0 +1,91 @@
+#include "app/option_windows.h"
+
+#include "app/computer_strengths.h"
+#include "app/qt_event_loop.h"
+#include "app/settings_keeper.h"
+#include "app/table_panels.h"
+#include "dialogs/bidding_rules_dialog.h"
+#include "dialogs/help_window.h"
+#include "dialogs/playing_rules_dialog.h"
+#include "dialogs/preferences_dialog.h"
+#include "sound/sound_player.h"
+#include "storage/strength_file.h"
+#include "table/table_window.h"
+#include "ui/program_language.h"
+
+namespace skat::app {
+
+OptionWindows::OptionWindows(const GameState& state, HumanActions& actions, table::TableWindow& table,
+                             QtEventLoop& loop, const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels,
+                             SettingsKeeper& settings)
+    : state_(state),
+      actions_(actions),
+      table_(table),
+      loop_(loop),
+      setup_(setup),
+      sound_(sound),
+      panels_(panels),
+      settings_(settings) {}
+
+void OptionWindows::open(dialogs::MenuChoice choice) {
+  switch (choice) {
+    case dialogs::MenuChoice::BiddingRules: openBiddingRules(); break;
+    case dialogs::MenuChoice::PlayingRules: openPlayingRules(); break;
+    case dialogs::MenuChoice::Preferences: openPreferences(); break;
+    case dialogs::MenuChoice::Help: dialogs::openHelp(setup_.programFolder, state_.language); break;
+    default: break;
+  }
+}
+
+bool OptionWindows::handInProgress() const { return state_.dealCount > 0 && state_.tableMode != kModeStartUp; }
+
+void OptionWindows::openPreferences() {
+  dialogs::PreferencesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), setup_.programFolder,
+                                    &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  if (sound_) dialog.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
+  if (sound_) sound_->clearSoundBusy();
+  dialog.exec();
+  const dialogs::PreferencesOutcome& outcome = dialog.outcome();
+  if (outcome.cardSizeChanged) table_.reloadCardPictures();
+  if (outcome.soundOptionChanged && sound_) sound_->close();
+  table_.applyTableColour();
+  table_.applyNamesAndToolTips();
+  panels_.applyReplayToolTips();
+  table_.updateViewChecks();
+  if (panels_.made()) table_.redrawTable(RedrawMode::Full, 1);
+}
+
+void OptionWindows::openPlayingRules() {
+  dialogs::PlayingRulesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), handInProgress(), &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  dialog.exec();
+  const dialogs::PlayingRulesOutcome& outcome = dialog.outcome();
+  if (outcome.pendingSeating) settings_.keepSeating(*outcome.pendingSeating);
+  if (outcome.restartRequested) {
+    // The new card faces are read by a new copy of the program, started
+    // once this one has kept its series.
+    restartAfterEnd_ = true;
+    dialogs::closeAllHelp();
+    loop_.requestEnd();
+    return;
+  }
+  if (outcome.cardFacesChanged) table_.reloadCardPictures();
+  if (outcome.languageChanged) {
+    ui::useLanguage(state_.language);
+    table_.applyNamesAndToolTips();
+    panels_.applyReplayToolTips();
+  }
+  if (panels_.made()) table_.redrawTable(RedrawMode::Full, 1);
+}
+
+void OptionWindows::openBiddingRules() {
+  SeatStrengths strengths = strengths_ ? strengths_->chosen() : SeatStrengths{};
+  dialogs::BiddingRulesDialog dialog(actions_.settings(), strengths, table_.layout(), &table_);
+  dialog.setSettingsFile(setup_.settingsPath);
+  if (strengths_ && !setup_.dataFolder.empty()) dialog.setStrengthFile(setup_.dataFolder + kStrengthFile);
+  dialog.exec();
+  if (strengths_) strengths_->choose(strengths);
+}
+
+}  // namespace skat::app

@@ -1,0 +1,69 @@
+// The modal windows a person answers: message boxes, the game declaration,
+// the end-of-hand window, the load dialog, the main menu in the middle of a
+// game; and the score table's closing and reopening around them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "app/program_setup.h"
+#include "driver/game_windows.h"
+#include "rules/game_state.h"
+#include "rules/human_actions.h"
+
+class QWidget;
+
+namespace skat::dialogs {
+class DeclarationDialog;
+}
+namespace skat::table {
+class TableWindow;
+}
+
+namespace skat::app {
+
+class ProgramFlow;
+class SettingsKeeper;
+class TablePanels;
+
+// A title or message of the game's own that the driver shows in a message
+// box ("them's the breaks", "Total Game Scores"), in the language of the
+// captions; any other text (the numbered texts) comes back as it is.
+QString driverText(const std::string& text);
+
+// A message box over `owner` with the driver's titles and texts translated.
+GameDialogs::Answer showMessageBox(QWidget* owner, NoticeIcon icon, const std::string& title, const std::string& text,
+                                   GameDialogs::Buttons buttons);
+
+class ProgramDialogs : public QObject, public GameDialogs {
+  Q_OBJECT
+
+ public:
+  ProgramDialogs(const GameState& state, HumanActions& actions, table::TableWindow& table, TablePanels& panels,
+                 const ProgramSetup& setup, ProgramFlow& flow, SettingsKeeper& settings);
+
+  Answer messageBox(NoticeIcon icon, const std::string& title, const std::string& text, Buttons buttons) override;
+  void showDeclarationDialog() override;
+  void showEndOfHandWindow(int styleCode, int openingCode) override;
+  std::string chooseSavedHand() override;
+  void showMainMenuModal() override;
+  bool closeScoreTable() override;
+  void reopenScoreTable() override;
+
+  // A request from the table leaves the declaration; the driver shows it
+  // again once the request is served.
+  void closeDeclarationForRequest();
+
+ private:
+  const GameState& state_;
+  HumanActions& actions_;
+  table::TableWindow& table_;
+  TablePanels& panels_;
+  const ProgramSetup& setup_;
+  ProgramFlow& flow_;
+  SettingsKeeper& settings_;
+  dialogs::DeclarationDialog* declaration_ = nullptr;  // while it shows
+};
+
+}  // namespace skat::app
