@@ -37,7 +37,6 @@ void ProgramFlow::startUpWindows(bool resume) {
     // by itself and asks for the temporary hand, which the driver loads
     // without a dialog.
     actions_.requestLoad();
-    actions_.setTableMode(kModeMainMenuSeen);
     showStartUpNotices();
   } else {
     if (setup_.showSplash) {

@@ -9,7 +9,6 @@ namespace skat {
 
 // tableMode values.
 inline constexpr int kModePlaying = 0;
-inline constexpr int kModeMainMenuSeen = 1;  // also: the human exchanges the skat
 inline constexpr int kModeSkatExchange = 1;
 inline constexpr int kModeDealing = 2;
 inline constexpr int kModeReviewMenuOpen = 3;
