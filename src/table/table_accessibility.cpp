@@ -15,6 +15,7 @@
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
+#include "table/card_layer.h"
 #include "table/table_geometry.h"
 #include "table/table_window.h"
 #include "ui/qt_text.h"
@@ -322,17 +323,13 @@ QString TableWindow::seatName(int seat) const {
   return ui::qt(state_.playerNames[static_cast<std::size_t>(seat)]);
 }
 
-int TableWindow::cardOfControl(const QWidget* control) const {
-  for (int card = 1; card <= kCardsInDeck; ++card)
-    if (cards_[static_cast<std::size_t>(card)] == control) return card;
-  return 0;
-}
+int TableWindow::cardOfControl(const QWidget* control) const { return layer_->cardOf(control); }
 
 bool TableWindow::readable(const QWidget* control) const {
   if (control == announcer_) return true;
   // Cards, backs, markers and moving sprites are read through the containers.
   if (!control->isVisibleTo(surface()) || qobject_cast<const stencilbox::StencilBox*>(control) != nullptr) return false;
-  if (control == pocketCover_) return false;
+  if (layer_->isPocketCover(control)) return false;
   for (const auto& row : scoreLabels_)
     if (std::find(row.begin(), row.end(), control) != row.end()) return false;
   const auto among = [control](const auto& controls) {
@@ -365,7 +362,7 @@ CardShown TableWindow::cardShown(int card) const {
       for (int seat = 1; seat <= 4; ++seat)
         if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
       for (int s = 1; s <= kSlots; ++s)
-        if (state_.handRank[static_cast<std::size_t>(s)][kHumanSeat] != 0 && cardAt(kHumanSeat, s) == card)
+        if (state_.handRank[static_cast<std::size_t>(s)][kHumanSeat] != 0 && cardOfSlot(state_, kHumanSeat, s) == card)
           shown.playable = humanMayPlayNow() && isLegalPlay(state_, kHumanSeat, s, leading);
       return shown;
     }
@@ -387,7 +384,7 @@ CardShown TableWindow::cardShown(int card) const {
   for (int seat = 1; seat <= 3; ++seat)
     for (int slot = 1; slot <= kSlots; ++slot)
       if (state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0 &&
-          cardAt(seat, slot) == card) {
+          cardOfSlot(state_, seat, slot) == card) {
         shown.spot = CardSpot::OpenHand;
         shown.seat = seat;
         shown.order = seat == 2 ? at.x() : at.y() * 10000 + at.x();
@@ -475,7 +472,7 @@ QRect TableWindow::itemRect(TableItem item, int seat) const {
       return rect;
     case TableItem::Trick:
       for (int s = 1; s <= 4; ++s)
-        rect = rect.united(QRect(trickPlace(layout_, s), QSize(pictures_.cardWidth(), pictures_.cardHeight())));
+        rect = rect.united(QRect(trickPlace(layout_, s), QSize(pictures().cardWidth(), pictures().cardHeight())));
       return rect;
     default:
       for (const int card : cardsIn(item, seat)) rect = rect.united(cardPicture(card)->geometry());

@@ -1,5 +1,9 @@
 #include "table/table_geometry.h"
 
+#include <algorithm>
+
+#include "rules/cards.h"
+
 namespace skat::table {
 
 namespace {
@@ -35,6 +39,25 @@ QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place) {
     case 3: return {layout.x(7850 + 100 * a), layout.y(1315 + 300 * a)};
     default: return {};
   }
+}
+
+QPoint openHandPlaceOnTable(const ui::LayoutScale& layout, int seat, int place, const OpenHandRoom& room) {
+  QPoint at = openHandPlace(layout, seat, place);
+  if (seat == 2) at.ry() += room.topDrop;
+  if (seat != 3) return at;
+  const QPoint first = openHandPlace(layout, seat, 0);
+  const QPoint last = openHandPlace(layout, seat, kSlots - 1);
+  const int overflow = last.x() + room.card.width() - (room.tableWidth - 2);
+  if (room.tableWidth > 0 && overflow > 0) at.rx() -= overflow;
+  const QRect firstCard(QPoint(first.x() - std::max(0, overflow), first.y()), room.card);
+  if (firstCard.intersects(room.buttons)) at.ry() += room.buttons.bottom() + 3 - first.y();
+  return at;
+}
+
+int topSeatDrop(const ui::LayoutScale& layout, int nameHeight) {
+  const int nameBottom = layout.y(kNameLabelPlace[2].y) + nameHeight + 2;
+  const int highest = std::min(fanPlace(layout, 2, 4).y(), openHandPlace(layout, 2, 4).y());
+  return std::max(0, nameBottom - highest);
 }
 
 QPoint fanPlace(const ui::LayoutScale& layout, int seat, int place) {

@@ -31,6 +31,8 @@ inline constexpr int kHandTop = 5650;
 // both move up by twice layoutShift.
 inline constexpr DesignPoint kSkatCard[3] = {{0, 0}, {4200, 3900}, {5200, 3900}};
 inline constexpr DesignPoint kPocket = {6500, 3000};
+// The seats' name labels (seats 1..3).
+inline constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
 // Key letters Y and Z under the skat cards (up by layoutShift).
 inline constexpr DesignPoint kSkatKeyLabel[3] = {{0, 0}, {4540, 5015}, {5540, 5015}};
 // Lefts of the key names F1..F10 under the hand.
@@ -43,6 +45,20 @@ QPoint skatCardPlace(const ui::LayoutScale& layout, int slot);
 QPoint pocketPlace(const ui::LayoutScale& layout);
 // Place a (0, 1, 2 ...) of a computer seat's open hand.
 QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place);
+// Place a of a computer seat's open hand as it shows on a table `room`
+// describes: the top seat's cards lowered by `topDrop`, the right seat's
+// line kept inside the table, its last place included, and started below
+// the Options and Kontra buttons.
+struct OpenHandRoom {
+  int topDrop;     // pixels
+  QSize card;      // the card pictures' size
+  int tableWidth;  // the surface's width; 0 before it shows
+  QRect buttons;   // where the Options and Kontra buttons stand
+};
+QPoint openHandPlaceOnTable(const ui::LayoutScale& layout, int seat, int place, const OpenHandRoom& room);
+// How far the top seat's cards (its fan and its open hand) stand lower so
+// that they stay clear of its name above them, a line `nameHeight` high.
+int topSeatDrop(const ui::LayoutScale& layout, int nameHeight);
 // Place i (0..9) of a seat's fan of backs: 1 left, 2 top, 3 right.
 QPoint fanPlace(const ui::LayoutScale& layout, int seat, int place);
 // The first visible place of a fan showing `shown` backs, centred in ten.

@@ -22,12 +22,13 @@
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
-#include "table/card_mover.h"
+#include "table/card_layer.h"
 #include "table/hand_focus.h"
 #include "table/obvious_card.h"
 #include "table/score_board.h"
 #include "table/table_background.h"
 #include "table/table_geometry.h"
+#include "table/table_surface.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -37,7 +38,6 @@ namespace {
 
 using ui::qt;
 
-constexpr const char* kCardMime = "application/x-skat-card";
 constexpr const char* kCaption = "Skat from Brindle Software";
 // The Kontra and Options buttons: grey, with a dark blue edge while they
 // have the keyboard's focus.
@@ -46,7 +46,6 @@ constexpr const char* kTableButtonStyle =
 
 // Design places of the labels and buttons (twips).
 constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
-constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
 constexpr DesignPoint kScoreBoardPlace = {6600, 0};
 constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
 constexpr int kScoreRowHeight = 225;
@@ -69,63 +68,6 @@ QString cardTooltip(const GameState& s, int card) {
 }
 
 }  // namespace
-
-// The surface under every control: paints the background and takes drops.
-class TableSurface : public QWidget {
- public:
-  explicit TableSurface(QWidget* parent) : QWidget(parent) {
-    setObjectName("tableSurface");  // before a screen reader first asks for it
-    setAcceptDrops(true);
-  }
-  QPixmap background;
-  std::function<void(int)> dropped;
-  std::function<void(QPoint)> rightReleased;
-  // The keyboard on the table: keys pressed while it has the focus, Tab and
-  // Shift+Tab (true: taken), and the focus coming to it.
-  std::function<bool(int key)> keyPressed;
-  std::function<bool(bool next)> tabbed;
-  std::function<void(Qt::FocusReason)> focusEntered;
-  std::function<void()> focusLeft;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-      QWidget::keyPressEvent(event);
-      return;
-    }
-    if (keyPressed && keyPressed(event->key())) return;
-    QWidget::keyPressEvent(event);
-  }
-  bool focusNextPrevChild(bool next) override {
-    // Only while the table itself has the focus; its children's Tab comes
-    // here too and goes on along the focus chain.
-    if (hasFocus() && tabbed && tabbed(next)) return true;
-    return QWidget::focusNextPrevChild(next);
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    if (focusEntered) focusEntered(event->reason());
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QWidget::focusOutEvent(event);
-    if (focusLeft) focusLeft();
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    if (!background.isNull()) painter.drawPixmap(0, 0, background);
-  }
-  void dragEnterEvent(QDragEnterEvent* event) override {
-    if (event->mimeData()->hasFormat(kCardMime)) event->acceptProposedAction();
-  }
-  void dropEvent(QDropEvent* event) override {
-    const int card = event->mimeData()->data(kCardMime).toInt();
-    if (card >= 1 && card <= kCardsInDeck && dropped) dropped(card);
-    event->acceptProposedAction();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::RightButton && rightReleased) rightReleased(event->globalPosition().toPoint());
-  }
-};
 
 // The keyboard's mark on the focused card of the human's hand (or on the
 // skat pocket): a thick yellow frame edged in black, which shows on every
@@ -164,25 +106,6 @@ class FocusMark : public QWidget {
   int thickness_ = 3;
 };
 
-// Where a seat's card lands in a trick: a rounded outline.
-class TrickMark : public QWidget {
- public:
-  TrickMark(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  }
-
- private:
-  QColor colour_;
-};
-
 TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* parent)
     : QMainWindow(parent), state_(state), programFolder_(std::move(programFolder)) {
   setWindowTitle(kCaption);
@@ -196,7 +119,8 @@ TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* p
   surface_->tabbed = [this](bool next) { return tabFocus(next); };
   surface_->focusEntered = [this](Qt::FocusReason reason) { focusEntered(reason); };
   surface_->focusLeft = [this] { placeFocusMark(); };
-  mover_ = std::make_unique<CardMover>(surface_);
+  layer_ = std::make_unique<CardLayer>(state_, surface_);
+  connect(layer_.get(), &CardLayer::cardPlaced, this, [this](int card) { cardPlaceChanged(card); });
   buildMenus();
   buildControls();
   qApp->installEventFilter(this);
@@ -319,10 +243,7 @@ QAction* TableWindow::commandAction(TableCommand command) const {
 
 void TableWindow::buildControls() {
   for (int card = 1; card <= kCardsInDeck; ++card) {
-    auto* box = new stencilbox::StencilBox(surface_);
-    box->hide();
-    box->setAcceptDrops(false);
-    box->setFocusPolicy(Qt::NoFocus);  // a click leaves the keyboard's focus with the table
+    auto* box = layer_->picture(card);
     connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
     connect(box, &stencilbox::StencilBox::MouseDown, this, [this, card](int button, int, double, double) {
       if (button == 1) {
@@ -350,22 +271,11 @@ void TableWindow::buildControls() {
         rightButtonFlag_ = false;
       }
     });
-    cards_[static_cast<std::size_t>(card)] = box;
-  }
-  for (int seat = 1; seat <= 3; ++seat) {
-    for (auto& back : fans_[static_cast<std::size_t>(seat)]) {
-      back = new stencilbox::StencilBox(surface_);
-      back->hide();
-      back->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
   }
   for (int seat = 1; seat <= 4; ++seat) {
     auto* label = new QLabel(surface_);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     messageLabels_[static_cast<std::size_t>(seat)] = label;
-    trickMarks_[static_cast<std::size_t>(seat)] =
-        new TrickMark(surface_, seat % 2 == 1 ? QColor(255, 255, 0) : QColor(0, 255, 0));
-    trickMarks_[static_cast<std::size_t>(seat)]->hide();
   }
   for (int seat = 1; seat <= 3; ++seat) {
     auto* label = new QLabel(surface_);
@@ -405,12 +315,6 @@ void TableWindow::buildControls() {
     marker->hide();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  pocketSlot_ = new QWidget(surface_);
-  pocketSlot_->hide();
-  pocketSlot_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pocketSlot_->setAutoFillBackground(true);
-  pocketCover_ = new QLabel(surface_);
-  pocketCover_->hide();
   focusMark_ = new FocusMark(surface_);
 
   kontraButton_ = new QPushButton(kontraText(), surface_);
@@ -494,38 +398,18 @@ void TableWindow::placeControls() {
 void TableWindow::reloadCardPictures() {
   finishAnimations();
   cardSize_ = fittingCardSize(layout_);
-  pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
-  if (!pictures_.problem.empty()) problem_ = pictures_.problem;
-  const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    auto* box = cards_[static_cast<std::size_t>(card)];
-    box->setMaskColor(0x808080);
-    box->setPicture(pictures_.faces[static_cast<std::size_t>(card)]);
-    box->setMaskPicture(pictures_.faces[static_cast<std::size_t>(card)]);
-    box->resize(cardSize);
-  }
-  const QImage* backs[4] = {nullptr, &pictures_.leftBack, &pictures_.back, &pictures_.rightBack};
-  for (int seat = 1; seat <= 3; ++seat)
-    for (int place = 0; place < 10; ++place) {
-      auto* back = fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)];
-      back->setMaskColor(0x808080);
-      back->setPicture(*backs[seat]);
-      back->setMaskPicture(*backs[seat]);
-      back->move(fanPlace(layout_, seat, place) + QPoint(0, seat == 2 ? topSeatDrop() : 0));
-      back->raise();
-    }
-  const QImage* markerPictures[2] = {&pictures_.senior, &pictures_.junior};
+  ui::CardPictures pictures = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
+  if (!pictures.problem.empty()) problem_ = pictures.problem;
+  const int topDrop = topSeatDrop(layout_, QFontMetrics(nameLabels_[2]->font()).height());
+  layer_->setPictures(layout_, std::move(pictures), topDrop, optionsButton_->geometry());
+  const ui::CardPictures& loaded = layer_->pictures();
+  const QImage* markerPictures[2] = {&loaded.senior, &loaded.junior};
   for (int i = 0; i < 2; ++i) {
     markers_[static_cast<std::size_t>(i)]->setMaskColor(0xFF0000);  // blue in the control's BGR order
     markers_[static_cast<std::size_t>(i)]->setPicture(*markerPictures[i]);
     markers_[static_cast<std::size_t>(i)]->setMaskPicture(*markerPictures[i]);
   }
-  mover_->setCardSize(cardSize);
-  for (int seat = 1; seat <= 4; ++seat) {
-    trickMarks_[static_cast<std::size_t>(seat)]->setGeometry(QRect(trickPlace(layout_, seat), cardSize));
-  }
   placeKeyLabels();
-  pocketBuilt_ = false;
   applyNamesAndToolTips();
   placeFocusMark();
 }
@@ -535,7 +419,7 @@ void TableWindow::placeKeyLabels() {
   // just above them, so that they never cover a card.
   const int handTop = handPlace(layout_, 1).y();
   const int labelHeight = fKeyLabels_[0]->sizeHint().height();
-  int keyTop = handTop + pictures_.cardHeight() + 2;
+  int keyTop = handTop + pictures().cardHeight() + 2;
   if (keyTop + labelHeight > tableHeight()) keyTop = std::max(0, handTop - labelHeight - 1);
   for (int i = 0; i < 10; ++i) {
     QLabel* label = fKeyLabels_[static_cast<std::size_t>(i)];
@@ -631,28 +515,8 @@ void TableWindow::relayout() {
 void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   finishAnimations();
   const ui::LayoutScale old = layout_;
-  // Where each shown card lies, by its place on the table.
-  enum class Where { Hand, Trick, Skat, Other };
-  struct Shown {
-    int card;
-    Where where;
-    int index;
-    QPoint pos;
-  };
-  std::vector<Shown> shown;
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    const auto* box = cards_[static_cast<std::size_t>(card)];
-    if (!box->isVisibleTo(surface_)) continue;
-    Shown kept{card, Where::Other, 0, box->pos()};
-    for (int i = 1; i <= kSlots && kept.where == Where::Other; ++i)
-      if (box->pos() == handPlace(old, i)) kept = {card, Where::Hand, i, box->pos()};
-    for (int i = 1; i <= 4 && kept.where == Where::Other; ++i)
-      if (box->pos() == trickPlace(old, i)) kept = {card, Where::Trick, i, box->pos()};
-    for (int i = 1; i <= 2 && kept.where == Where::Other; ++i)
-      if (box->pos() == skatCardPlace(old, i)) kept = {card, Where::Skat, i, box->pos()};
-    shown.push_back(kept);
-  }
-  const bool pocketShown = pocketSlot_->isVisibleTo(surface_);
+  const std::vector<CardLayer::ShownCard> shown = layer_->shownCards();
+  const bool pocketShown = layer_->pocketShown();
   std::array<bool, 5> panelsShown{};
   for (int seat = 1; seat <= 4; ++seat)
     panelsShown[static_cast<std::size_t>(seat)] = bidPanels_[static_cast<std::size_t>(seat)]->isVisibleTo(surface_);
@@ -661,22 +525,8 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   placeControls();
   reloadCardPictures();
   applyTableColour();
-  for (const Shown& kept : shown) {
-    QPoint at;
-    switch (kept.where) {
-      case Where::Hand: at = handPlace(layout_, kept.index); break;
-      case Where::Trick: at = trickPlace(layout_, kept.index); break;
-      case Where::Skat: at = skatCardPlace(layout_, kept.index); break;
-      case Where::Other:
-        at = QPoint(static_cast<int>(std::lround(kept.pos.x() * layout_.scaleX / old.scaleX)),
-                    static_cast<int>(std::lround(kept.pos.y() * layout_.scaleY / old.scaleY)));
-        break;
-    }
-    cards_[static_cast<std::size_t>(kept.card)]->move(at);
-  }
-  for (int seat = 1; seat <= 3; ++seat)
-    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
-      showOpenHand(seat, OpenHandRequest::layOpen());
+  layer_->showAgain(shown, old);
+  layer_->showOpenHands();
   relayingOut_ = true;  // the same messages in new places are not news
   for (int seat = 1; seat <= 4; ++seat)
     setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
@@ -719,7 +569,7 @@ void TableWindow::applyTableColour() {
              group == 1 ? QColor(128, 128, 128) : scheme.text);
   for (int seat = 1; seat <= 3; ++seat) colour(nameLabels_[static_cast<std::size_t>(seat)], scheme.names);
   colour(bidLabel_, scheme.bidLine);
-  pocketBuilt_ = false;
+  layer_->pocketOutdated();
 }
 
 void TableWindow::applyNamesAndToolTips() {
@@ -734,7 +584,7 @@ void TableWindow::applyNamesAndToolTips() {
   }
   const bool tips = (state_.ruleBits & kRuleToolTips) != 0;
   for (int card = 1; card <= kCardsInDeck; ++card)
-    cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
+    layer_->picture(card)->setToolTip(tips ? cardTooltip(state_, card) : QString());
   optionsButton_->setToolTip(tips ? tr("Show the OPTIONS available, or press the right mouse button") : QString());
   describeSeats();
 }
@@ -853,19 +703,9 @@ void TableWindow::resortHand() {
     return;
   }
   // The cards that lie at their hand places move with their slots.
-  std::array<int, kSlots + 1> shown{};
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
-    const int card = cardAt(kHumanSeat, slot);
-    const auto* box = cardPicture(card);
-    if (box && box->isVisible() && box->pos() == handPlace(layout_, slot)) shown[static_cast<std::size_t>(slot)] = card;
-  }
+  const std::array<int, kSlots + 1> shown = layer_->handCardsAtPlaces();
   sortHand(state_, kHumanSeat);
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
-    const int card = cardAt(kHumanSeat, slot);
-    if (std::find(shown.begin(), shown.end(), card) != shown.end()) placeCard(card, handPlace(layout_, slot));
-  }
+  layer_->placeHandCards(shown);
   refreshFocus();
   for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
 }
@@ -883,90 +723,24 @@ bool TableWindow::event(QEvent* event) {
 
 // --- Cards ---
 
-int TableWindow::cardAt(int holder, int slot) const {
-  const int rank = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
-  if (rank != 0) return cardNumberAt(state_, holder, slot);
-  // A played slot keeps rank * 10 + suit of its card.
-  const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
-  if (mark < 10) return 0;
-  return cardNumber(state_, mark / 10, mark % 10);
-}
+const ui::CardPictures& TableWindow::pictures() const { return layer_->pictures(); }
 
-QImage TableWindow::faceOf(int card) const {
-  return card >= 1 && card <= kCardsInDeck ? pictures_.faces[static_cast<std::size_t>(card)] : QImage();
-}
+int TableWindow::slotPicture(int holder, int slot) const { return cardOfSlot(state_, holder, slot); }
 
-stencilbox::StencilBox* TableWindow::cardPicture(int card) const {
-  return card >= 1 && card <= kCardsInDeck ? cards_[static_cast<std::size_t>(card)] : nullptr;
-}
+stencilbox::StencilBox* TableWindow::cardPicture(int card) const { return layer_->picture(card); }
 
 QLabel* TableWindow::messageLabelWidget(int seat) const {
   return seat >= 1 && seat <= 4 ? messageLabels_[static_cast<std::size_t>(seat)] : nullptr;
 }
 
-int TableWindow::backsShown(int seat) const {
-  if (seat < 1 || seat > 3) return 0;
-  int shown = 0;
-  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
-    if (back->isVisibleTo(surface_)) ++shown;
-  return shown;
-}
+int TableWindow::backsShown(int seat) const { return layer_->backsShown(seat); }
 
-QRect TableWindow::fanBounds(int seat) const {
-  QRect bounds;
-  if (seat < 1 || seat > 3) return bounds;
-  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
-    if (back->isVisibleTo(surface_)) bounds = bounds.united(back->geometry());
-  return bounds;
-}
-
-void TableWindow::placeCard(int card, QPoint at, bool front) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  box->move(at);
-  box->show();
-  if (front) box->raise();
-  cardPlaceChanged(card);
-}
-
-void TableWindow::hideAllCards() {
-  for (int card = 1; card <= kCardsInDeck; ++card) cards_[static_cast<std::size_t>(card)]->hide();
-}
-
-void TableWindow::showHumanHand() {
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const int card = state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0 ? cardAt(kHumanSeat, slot) : 0;
-    if (card != 0) placeCard(card, handPlace(layout_, slot));
-  }
-}
-
-void TableWindow::showTrickCards() {
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  for (int seat = 1; seat <= 4; ++seat) {
-    const int rank = state_.playedRank[trick][static_cast<std::size_t>(seat)];
-    if (rank == 0) continue;
-    const int card = cardNumber(state_, rank, state_.playedSuit[trick][static_cast<std::size_t>(seat)]);
-    placeCard(card, trickPlace(layout_, seat));
-  }
-}
-
-void TableWindow::thinFan(int seat, int shown) {
-  if (seat < 1 || seat > 3) return;
-  shown = std::clamp(shown, 0, 10);
-  const int first = firstFanPlace(shown);
-  for (int place = 0; place < 10; ++place)
-    fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)]->setVisible(place >= first &&
-                                                                                       place < first + shown);
-}
+QRect TableWindow::fanBounds(int seat) const { return layer_->fanBounds(seat); }
 
 void TableWindow::showFans(bool show) {
-  // Each fan shows as many backs as its seat holds cards: between two tricks
-  // the trick just gathered no longer counts.
-  for (int seat = 1; seat <= 3; ++seat) {
-    const bool visible = show && seat != state_.sitOutSeat;
-    thinFan(seat, visible ? countCards(state_, seat) : 0);
+  layer_->showFans(show);
+  for (int seat = 1; seat <= 3; ++seat)
     nameLabels_[static_cast<std::size_t>(seat)]->setVisible(seat != state_.sitOutSeat);
-  }
 }
 
 int TableWindow::scoreBoardLeft() const {
@@ -974,12 +748,6 @@ int TableWindow::scoreBoardLeft() const {
   if (layout_.portraitScreen && layout_.fontScale > 0)
     return ui::LayoutScale::toPixels(kScoreBoardPlace.x / layout_.fontScale);
   return layout_.x(kScoreBoardPlace.x);
-}
-
-void TableWindow::showOpenHands() {
-  for (int seat = 1; seat <= 3; ++seat)
-    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
-      showOpenHand(seat, OpenHandRequest::layOpen());
 }
 
 void TableWindow::updateScoreBoard() {
@@ -1011,10 +779,10 @@ void TableWindow::updateScoreBoard() {
 void TableWindow::redrawTable(RedrawMode mode, int) {
   if (mode == RedrawMode::Clear) {
     finishAnimations();
-    hideAllCards();
+    layer_->hideAll();
     focusMark_->hide();
     showFans(false);
-    openHands_ = {};
+    layer_->forgetOpenHands();
     for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
     return;
   }
@@ -1022,34 +790,29 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
   switch (mode) {
     case RedrawMode::Full:
     case RedrawMode::HideTrick:
-      hideAllCards();
+      layer_->hideAll();
       if (!endOfHandOpen_) showFans(true);
-      showOpenHands();
-      showHumanHand();
-      if (mode == RedrawMode::Full) showTrickCards();
+      layer_->showOpenHands();
+      layer_->showHumanHand();
+      if (mode == RedrawMode::Full) layer_->showTrick();
       break;
     case RedrawMode::HideAllFirst:
-      hideAllCards();
+      layer_->hideAll();
       showFans(false);
-      openHands_ = {};
+      layer_->forgetOpenHands();
       break;
     case RedrawMode::ScoresOnly: break;
     case RedrawMode::HandAndTrick:
-      for (int slot = 1; slot <= kSlots; ++slot) {
-        const int card = cardAt(kHumanSeat, slot);
-        if (card != 0 && state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0 &&
-            cardPicture(card)->pos() == handPlace(layout_, slot))
-          cardPicture(card)->hide();
-      }
-      showHumanHand();
-      showTrickCards();
+      layer_->hidePlayedHandCards();
+      layer_->showHumanHand();
+      layer_->showTrick();
       break;
     case RedrawMode::FansAndHand:
-      hideAllCards();
+      layer_->hideAll();
       if (!endOfHandOpen_) showFans(true);
-      showOpenHands();
-      showHumanHand();
-      for (int seat = 1; seat <= 4; ++seat) trickMarks_[static_cast<std::size_t>(seat)]->hide();
+      layer_->showOpenHands();
+      layer_->showHumanHand();
+      layer_->hideTrickMarks();
       break;
     case RedrawMode::Clear: break;
   }
@@ -1099,177 +862,50 @@ void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
   bidLabel_->setPalette(palette);
 }
 
-void TableWindow::setTrickMarkVisible(int seat, bool visible) {
-  if (seat < 1 || seat > 4) return;
-  trickMarks_[static_cast<std::size_t>(seat)]->setVisible(visible);
-}
+void TableWindow::setTrickMarkVisible(int seat, bool visible) { layer_->setTrickMarkVisible(seat, visible); }
 
-bool TableWindow::trickMarkVisible(int seat) const {
-  return seat >= 1 && seat <= 4 && trickMarks_[static_cast<std::size_t>(seat)]->isVisible();
-}
+bool TableWindow::trickMarkVisible(int seat) const { return layer_->trickMarkVisible(seat); }
 
 void TableWindow::showCardAtTrickPlace(int seat, int card) {
-  placeCard(card, trickPlace(layout_, seat));
+  layer_->showCardAtTrickPlace(seat, card);
   announceCardPlayed(seat, card);
-  const bool openNullDeclarer =
-      state_.kind() == kKindNullOuvert && seat == state_.declarerSeat && state_.trickNumber > 1;
-  if (seat != state_.sitOutSeat && !state_.nullSettled && !openNullDeclarer) thinFan(seat, 10 - state_.trickNumber);
 }
 
 void TableWindow::moveHumanCardToTrick(int card) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  const MoveTiming timing = humanCardTiming(state_.cardSpeed);
-  const QPoint to = trickPlace(layout_, kHumanSeat);
-  box->hide();
-  mover_->move(
-      {faceOf(card), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs, [this, card, to] {
-         trickMarks_[kHumanSeat]->hide();
-         placeCard(card, to);
-       }});
+  if (!cardPicture(card)) return;
+  layer_->moveHumanCardToTrick(card);
   refreshFocus();
 }
 
-int TableWindow::topSeatDrop() const {
-  // The top seat's cards stay clear of its name above them.
-  const QLabel* name = nameLabels_[2];
-  const int nameBottom = layout_.y(kNameLabelPlace[2].y) + QFontMetrics(name->font()).height() + 2;
-  const int highest = std::min(fanPlace(layout_, 2, 4).y(), openHandPlace(layout_, 2, 4).y());
-  return std::max(0, nameBottom - highest);
-}
+void TableWindow::showOpenHand(int seat, OpenHandRequest request) { layer_->showOpenHand(seat, request); }
 
-QPoint TableWindow::openPlace(int seat, int place) const {
-  QPoint at = openHandPlace(layout_, seat, place);
-  if (seat == 2) at.ry() += topSeatDrop();
-  if (seat != 3) return at;
-  // The right seat's line stays inside the table, its last place included,
-  // and starts below the Options and Kontra buttons.
-  const QPoint first = openHandPlace(layout_, seat, 0);
-  const QPoint last = openHandPlace(layout_, seat, kSlots - 1);
-  const int overflow = last.x() + pictures_.cardWidth() - (surface_->width() - 2);
-  if (surface_->width() > 0 && overflow > 0) at.rx() -= overflow;
-  const QRect button = optionsButton_->geometry();
-  const QRect firstCard(QPoint(first.x() - std::max(0, overflow), first.y()),
-                        QSize(pictures_.cardWidth(), pictures_.cardHeight()));
-  if (firstCard.intersects(button)) at.ry() += button.bottom() + 3 - first.y();
-  return at;
-}
+void TableWindow::clearTrickPlaces() { layer_->clearTrickPlaces(); }
 
-bool TableWindow::playedInCurrentTrick(int seat, int mark) const {
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  const auto s = static_cast<std::size_t>(seat);
-  return state_.playedRank[trick][s] != 0 && mark == state_.playedRank[trick][s] * 10 + state_.playedSuit[trick][s];
-}
+bool TableWindow::animationRunning() const { return layer_->moving(); }
 
-void TableWindow::showOpenHand(int seat, OpenHandRequest request) {
-  if (seat < 1 || seat > 3) return;
-  thinFan(seat, 0);
-  if (!request.isReview()) openHands_[static_cast<std::size_t>(seat)] = true;
-  int place = seat == 2 && !request.isReview() ? (state_.trickNumber - 1) / 2 : 0;
-  int moving = 0;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const bool held = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0;
-    int card = held ? cardAt(seat, slot) : 0;
-    const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)];
-    if (request.isReview() && !held) {
-      // A card played in one of the first tricks leaves its place empty.
-      bool playedEarly = false;
-      for (int t = 1; t <= request.tricks() && t <= kTricks; ++t)
-        if (mark == state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)] * 10 +
-                        state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)])
-          playedEarly = true;
-      card = playedEarly ? 0 : cardAt(seat, slot);
-      if (card != 0) placeCard(card, openPlace(seat, place));
-      ++place;
-      continue;
-    }
-    if (!held) {
-      // A card of an earlier trick is gone from the open hand (a review may
-      // have left it in its place).
-      const int played = cardAt(seat, slot);
-      if (played != 0 && !playedInCurrentTrick(seat, mark)) cardPicture(played)->hide();
-      continue;
-    }
-    placeCard(card, openPlace(seat, place));
-    if (request.playsCard() && slot == request.slot()) moving = card;
-    ++place;
-  }
-  if (moving == 0) {
-    // The chosen slot was already marked as played: take the trick's card.
-    if (request.playsCard()) {
-      const int mark = state_.handSuit[static_cast<std::size_t>(request.slot())][static_cast<std::size_t>(seat)];
-      if (mark >= 10) moving = cardNumber(state_, mark / 10, mark % 10);
-    }
-    if (moving == 0) return;
-  }
-  auto* box = cardPicture(moving);
-  const MoveTiming timing = openHandCardTiming(state_.cardSpeed);
-  const QPoint to = trickPlace(layout_, seat);
-  box->hide();
-  mover_->move({faceOf(moving), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs,
-                [this, moving, to] { placeCard(moving, to); }});
-}
-
-void TableWindow::clearTrickPlaces() {
-  finishAnimations();
-  for (int seat = 1; seat <= 4; ++seat) {
-    const QPoint place = trickPlace(layout_, seat);
-    for (int card = 1; card <= kCardsInDeck; ++card) {
-      auto* box = cards_[static_cast<std::size_t>(card)];
-      if (box->isVisible() && box->pos() == place) box->hide();
-    }
-  }
-}
-
-bool TableWindow::animationRunning() const { return mover_->running(); }
-
-void TableWindow::finishAnimations() { mover_->finish(); }
+void TableWindow::finishAnimations() { layer_->finishMoving(); }
 
 // --- The skat pocket ---
 
 void TableWindow::buildSkatPocket() {
-  const QPoint at = pocketPlace(layout_);
-  const int w = pictures_.cardWidth();
-  const int h = pictures_.cardHeight();
-  pocketSlot_->setGeometry(at.x() - 3, at.y(), w + 6, 7);
-  QPalette palette = pocketSlot_->palette();
-  palette.setColor(QPalette::Window, QColor(40, 24, 8));
-  pocketSlot_->setPalette(palette);
-  // The cover looks exactly like the table behind it, so a card rising into
-  // the slot disappears under it.
-  const QRect coverRect(at.x() - 3, at.y() - h, w + 6, h);
-  pocketCover_->setGeometry(coverRect);
-  pocketCover_->setPixmap(surface_->background.copy(coverRect));
-  pocketSlot_->show();
-  pocketSlot_->lower();
+  layer_->buildPocket(surface_->background);
   for (int slot = 1; slot <= 2; ++slot) {
     QLabel* key = skatKeyLabels_[static_cast<std::size_t>(slot)];
     const DesignPoint p = kSkatKeyLabel[slot];
     key->move(layout_.x(p.x), ui::LayoutScale::toPixels(p.y * layout_.scaleY - layout_.layoutShift));
     key->show();
   }
-  pocketBuilt_ = true;
 }
 
 void TableWindow::hideSkatPocket() {
-  finishAnimations();
-  pocketSlot_->hide();
-  pocketCover_->hide();
+  layer_->hidePocket();
   for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->hide();
   refreshFocus();
 }
 
 void TableWindow::showSkatCard(int slot, int card) {
-  if (slot < 1 || slot > 2) return;
-  const int old = skatShown_[static_cast<std::size_t>(slot)];
-  if (card == 0) {
-    if (old != 0 && cardPicture(old)->pos() == skatCardPlace(layout_, slot)) cardPicture(old)->hide();
-    skatShown_[static_cast<std::size_t>(slot)] = 0;
-    return;
-  }
-  skatShown_[static_cast<std::size_t>(slot)] = card;
-  placeCard(card, skatCardPlace(layout_, slot));
-  refreshFocus();
+  layer_->showSkatCard(slot, card);
+  if (slot >= 1 && slot <= 2 && card != 0) refreshFocus();
 }
 
 void TableWindow::setSkatMenuRecall(bool recall) {
@@ -1279,25 +915,9 @@ void TableWindow::setSkatMenuRecall(bool recall) {
 }
 
 void TableWindow::dropIntoPocket(int card) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  if (!pocketBuilt_) buildSkatPocket();
-  const MoveTiming timing = pocketTiming(state_.cardSpeed);
-  const QPoint pocket = pocketPlace(layout_);
-  box->hide();
-  for (int slot = 1; slot <= 2; ++slot)
-    if (skatShown_[static_cast<std::size_t>(slot)] == card) skatShown_[static_cast<std::size_t>(slot)] = 0;
-  mover_->move({faceOf(card), movementPath(box->pos(), pocket, timing.steps, timing.stride), timing.stepMs, [] {}});
-  // Then it rises into the slot under the cover.
-  std::vector<QPoint> rise;
-  for (int k = 1; k <= 6; ++k)
-    rise.push_back({pocket.x(), pocket.y() - static_cast<int>(k * 0.85 * pictures_.cardHeight() / 6)});
-  mover_->move({faceOf(card), rise, 30, [this] {
-                  pocketCover_->hide();
-                  pocketSlot_->show();
-                }});
-  pocketCover_->show();
-  pocketCover_->raise();
+  if (!cardPicture(card)) return;
+  if (!layer_->pocketBuilt()) buildSkatPocket();
+  layer_->dropIntoPocket(card);
   refreshFocus();
 }
 
@@ -1399,10 +1019,10 @@ QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
   const int h = marker.height();
   QPoint at;
   switch (seat) {
-    case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())}; break;
-    case 2: at = {layout_.x(kTopMiddle) - w / 2, layout_.y(kTopFanLow) + round(1.2 * pictures_.back.height())}; break;
+    case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures().leftBack.height())}; break;
+    case 2: at = {layout_.x(kTopMiddle) - w / 2, layout_.y(kTopFanLow) + round(1.2 * pictures().back.height())}; break;
     case 3:
-      at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())};
+      at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures().leftBack.height())};
       break;
     default: {
       const QPoint trick = trickPlace(layout_, kHumanSeat);
@@ -1454,10 +1074,7 @@ void TableWindow::refreshFocus() {
 
 QRect TableWindow::stopRect(int stop) const {
   if (stop == kPocketStop) {
-    if (!pocketSlot_->isVisibleTo(surface_)) return {};
-    const QRect slot = pocketSlot_->geometry();
-    return QRect(slot.left(), slot.top() - pictures_.cardHeight(), slot.width(),
-                 pictures_.cardHeight() + slot.height());
+    return layer_->pocketRect();
   }
   const auto* box = cardPicture(stop);
   if (!box || !box->isVisibleTo(surface_)) return {};
@@ -1473,7 +1090,7 @@ void TableWindow::placeFocusMark() {
     focusMark_->hide();
     return;
   }
-  focusMark_->frame(target, std::max(3, pictures_.cardWidth() / 18));
+  focusMark_->frame(target, std::max(3, pictures().cardWidth() / 18));
   focusMark_->show();
   focusMark_->raise();
   for (auto* label : fKeyLabels_) label->raise();
@@ -1553,12 +1170,14 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   if (bidding && biddingKeys_) panelTook = biddingKeys_(k);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F10 && !bidding) {
     const int slot = k - Qt::Key_F1 + 1;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0) cardClicked(cardAt(kHumanSeat, slot));
+    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0)
+      cardClicked(cardOfSlot(state_, kHumanSeat, slot));
     return true;
   }
   if (k == Qt::Key_Y || k == Qt::Key_Z) {
     const int slot = k == Qt::Key_Y ? 1 : 2;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) cardClicked(cardAt(kSkatHolder, slot));
+    if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0)
+      cardClicked(cardOfSlot(state_, kSkatHolder, slot));
     return panelTook;
   }
   if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard && state_.tableMode != kModeTableReview &&

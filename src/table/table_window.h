@@ -34,9 +34,8 @@ class StencilBox;
 
 namespace skat::table {
 
-class CardMover;
+class CardLayer;
 class TableSurface;
-class TrickMark;
 class FocusMark;
 
 class TableWindow : public QMainWindow, public TableDisplay, public SkatExchangeWindows, public KontraButton {
@@ -101,7 +100,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // empty: no panel), and hiding them again.
   void showBidPanels(const std::array<std::string, 5>& texts);
   void hideBidPanels();
-  const ui::CardPictures& pictures() const { return pictures_; }
+  const ui::CardPictures& pictures() const;
 
   // TableDisplay
   void redrawTable(RedrawMode mode, int flag) override;
@@ -133,7 +132,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
 
   // The card number of a holder's slot, also of a played slot (from its
   // mark); 0 for an empty slot.
-  int slotPicture(int holder, int slot) const { return cardAt(holder, slot); }
+  int slotPicture(int holder, int slot) const;
   // The keyboard's stop in the human's hand (a card number, kPocketStop, or
   // 0), and whether its mark shows now.
   int focusedStop() const { return focusedStop_; }
@@ -214,24 +213,11 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void resortHand();
   void proposeCard(int card);
   void cardClicked(int card);
-  void showHumanHand();
-  void hideAllCards();
   void showFans(bool show);
-  // Lays the hands open again that the driver laid open in this deal.
-  void showOpenHands();
-  // Place a of a computer seat's open hand, kept inside the table.
-  QPoint openPlace(int seat, int place) const;
-  int topSeatDrop() const;
   // Keeps every title of the menu bar visible in a narrow window.
   void fitMenuBar();
-  bool playedInCurrentTrick(int seat, int mark) const;
-  void thinFan(int seat, int shown);
-  void showTrickCards();
   void updateScoreBoard();
   int scoreBoardLeft() const;
-  void placeCard(int card, QPoint at, bool front = true);
-  QImage faceOf(int card) const;
-  int cardAt(int holder, int slot) const;
   bool humanMayChooseCard() const;
   // Screen readers: names and descriptions of the controls, the seats' part
   // of them again after the names changed, a computer seat's card told.
@@ -265,21 +251,16 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   GameState& state_;
   std::string programFolder_;
   ui::LayoutScale layout_;
-  ui::CardPictures pictures_;
   TableSurface* surface_ = nullptr;
-  std::array<stencilbox::StencilBox*, 33> cards_{};
-  std::array<std::array<stencilbox::StencilBox*, 10>, 4> fans_{};  // [seat 1..3][place]
-  std::array<QLabel*, 5> messageLabels_{};                         // [seat 1..4]
-  std::array<QLabel*, 4> nameLabels_{};                            // [seat 1..3]
-  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};            // [row][group]
+  std::unique_ptr<CardLayer> layer_;
+  std::array<QLabel*, 5> messageLabels_{};               // [seat 1..4]
+  std::array<QLabel*, 4> nameLabels_{};                  // [seat 1..3]
+  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};  // [row][group]
   QLabel* bidLabel_ = nullptr;
   std::array<QLabel*, 10> fKeyLabels_{};
   std::array<QLabel*, 3> skatKeyLabels_{};            // [1] Y, [2] Z
-  std::array<TrickMark*, 5> trickMarks_{};            // [seat 1..4]
   std::array<QLabel*, 5> bidPanels_{};                // [seat 1..4]
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
-  QWidget* pocketSlot_ = nullptr;
-  QLabel* pocketCover_ = nullptr;
   QPushButton* kontraButton_ = nullptr;
   FocusMark* focusMark_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
@@ -291,7 +272,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   ui::CardSizeOption cardSize_ = ui::CardSizeOption::Standard;
   std::array<int, 2> markerSeat_{};             // listener, speaker: 0 hidden
   std::array<std::string, 5> bidPanelTexts_{};  // the bids review's texts
-  std::unique_ptr<CardMover> mover_;
   QMenu* reviewPopup_ = nullptr;
   std::vector<std::pair<TableCommand, QAction*>> actions_;
   struct Caption {
@@ -305,16 +285,13 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   std::string kontraCaption_ = "Kontra";
   QAction* scoreTableAction_ = nullptr;
   std::mt19937 decorationRandom_{20261216u};
-  std::array<int, 3> skatShown_{};  // [slot 1..2]: the card shown face up
   HumanTurn turn_ = HumanTurn::Bid;
   int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
   QWidget* announcer_ = nullptr;
   bool relayingOut_ = false;
   bool waitingForCard_ = false;
   bool rightButtonFlag_ = false;
-  bool pocketBuilt_ = false;
   bool endOfHandOpen_ = false;
-  std::array<bool, 4> openHands_{};  // [seat 1..3]: laid open by the driver in this deal
   int focusedStop_ = 0;
   std::vector<int> shownStops_;
   int focusTurn_ = -1;  // the trick and hand size when the focus was last set for a turn
