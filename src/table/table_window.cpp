@@ -28,6 +28,7 @@
 #include "table/score_board.h"
 #include "table/table_background.h"
 #include "table/table_geometry.h"
+#include "table/table_menus.h"
 #include "table/table_surface.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
@@ -131,103 +132,17 @@ TableWindow::~TableWindow() { qApp->removeEventFilter(this); }
 QWidget* TableWindow::surface() const { return surface_; }
 
 void TableWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  QAction* blank = bar->addAction(" ");
-  blank->setEnabled(false);
-  // Each caption is kept with its source text, padding included, so that a
-  // change of language can set it again (retranslate).
-  auto remember = [this](QAction* action, const char* text, int padBefore = 0, int padAfter = 0) {
-    captions_.push_back({action, text, padBefore, padAfter});
-  };
-  // An action that runs a table command, kept to be found by its command.
-  auto bind = [this](QAction* action, TableCommand command) {
-    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-    actions_.push_back({command, action});
-  };
-  auto add = [&remember, &bind](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
-    QAction* action = menu->addAction(QString());
-    remember(action, text);
-    action->setCheckable(checkable);
-    bind(action, command);
-    return action;
-  };
-  auto addTop = [bar, &remember, &bind](const char* text, TableCommand command, int padBefore, int padAfter) {
-    QAction* action = bar->addAction(QString());
-    remember(action, text, padBefore, padAfter);
-    bind(action, command);
-  };
-  auto addMenu = [&remember](auto* owner, const char* text, int padBefore = 0, int padAfter = 0) {
-    QMenu* menu = owner->addMenu(QString());
-    remember(menu->menuAction(), text, padBefore, padAfter);
-    return menu;
-  };
-  auto fillFileAndView = [&](QMenu* file, QMenu* view) {
-    add(file, QT_TR_NOOP("Return to MAIN menu"), TableCommand::ReturnToMainMenu);
-    add(file, QT_TR_NOOP("Save Hand"), TableCommand::SaveHand);
-    add(file, QT_TR_NOOP("Load Hand"), TableCommand::LoadHand);
-    add(file, QT_TR_NOOP("Replay This Hand"), TableCommand::ReplayThisHand);
-    add(file, QT_TR_NOOP("Abort Hand"), TableCommand::AbortHand);
-    add(file, QT_TR_NOOP("Exit Skat from Brindle"), TableCommand::Exit);
-    add(view, QT_TR_NOOP("Sort Cards Left to Right"), TableCommand::SortLeftToRight, true);
-    add(view, QT_TR_NOOP("Trumps in Standard Position"), TableCommand::TrumpsStandard, true);
-    add(view, QT_TR_NOOP("Trumps on Left"), TableCommand::TrumpsLeft, true);
-    add(view, QT_TR_NOOP("Trumps on Right"), TableCommand::TrumpsRight, true);
-  };
-  auto fillReview = [&](QMenu* review) {
-    add(review, QT_TR_NOOP("Review BIDS made"), TableCommand::ReviewBids);
-    add(review, QT_TR_NOOP("Peek at SKAT"), TableCommand::PeekOrRecallSkat);
-    add(review, QT_TR_NOOP("Review CARDS played"), TableCommand::ReviewCards);
-    add(review, QT_TR_NOOP("Review LAST TRICK played"), TableCommand::ReviewLastTrick);
-    add(review, QT_TR_NOOP("Review CARD SUMMARY"), TableCommand::ReviewCardSummary);
-    add(review, QT_TR_NOOP("Review SCORE CARD"), TableCommand::ReviewScoreCard);
-    add(review, QT_TR_NOOP("Show the score table"), TableCommand::ToggleScoreTable, true);
-  };
-  QMenu* file = addMenu(bar, QT_TR_NOOP("&File"), 4, 4);
-  QMenu* view = addMenu(bar, QT_TR_NOOP("&View"), 4, 4);
-  fillFileAndView(file, view);
-  addTop(QT_TR_NOOP("&Bidding Rules"), TableCommand::BiddingRules, 0, 1);
-  addTop(QT_TR_NOOP("&Playing Rules"), TableCommand::PlayingRules, 0, 1);
-  addTop(QT_TR_NOOP("Preferences"), TableCommand::Preferences, 1, 1);
-  // Its title has no letter to press with Alt: Ctrl+E opens it from the
-  // keyboard (a letter the bidding keys leave free).
-  commandAction(TableCommand::Preferences)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  fillReview(addMenu(bar, QT_TR_NOOP("&Review Play"), 0, 1));
-  QMenu* help = addMenu(bar, QT_TR_NOOP("&Help"), 3, 4);
-  add(help, QT_TR_NOOP("&Help file"), TableCommand::Help);
-  add(help, QT_TR_NOOP("Send error info to Brindle Software"), TableCommand::SendErrorInfo);
-  add(help, QT_TR_NOOP("About"), TableCommand::About);
-  QAction* quick = bar->addAction(QString());
-  remember(quick, QT_TR_NOOP("Quick Options"));
-  connect(quick, &QAction::triggered, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
-
-  // The "Review Options" pop-up carries the same commands.
-  reviewPopup_ = new QMenu(this);
-  remember(reviewPopup_->menuAction(), QT_TR_NOOP("Review Options"));
-  fillReview(reviewPopup_);
-  reviewPopup_->addSeparator();
-  QMenu* popupFile = addMenu(reviewPopup_, QT_TR_NOOP("File"));
-  QMenu* popupView = addMenu(reviewPopup_, QT_TR_NOOP("View"));
-  fillFileAndView(popupFile, popupView);
-  add(reviewPopup_, QT_TR_NOOP("Help"), TableCommand::Help);
-  retranslateMenus();
+  actions_ = new TableActions(this);
+  connect(actions_, &TableActions::chosen, this, &TableWindow::runCommand);
+  menus_ = new TableMenus(this, *actions_);
+  connect(menus_, &TableMenus::quickOptions, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
   updateViewChecks();
-}
-
-void TableWindow::retranslateMenus() {
-  for (const Caption& c : captions_) {
-    const QString text = QString(c.padBefore, ' ') + tr(c.text) + QString(c.padAfter, ' ');
-    c.action->setText(text);
-    // The menu bar keeps its titles' full captions to shorten them in a
-    // narrow window; they change with the language.
-    if (c.action->property("caption").isValid()) c.action->setProperty("caption", text);
-  }
-  setSkatMenuRecall(skatRecall_);
 }
 
 void TableWindow::retranslate() {
   if (kontraButton_ == nullptr) return;  // not built yet
-  retranslateMenus();
-  if (isVisible()) fitMenuBar();
+  menus_->retranslate();
+  if (isVisible()) menus_->fitMenuBar();
   kontraButton_->setText(kontraText());
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   optionsButton_->setText(tr("&Options"));
@@ -235,11 +150,7 @@ void TableWindow::retranslate() {
   if (!scoreLabels_[0][0]->isHidden()) updateScoreBoard();
 }
 
-QAction* TableWindow::commandAction(TableCommand command) const {
-  for (const auto& [c, action] : actions_)
-    if (c == command) return action;
-  return nullptr;
-}
+QAction* TableWindow::commandAction(TableCommand command) const { return actions_->action(command); }
 
 void TableWindow::buildControls() {
   for (int card = 1; card <= kCardsInDeck; ++card) {
@@ -428,38 +339,6 @@ void TableWindow::placeKeyLabels() {
   }
 }
 
-void TableWindow::fitMenuBar() {
-  QMenuBar* bar = menuBar();
-  auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
-  const QList<QAction*> titles = bar->actions();
-  for (QAction* title : titles)
-    if (!title->property("caption").isValid()) title->setProperty("caption", title->text());
-  auto caption = [](const QAction* title, bool trimmed) {
-    const QString text = title->property("caption").toString();
-    return trimmed && !text.trimmed().isEmpty() ? text.trimmed() : text;
-  };
-  // The captions as they are; in a narrow window without their padding;
-  // then in smaller type, until no title falls into the overflow arrow.
-  auto overflows = [&] {
-    bar->resize(width(), bar->height());
-    const int room = bar->width() - (more != nullptr ? more->sizeHint().width() : 0);
-    for (QAction* title : titles) {
-      const QRect place = bar->actionGeometry(title);
-      if (place.isEmpty() || place.right() > room) return true;
-    }
-    return false;
-  };
-  bar->setFont(QFont());
-  for (QAction* title : titles) title->setText(caption(title, false));
-  if (!overflows()) return;
-  for (QAction* title : titles) title->setText(caption(title, true));
-  QFont font = bar->font();
-  for (int step = 0; step < 6 && overflows(); ++step) {
-    font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
-    bar->setFont(font);
-  }
-}
-
 int TableWindow::tableHeight() const {
   if (surface_->isVisible() && surface_->height() > 0) return surface_->height();
   return layout_.heightPixels() - menuBar()->sizeHint().height();
@@ -483,7 +362,7 @@ ui::CardSizeOption TableWindow::fittingCardSize(const ui::LayoutScale& layout) c
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  fitMenuBar();
+  menus_->fitMenuBar();
   placeKeyLabels();
   if (relayoutTimer_) relayoutTimer_->start();
 }
@@ -589,21 +468,10 @@ void TableWindow::applyNamesAndToolTips() {
   describeSeats();
 }
 
-void TableWindow::updateViewChecks() {
-  auto check = [this](TableCommand command, bool on) {
-    for (const auto& [c, action] : actions_)
-      if (c == command) action->setChecked(on);
-  };
-  const int position = state_.handOrder & kOrderTrumpPositionMask;
-  check(TableCommand::SortLeftToRight, (state_.handOrder & kOrderLowToHigh) != 0);
-  check(TableCommand::TrumpsStandard, position == 0);
-  check(TableCommand::TrumpsLeft, position == kOrderTrumpsLeft);
-  check(TableCommand::TrumpsRight, position == kOrderTrumpsRight);
-}
+void TableWindow::updateViewChecks() { actions_->showHandOrder(state_.handOrder); }
 
 void TableWindow::setScoreTableChecked(bool checked) {
-  for (const auto& [c, action] : actions_)
-    if (c == TableCommand::ToggleScoreTable) action->setChecked(checked);
+  actions_->action(TableCommand::ToggleScoreTable)->setChecked(checked);
 }
 
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
@@ -612,9 +480,9 @@ QPoint TableWindow::reviewMenuPlace() const {
   return surface_->mapToGlobal(QPoint(nameLabels_[2]->x(), optionsButton_->y()));
 }
 
-void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
+void TableWindow::popUpReviewMenu(QPoint globalPos) { menus_->popup()->popup(globalPos); }
 
-void TableWindow::execReviewMenu(QPoint globalPos) { reviewPopup_->exec(globalPos); }
+void TableWindow::execReviewMenu(QPoint globalPos) { menus_->popup()->exec(globalPos); }
 
 void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
   for (int seat = 1; seat <= 4; ++seat) {
@@ -908,11 +776,7 @@ void TableWindow::showSkatCard(int slot, int card) {
   if (slot >= 1 && slot <= 2 && card != 0) refreshFocus();
 }
 
-void TableWindow::setSkatMenuRecall(bool recall) {
-  skatRecall_ = recall;
-  for (const auto& [c, action] : actions_)
-    if (c == TableCommand::PeekOrRecallSkat) action->setText(recall ? tr("Recall Skat Cards") : tr("Peek at SKAT"));
-}
+void TableWindow::setSkatMenuRecall(bool recall) { actions_->setSkatRecall(recall); }
 
 void TableWindow::dropIntoPocket(int card) {
   if (!cardPicture(card)) return;

@@ -35,6 +35,7 @@ class StencilBox;
 namespace skat::table {
 
 class CardLayer;
+class TableMenus;
 class TableSurface;
 class FocusMark;
 
@@ -193,9 +194,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
 
  private:
   void buildMenus();
-  // The captions in the current language: the menus' alone, or everything
-  // the table writes itself.
-  void retranslateMenus();
+  // Every caption the table writes itself, in the current language.
   void retranslate();
   QString kontraText() const;
   void buildControls();
@@ -214,8 +213,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void proposeCard(int card);
   void cardClicked(int card);
   void showFans(bool show);
-  // Keeps every title of the menu bar visible in a narrow window.
-  void fitMenuBar();
   void updateScoreBoard();
   int scoreBoardLeft() const;
   bool humanMayChooseCard() const;
@@ -272,18 +269,9 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   ui::CardSizeOption cardSize_ = ui::CardSizeOption::Standard;
   std::array<int, 2> markerSeat_{};             // listener, speaker: 0 hidden
   std::array<std::string, 5> bidPanelTexts_{};  // the bids review's texts
-  QMenu* reviewPopup_ = nullptr;
-  std::vector<std::pair<TableCommand, QAction*>> actions_;
-  struct Caption {
-    QAction* action;
-    const char* text;  // the English source, translated with tr()
-    int padBefore;     // spaces around the menu bar's titles
-    int padAfter;
-  };
-  std::vector<Caption> captions_;
-  bool skatRecall_ = false;
+  TableActions* actions_ = nullptr;
+  TableMenus* menus_ = nullptr;
   std::string kontraCaption_ = "Kontra";
-  QAction* scoreTableAction_ = nullptr;
   std::mt19937 decorationRandom_{20261216u};
   HumanTurn turn_ = HumanTurn::Bid;
   int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
