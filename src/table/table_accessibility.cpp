@@ -15,8 +15,10 @@
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
+#include "table/card_input.h"
 #include "table/card_layer.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 #include "table/table_window.h"
 #include "ui/qt_text.h"
 
@@ -292,10 +294,8 @@ QString cardPlayedText(const QString& seatName, const QString& card, bool german
 void TableWindow::describeControls() {
   installTableAccessibility();
   surface()->setObjectName(kSurfaceName);
-  for (int seat = 1; seat <= 4; ++seat)
-    messageLabels_[static_cast<std::size_t>(seat)]->setObjectName(QString("message%1").arg(seat));
-  for (int seat = 1; seat <= 3; ++seat)
-    nameLabels_[static_cast<std::size_t>(seat)]->setObjectName(QString("name%1").arg(seat));
+  for (int seat = 1; seat <= 4; ++seat) labels_->message(seat)->setObjectName(QString("message%1").arg(seat));
+  for (int seat = 1; seat <= 3; ++seat) labels_->name(seat)->setObjectName(QString("name%1").arg(seat));
   kontraButton_->setObjectName("kontra");
   optionsButton_->setObjectName("options");
   announcer_ = new QWidget(surface());
@@ -308,11 +308,10 @@ void TableWindow::describeControls() {
 
 void TableWindow::describeSeats() {
   for (int seat = 1; seat <= 4; ++seat)
-    messageLabels_[static_cast<std::size_t>(seat)]->setAccessibleDescription(
-        seat == kHumanSeat ? tr("Your message") : tr("Message of %1").arg(seatName(seat)));
-  for (int seat = 1; seat <= 3; ++seat)
-    nameLabels_[static_cast<std::size_t>(seat)]->setAccessibleDescription(tr("Player"));
-  bidLabel_->setAccessibleDescription(tr("Bids and game"));
+    labels_->message(seat)->setAccessibleDescription(seat == kHumanSeat ? tr("Your message")
+                                                                        : tr("Message of %1").arg(seatName(seat)));
+  for (int seat = 1; seat <= 3; ++seat) labels_->name(seat)->setAccessibleDescription(tr("Player"));
+  labels_->bidLine()->setAccessibleDescription(tr("Bids and game"));
   optionsButton_->setAccessibleDescription(tr("The review, file and view commands"));
   kontraButton_->setAccessibleDescription(tr("Doubles the game"));
 }
@@ -330,18 +329,15 @@ bool TableWindow::readable(const QWidget* control) const {
   // Cards, backs, markers and moving sprites are read through the containers.
   if (!control->isVisibleTo(surface()) || qobject_cast<const stencilbox::StencilBox*>(control) != nullptr) return false;
   if (layer_->isPocketCover(control)) return false;
-  for (const auto& row : scoreLabels_)
-    if (std::find(row.begin(), row.end(), control) != row.end()) return false;
-  const auto among = [control](const auto& controls) {
-    return std::find(controls.begin(), controls.end(), control) != controls.end();
-  };
+  if (labels_->isScoreLabel(control)) return false;
   // The trick marks and the pocket's slot are bare pictures.
   const bool bare = control->metaObject() == &QWidget::staticMetaObject && control->children().isEmpty();
-  return !bare && !among(fKeyLabels_) && !among(skatKeyLabels_);
+  return !bare && !input_->isKeyLabel(control);
 }
 
 bool TableWindow::humanMayPlayNow() const {
-  if (turn_ != HumanTurn::PlayCard || state_.cardInputLocked || state_.trickNumber != playTurnTrick_) return false;
+  if (input_->turn() != HumanTurn::PlayCard || state_.cardInputLocked || state_.trickNumber != input_->playTurnTrick())
+    return false;
   const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
   return state_.playedRank[trick][kHumanSeat] == 0;
 }
@@ -378,7 +374,7 @@ CardShown TableWindow::cardShown(int card) const {
     if (at == skatCardPlace(layout_, slot)) {
       shown.spot = CardSpot::Skat;
       shown.order = slot;
-      shown.pressable = turn_ == HumanTurn::Discard;
+      shown.pressable = input_->turn() == HumanTurn::Discard;
       return shown;
     }
   for (int seat = 1; seat <= 3; ++seat)
@@ -425,7 +421,7 @@ std::vector<int> TableWindow::cardsElsewhere() const {
 bool TableWindow::itemShown(TableItem item, int seat) const {
   switch (item) {
     case TableItem::Fan: return backsShown(seat) > 0;
-    case TableItem::ScoreBoard: return scoreLabels_[0][0]->isVisibleTo(surface());
+    case TableItem::ScoreBoard: return labels_->scoreBoardShown();
     case TableItem::Trick: return true;
     default: return !cardsIn(item, seat).empty();
   }
@@ -447,17 +443,7 @@ QString TableWindow::itemName(TableItem item, int seat) const {
 }
 
 QString TableWindow::itemDescription(TableItem item, int) const {
-  if (item == TableItem::ScoreBoard) {
-    // Row by row, the columns as the board lines them up.
-    QStringList rows;
-    for (std::size_t row = 0; row < scoreLabels_.size(); ++row) {
-      QString line;
-      for (const QLabel* label : scoreLabels_[row]) line += label->text() + ' ';
-      line = line.simplified();
-      if (!line.isEmpty()) rows << line;
-    }
-    return rows.join("; ");
-  }
+  if (item == TableItem::ScoreBoard) return labels_->scoreBoardReading();
   if (item == TableItem::Trick && cardsIn(item, 0).empty()) return tr("empty");
   return {};
 }
@@ -466,10 +452,7 @@ QRect TableWindow::itemRect(TableItem item, int seat) const {
   QRect rect;
   switch (item) {
     case TableItem::Fan: return fanBounds(seat);
-    case TableItem::ScoreBoard:
-      for (const auto& row : scoreLabels_)
-        for (const QLabel* label : row) rect = rect.united(label->geometry());
-      return rect;
+    case TableItem::ScoreBoard: return labels_->scoreBoardRect();
     case TableItem::Trick:
       for (int s = 1; s <= 4; ++s)
         rect = rect.united(QRect(trickPlace(layout_, s), QSize(pictures().cardWidth(), pictures().cardHeight())));

@@ -41,6 +41,15 @@ QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place) {
   }
 }
 
+int scoreBoardLeft(const ui::LayoutScale& layout) {
+  if (layout.portraitScreen && layout.fontScale > 0) return px(kScoreBoardPlace.x / layout.fontScale);
+  return layout.x(kScoreBoardPlace.x);
+}
+
+int scoreRowHeight(const ui::LayoutScale& layout) {
+  return px(kScoreRowHeight * (layout.portraitScreen ? layout.scaleX : layout.scaleY));
+}
+
 QPoint openHandPlaceOnTable(const ui::LayoutScale& layout, int seat, int place, const OpenHandRoom& room) {
   QPoint at = openHandPlace(layout, seat, place);
   if (seat == 2) at.ry() += room.topDrop;

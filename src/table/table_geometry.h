@@ -31,6 +31,21 @@ inline constexpr int kHandTop = 5650;
 // both move up by twice layoutShift.
 inline constexpr DesignPoint kSkatCard[3] = {{0, 0}, {4200, 3900}, {5200, 3900}};
 inline constexpr DesignPoint kPocket = {6500, 3000};
+// The seats' message labels (seats 1..4): seat 1 starts at its place, 2 and
+// 4 are centred on it, 3 ends 3000 twips right of it; the human's moves up
+// by 1.5 layoutShift.
+inline constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
+// The score board's rows (names, scores, card points, tricks) at the top
+// right, and the bid line at the top left.
+inline constexpr DesignPoint kScoreBoardPlace = {6600, 0};
+inline constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
+inline constexpr int kScoreRowHeight = 225;
+inline constexpr DesignPoint kBidLinePlace = {100, 0};
+// The right edge of the design's 640 pixels, where the right seat's name ends.
+inline constexpr int kDesignRightEdge = 9600;
+// The seats' red bid panels of the bids review: left, top, right, the human.
+inline constexpr DesignRect kBidPanelPlace[5] = {
+    {0, 0, 0, 0}, {240, 1680, 1970, 1860}, {3870, 300, 1970, 1860}, {7440, 1680, 1970, 1860}, {3870, 4680, 1970, 1860}};
 // The seats' name labels (seats 1..3).
 inline constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
 // Key letters Y and Z under the skat cards (up by layoutShift).
@@ -45,6 +60,12 @@ QPoint skatCardPlace(const ui::LayoutScale& layout, int slot);
 QPoint pocketPlace(const ui::LayoutScale& layout);
 // Place a (0, 1, 2 ...) of a computer seat's open hand.
 QPoint openHandPlace(const ui::LayoutScale& layout, int seat, int place);
+// The score board's left edge: on a portrait screen it shrinks with the font
+// scale.
+int scoreBoardLeft(const ui::LayoutScale& layout);
+// A score row's height: it scales with the screen's height, or on a portrait
+// screen with its width (the labels never get lower than their font's line).
+int scoreRowHeight(const ui::LayoutScale& layout);
 // Place a of a computer seat's open hand as it shows on a table `room`
 // describes: the top seat's cards lowered by `topDrop`, the right seat's
 // line kept inside the table, its last place included, and started below

@@ -3,15 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -22,14 +16,15 @@
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
+#include "table/card_input.h"
 #include "table/card_layer.h"
-#include "table/hand_focus.h"
-#include "table/obvious_card.h"
 #include "table/score_board.h"
 #include "table/table_background.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 #include "table/table_menus.h"
 #include "table/table_surface.h"
+#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -45,18 +40,8 @@ constexpr const char* kCaption = "Skat from Brindle Software";
 constexpr const char* kTableButtonStyle =
     "QPushButton { background: rgb(192,192,192); } QPushButton:focus { border: 2px solid rgb(0,0,160); }";
 
-// Design places of the labels and buttons (twips).
-constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
-constexpr DesignPoint kScoreBoardPlace = {6600, 0};
-constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
-constexpr int kScoreRowHeight = 225;
-constexpr DesignPoint kBidLabelPlace = {100, 0};
+// Design place of the Kontra and Options buttons (twips).
 constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
-constexpr int kFKeyTop = 5650;
-constexpr int kDesignRightEdge = 9600;  // 640 pixels
-// The seats' red bid panels of the bids review: left, top, right, the human.
-constexpr DesignRect kBidPanelPlace[5] = {
-    {0, 0, 0, 0}, {240, 1680, 1970, 1860}, {3870, 300, 1970, 1860}, {7440, 1680, 1970, 1860}, {3870, 4680, 1970, 1860}};
 
 // A card's name: in German as a player says it ("Kreuz-Bube",
 // "Eichel-Unter"), in English "Jack of Clubs".
@@ -70,64 +55,21 @@ QString cardTooltip(const GameState& s, int card) {
 
 }  // namespace
 
-// The keyboard's mark on the focused card of the human's hand (or on the
-// skat pocket): a thick yellow frame edged in black, which shows on every
-// table colour and card design, as thick as the card is large.
-class FocusMark : public QWidget {
- public:
-  explicit FocusMark(QWidget* parent) : QWidget(parent) {
-    setObjectName("focusMark");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-  // Frames `target` (the card's rect in the parent) with a line `thickness`
-  // pixels wide.
-  void frame(QRect target, int thickness) {
-    thickness_ = thickness;
-    const int out = thickness_ / 2 + 2;
-    setGeometry(target.adjusted(-out, -out, out, out));
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double edge = (thickness_ + 2) / 2.0;
-    const QRectF line = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
-    const double radius = thickness_ * 1.5;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0), thickness_ + 2));
-    painter.drawRoundedRect(line, radius, radius);
-    painter.setPen(QPen(QColor(255, 214, 0), thickness_));
-    painter.drawRoundedRect(line, radius, radius);
-  }
-
- private:
-  int thickness_ = 3;
-};
-
 TableWindow::TableWindow(GameState& state, std::string programFolder, QWidget* parent)
     : QMainWindow(parent), state_(state), programFolder_(std::move(programFolder)) {
   setWindowTitle(kCaption);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   surface_ = new TableSurface(this);
   setCentralWidget(surface_);
-  surface_->dropped = [this](int card) { proposeCard(card); };
   surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
   surface_->setFocusPolicy(Qt::StrongFocus);
-  surface_->keyPressed = [this](int key) { return handKey(key); };
-  surface_->tabbed = [this](bool next) { return tabFocus(next); };
-  surface_->focusEntered = [this](Qt::FocusReason reason) { focusEntered(reason); };
-  surface_->focusLeft = [this] { placeFocusMark(); };
   layer_ = std::make_unique<CardLayer>(state_, surface_);
   connect(layer_.get(), &CardLayer::cardPlaced, this, [this](int card) { cardPlaceChanged(card); });
   buildMenus();
   buildControls();
-  qApp->installEventFilter(this);
 }
 
-TableWindow::~TableWindow() { qApp->removeEventFilter(this); }
+TableWindow::~TableWindow() = default;
 
 QWidget* TableWindow::surface() const { return surface_; }
 
@@ -147,86 +89,22 @@ void TableWindow::retranslate() {
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   optionsButton_->setText(tr("&Options"));
   applyNamesAndToolTips();
-  if (!scoreLabels_[0][0]->isHidden()) updateScoreBoard();
+  if (labels_->scoreBoardShown()) updateScoreBoard();
 }
 
 QAction* TableWindow::commandAction(TableCommand command) const { return actions_->action(command); }
 
 void TableWindow::buildControls() {
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    auto* box = layer_->picture(card);
-    connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
-    connect(box, &stencilbox::StencilBox::MouseDown, this, [this, card](int button, int, double, double) {
-      if (button == 1) {
-        dragCard_ = card;
-        dragStart_ = QCursor::pos();
-      }
-    });
-    connect(box, &stencilbox::StencilBox::MouseMove, this, [this, box, card](int buttons, int, double, double) {
-      if ((buttons & 1) == 0 || dragCard_ != card) return;
-      if ((QCursor::pos() - dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
-      dragCard_ = 0;
-      auto* drag = new QDrag(box);
-      auto* data = new QMimeData;
-      data->setData(kCardMime, QByteArray::number(card));
-      drag->setMimeData(data);
-      drag->setPixmap(QPixmap::fromImage(ui::withTransparency(box->Picture(), ui::kCardMaskColour)));
-      drag->setHotSpot(box->mapFromGlobal(QCursor::pos()));
-      drag->exec(Qt::MoveAction);
-    });
-    connect(box, &stencilbox::StencilBox::MouseUp, this, [this](int button, int, double, double) {
-      if (button == 2) {
-        rightButtonFlag_ = true;
-        popUpReviewMenu(QCursor::pos());
-      } else {
-        rightButtonFlag_ = false;
-      }
-    });
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto* label = new QLabel(surface_);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    messageLabels_[static_cast<std::size_t>(seat)] = label;
-  }
-  for (int seat = 1; seat <= 3; ++seat) {
-    auto* label = new QLabel(surface_);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nameLabels_[static_cast<std::size_t>(seat)] = label;
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto* panel = new QLabel(surface_);
-    panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    panel->setWordWrap(true);
-    panel->setStyleSheet("background: rgb(255,0,0); color: white; border: 6px solid rgb(255,0,0)");
-    panel->hide();
-    bidPanels_[static_cast<std::size_t>(seat)] = panel;
-  }
-  for (std::size_t row = 0; row < scoreLabels_.size(); ++row)
-    for (std::size_t group = 0; group < 3; ++group) {
-      QLabel*& label = scoreLabels_[row][group];
-      label = new QLabel(surface_);
-      label->setObjectName(QString("score%1-%2").arg(row).arg(group));
-      label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-  bidLabel_ = new QLabel(surface_);
-  bidLabel_->setObjectName("bidLine");
-  bidLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  for (int i = 0; i < 10; ++i) {
-    fKeyLabels_[static_cast<std::size_t>(i)] = new QLabel(QString("F%1").arg(i + 1), surface_);
-    fKeyLabels_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  for (int slot = 1; slot <= 2; ++slot) {
-    auto* label = new QLabel(slot == 1 ? "Y" : "Z", surface_);
-    label->hide();
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    skatKeyLabels_[static_cast<std::size_t>(slot)] = label;
-  }
+  labels_ = std::make_unique<TableLabels>(state_, surface_);
+  CardInput::Hooks hooks;
+  hooks.popUpMenu = [this](QPoint at) { popUpReviewMenu(at); };
+  hooks.recallSkat = [this] { runCommand(TableCommand::PeekOrRecallSkat); };
+  input_ = std::make_unique<CardInput>(state_, *layer_, surface_, this, std::move(hooks));
   for (auto& marker : markers_) {
     marker = new stencilbox::StencilBox(surface_);
     marker->hide();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  focusMark_ = new FocusMark(surface_);
 
   kontraButton_ = new QPushButton(kontraText(), surface_);
   kontraButton_->hide();
@@ -269,40 +147,13 @@ void TableWindow::applyLayout(const ui::LayoutScale& layout) {
 void TableWindow::placeControls() {
   const ui::LayoutScale& l = layout_;
   using ui::FontFace;
-  const QFont messageFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(15.75), {true, false, true});
-  for (int seat = 1; seat <= 4; ++seat) {
-    QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
-    label->setFont(messageFont);
-    const DesignPoint p = kMessageLabelPlace[seat];
-    int top = l.y(p.y);
-    if (seat == kHumanSeat) top -= ui::LayoutScale::toPixels(1.5 * l.layoutShift);
-    label->move(l.x(p.x), top);
-  }
-  const QFont nameFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(11.25, l.scaleX), {true});
-  for (int seat = 1; seat <= 3; ++seat) {
-    QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
-    label->setFont(nameFont);
-    label->move(l.x(kNameLabelPlace[seat].x), l.y(kNameLabelPlace[seat].y));
-  }
-  const QFont scoreFont = ui::programFont(FontFace::CourierNew, l.fontPixels(9), {true});
-  QFont scoreItalic = scoreFont;
-  scoreItalic.setItalic(true);
-  for (int row = 0; row < 4; ++row)
-    for (auto* label : scoreLabels_[static_cast<std::size_t>(row)]) {
-      label->setFont(row == 0 ? scoreItalic : scoreFont);
-      label->move(scoreBoardLeft(), l.y(kScoreRowTop[row]));
-    }
-  bidLabel_->setFont(ui::programFont(FontFace::TimesNewRoman, l.fontPixels(9.75, l.scaleX), {true, true}));
-  bidLabel_->move(l.x(kBidLabelPlace.x), l.y(kBidLabelPlace.y));
-  bidLabel_->adjustSize();  // the line as it reads, in the new font
-  const QFont keyFont = ui::programFont(FontFace::MsSerif, l.fontPixels(6.75));
-  for (auto* label : fKeyLabels_) label->setFont(keyFont);
-  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->setFont(keyFont);
+  labels_->place(l);
+  input_->setKeyFont(ui::programFont(FontFace::MsSerif, l.fontPixels(6.75)));
   const QFont buttonFont = ui::programFont(FontFace::Arial, l.fontPixels(8.25, l.scaleX), {true});
   for (auto* button : {kontraButton_, optionsButton_}) {
     button->setFont(buttonFont);
-    button->setGeometry(l.x(kKontraButton.left), l.y(kKontraButton.top), std::max(40, l.x(kKontraButton.width)),
-                        std::max(18, l.y(kKontraButton.height)));
+    const QRect place = ui::pixelRect(l, kKontraButton);
+    button->setGeometry(place.x(), place.y(), std::max(40, place.width()), std::max(18, place.height()));
   }
 }
 
@@ -311,7 +162,7 @@ void TableWindow::reloadCardPictures() {
   cardSize_ = fittingCardSize(layout_);
   ui::CardPictures pictures = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
   if (!pictures.problem.empty()) problem_ = pictures.problem;
-  const int topDrop = topSeatDrop(layout_, QFontMetrics(nameLabels_[2]->font()).height());
+  const int topDrop = topSeatDrop(layout_, QFontMetrics(labels_->name(2)->font()).height());
   layer_->setPictures(layout_, std::move(pictures), topDrop, optionsButton_->geometry());
   const ui::CardPictures& loaded = layer_->pictures();
   const QImage* markerPictures[2] = {&loaded.senior, &loaded.junior};
@@ -322,22 +173,10 @@ void TableWindow::reloadCardPictures() {
   }
   placeKeyLabels();
   applyNamesAndToolTips();
-  placeFocusMark();
+  input_->placeFocusMark();
 }
 
-void TableWindow::placeKeyLabels() {
-  // Just under the human's cards; where the table ends too soon for that,
-  // just above them, so that they never cover a card.
-  const int handTop = handPlace(layout_, 1).y();
-  const int labelHeight = fKeyLabels_[0]->sizeHint().height();
-  int keyTop = handTop + pictures().cardHeight() + 2;
-  if (keyTop + labelHeight > tableHeight()) keyTop = std::max(0, handTop - labelHeight - 1);
-  for (int i = 0; i < 10; ++i) {
-    QLabel* label = fKeyLabels_[static_cast<std::size_t>(i)];
-    label->adjustSize();
-    label->move(layout_.x(kFKeyLeft[i]), keyTop);
-  }
-}
+void TableWindow::placeKeyLabels() { input_->placeKeyLabels(layout_, tableHeight()); }
 
 int TableWindow::tableHeight() const {
   if (surface_->isVisible() && surface_->height() > 0) return surface_->height();
@@ -396,9 +235,7 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   const ui::LayoutScale old = layout_;
   const std::vector<CardLayer::ShownCard> shown = layer_->shownCards();
   const bool pocketShown = layer_->pocketShown();
-  std::array<bool, 5> panelsShown{};
-  for (int seat = 1; seat <= 4; ++seat)
-    panelsShown[static_cast<std::size_t>(seat)] = bidPanels_[static_cast<std::size_t>(seat)]->isVisibleTo(surface_);
+  const std::array<std::string, 5> panels = labels_->bidPanelsShown();
 
   layout_ = next;
   placeControls();
@@ -407,20 +244,15 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   layer_->showAgain(shown, old);
   layer_->showOpenHands();
   relayingOut_ = true;  // the same messages in new places are not news
-  for (int seat = 1; seat <= 4; ++seat)
-    setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
+  for (int seat = 1; seat <= 4; ++seat) setMessageLabel(seat, messageLabel(seat));
   relayingOut_ = false;
   updateScoreBoard();
   for (int i = 0; i < 2; ++i)
     if (markerSeat_[static_cast<std::size_t>(i)] != 0)
       setBiddingMarkers(markerSeat_[static_cast<std::size_t>(i)], i == 0);
-  std::array<std::string, 5> panels{};
-  for (int seat = 1; seat <= 4; ++seat)
-    if (panelsShown[static_cast<std::size_t>(seat)])
-      panels[static_cast<std::size_t>(seat)] = bidPanelTexts_[static_cast<std::size_t>(seat)];
   if (std::any_of(panels.begin(), panels.end(), [](const std::string& t) { return !t.empty(); })) showBidPanels(panels);
   if (pocketShown) buildSkatPocket();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
   refreshFocus();
   emit layoutChanged();
 }
@@ -434,33 +266,13 @@ void TableWindow::applyTableColour() {
       paintBackground(size, ui::settingsColour(state_.tableColour), tile, state_.textureIndex, decorationRandom_);
   surface_->update();
   const LabelScheme scheme = labelScheme(state_.textureIndex);
-  auto colour = [](QLabel* label, QColor c) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, c);
-    label->setPalette(palette);
-  };
-  for (int seat = 1; seat <= 4; ++seat) colour(messageLabels_[static_cast<std::size_t>(seat)], scheme.text);
-  for (auto* label : fKeyLabels_) colour(label, scheme.text);
-  for (int slot = 1; slot <= 2; ++slot) colour(skatKeyLabels_[static_cast<std::size_t>(slot)], scheme.text);
-  for (int row = 0; row < 4; ++row)
-    for (int group = 0; group < 3; ++group)
-      colour(scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)],
-             group == 1 ? QColor(128, 128, 128) : scheme.text);
-  for (int seat = 1; seat <= 3; ++seat) colour(nameLabels_[static_cast<std::size_t>(seat)], scheme.names);
-  colour(bidLabel_, scheme.bidLine);
+  labels_->colour(scheme);
+  input_->setKeyColour(scheme.text);
   layer_->pocketOutdated();
 }
 
 void TableWindow::applyNamesAndToolTips() {
-  for (int seat = 1; seat <= 3; ++seat) {
-    nameLabels_[static_cast<std::size_t>(seat)]->setText(qt(state_.playerNames[static_cast<std::size_t>(seat)]));
-    nameLabels_[static_cast<std::size_t>(seat)]->adjustSize();
-    if (seat == 3) {  // right aligned, ending at the table's right edge
-      QLabel* label = nameLabels_[3];
-      const int right = std::min(layout_.x(kDesignRightEdge), layout_.widthPixels()) - 8;
-      label->move(std::max(0, right - label->width()), label->y());
-    }
-  }
+  labels_->showNames();
   const bool tips = (state_.ruleBits & kRuleToolTips) != 0;
   for (int card = 1; card <= kCardsInDeck; ++card)
     layer_->picture(card)->setToolTip(tips ? cardTooltip(state_, card) : QString());
@@ -477,34 +289,16 @@ void TableWindow::setScoreTableChecked(bool checked) {
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
 
 QPoint TableWindow::reviewMenuPlace() const {
-  return surface_->mapToGlobal(QPoint(nameLabels_[2]->x(), optionsButton_->y()));
+  return surface_->mapToGlobal(QPoint(labels_->name(2)->x(), optionsButton_->y()));
 }
 
 void TableWindow::popUpReviewMenu(QPoint globalPos) { menus_->popup()->popup(globalPos); }
 
 void TableWindow::execReviewMenu(QPoint globalPos) { menus_->popup()->exec(globalPos); }
 
-void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
-  for (int seat = 1; seat <= 4; ++seat) {
-    QLabel* panel = bidPanels_[static_cast<std::size_t>(seat)];
-    const std::string& text = texts[static_cast<std::size_t>(seat)];
-    if (text.empty() || seat == state_.sitOutSeat) {
-      panel->hide();
-      continue;
-    }
-    bidPanelTexts_[static_cast<std::size_t>(seat)] = text;
-    const DesignRect place = kBidPanelPlace[seat];
-    panel->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(9.75, layout_.scaleX), {true}));
-    panel->setGeometry(layout_.x(place.left), layout_.y(place.top), layout_.x(place.width), layout_.y(place.height));
-    panel->setText(qt(text));
-    panel->show();
-    panel->raise();
-  }
-}
+void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) { labels_->showBidPanels(texts); }
 
-void TableWindow::hideBidPanels() {
-  for (int seat = 1; seat <= 4; ++seat) bidPanels_[static_cast<std::size_t>(seat)]->hide();
-}
+void TableWindow::hideBidPanels() { labels_->hideBidPanels(); }
 
 void TableWindow::runCommand(TableCommand command) {
   switch (command) {
@@ -522,8 +316,7 @@ void TableWindow::runCommand(TableCommand command) {
       const auto answer = QMessageBox::question(this, tr("last chance here!"), qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
       if (answer != QMessageBox::Yes) return;
-      for (auto* label : skatKeyLabels_)
-        if (label) label->hide();
+      input_->hideSkatKeys();
       if (command == TableCommand::AbortHand) {
         state_.abortRequested = true;
         state_.mainMenuRequested = false;
@@ -575,7 +368,7 @@ void TableWindow::resortHand() {
   sortHand(state_, kHumanSeat);
   layer_->placeHandCards(shown);
   refreshFocus();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
 }
 
 bool TableWindow::event(QEvent* event) {
@@ -597,9 +390,7 @@ int TableWindow::slotPicture(int holder, int slot) const { return cardOfSlot(sta
 
 stencilbox::StencilBox* TableWindow::cardPicture(int card) const { return layer_->picture(card); }
 
-QLabel* TableWindow::messageLabelWidget(int seat) const {
-  return seat >= 1 && seat <= 4 ? messageLabels_[static_cast<std::size_t>(seat)] : nullptr;
-}
+QLabel* TableWindow::messageLabelWidget(int seat) const { return labels_->message(seat); }
 
 int TableWindow::backsShown(int seat) const { return layer_->backsShown(seat); }
 
@@ -607,35 +398,11 @@ QRect TableWindow::fanBounds(int seat) const { return layer_->fanBounds(seat); }
 
 void TableWindow::showFans(bool show) {
   layer_->showFans(show);
-  for (int seat = 1; seat <= 3; ++seat)
-    nameLabels_[static_cast<std::size_t>(seat)]->setVisible(seat != state_.sitOutSeat);
-}
-
-int TableWindow::scoreBoardLeft() const {
-  // On a portrait screen the board's left edge shrinks with the font scale.
-  if (layout_.portraitScreen && layout_.fontScale > 0)
-    return ui::LayoutScale::toPixels(kScoreBoardPlace.x / layout_.fontScale);
-  return layout_.x(kScoreBoardPlace.x);
+  labels_->showNamesOfSeatsPlaying();
 }
 
 void TableWindow::updateScoreBoard() {
-  const ScoreBoardText board = scoreBoardText(state_);
-  // A row's height scales with the screen's height, or on a portrait screen
-  // with its width; never below the font's own line.
-  const double rowFactor = layout_.portraitScreen ? layout_.scaleX : layout_.scaleY;
-  const int rowHeight = ui::LayoutScale::toPixels(kScoreRowHeight * rowFactor);
-  for (int row = 0; row < 4; ++row) {
-    int x = scoreBoardLeft();
-    for (int group = 0; group < 3; ++group) {
-      QLabel* label = scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)];
-      label->setText(qt(board.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(row)]));
-      label->adjustSize();
-      label->resize(label->width(), std::max(label->height(), rowHeight));
-      label->move(x, label->y());
-      label->show();
-      x += label->width();
-    }
-  }
+  labels_->showScores();
   // The bid line is the game's only once it has a declarer and a leader;
   // before that it keeps what the bidding wrote (the series, the bids).
   if (state_.leaderSeat == 0) return;
@@ -648,10 +415,10 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
   if (mode == RedrawMode::Clear) {
     finishAnimations();
     layer_->hideAll();
-    focusMark_->hide();
+    input_->hideFocusMark();
     showFans(false);
     layer_->forgetOpenHands();
-    for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
+    for (int seat = 1; seat <= 4; ++seat) labels_->message(seat)->clear();
     return;
   }
   updateScoreBoard();
@@ -685,49 +452,31 @@ void TableWindow::redrawTable(RedrawMode mode, int) {
     case RedrawMode::Clear: break;
   }
   refreshFocus();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
 }
 
 void TableWindow::setMessageLabel(int seat, const std::string& text) {
   if (seat < 1 || seat > 4) return;
-  QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
-  const bool news = label->text() != qt(text);
-  label->setText(qt(text));
+  const bool news = labels_->setMessage(seat, text);
   // The human's messages are told even when they repeat (a second card
   // that does not follow suit).
-  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, label->text());
-  label->adjustSize();
-  // Left, centred, right and centred, as the seats sit; always inside the table.
-  const DesignPoint p = kMessageLabelPlace[seat];
-  int x = layout_.x(p.x);
-  if (seat == 2 || seat == 4) x -= label->width() / 2;
-  if (seat == 3) x = layout_.x(p.x + 3000) - label->width();
-  x = std::clamp(x, 0, std::max(0, surface_->width() - label->width()));
-  label->move(x, label->y());
-  label->raise();
+  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, labels_->message(seat)->text());
 }
 
 std::string TableWindow::messageLabel(int seat) const {
-  return seat >= 1 && seat <= 4 ? ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()) : "";
+  return seat >= 1 && seat <= 4 ? ui::utf8(labels_->message(seat)->text()) : "";
 }
 
 bool TableWindow::messageLabelStartsWith(int seat, std::string_view prefix) const {
   return seat >= 1 && seat <= 4 &&
-         messageLabels_[static_cast<std::size_t>(seat)]->text().startsWith(
+         labels_->message(seat)->text().startsWith(
              QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())));
 }
 
 void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
   // The bids are told by the seats' messages; the deal, the game declared
   // and the series by the line.
-  const bool news = bidLabel_->text() != qt(text);
-  bidLabel_->setText(qt(text));
-  if (news && !state_.biddingInProgress) announce(bidLabel_->text());
-  bidLabel_->adjustSize();
-  QPalette palette = bidLabel_->palette();
-  palette.setColor(QPalette::WindowText,
-                   colour == BidLineColour::Black ? QColor(0, 0, 0) : labelScheme(state_.textureIndex).bidLine);
-  bidLabel_->setPalette(palette);
+  if (labels_->setBidLine(text, colour) && !state_.biddingInProgress) announce(labels_->bidLine()->text());
 }
 
 void TableWindow::setTrickMarkVisible(int seat, bool visible) { layer_->setTrickMarkVisible(seat, visible); }
@@ -757,17 +506,12 @@ void TableWindow::finishAnimations() { layer_->finishMoving(); }
 
 void TableWindow::buildSkatPocket() {
   layer_->buildPocket(surface_->background);
-  for (int slot = 1; slot <= 2; ++slot) {
-    QLabel* key = skatKeyLabels_[static_cast<std::size_t>(slot)];
-    const DesignPoint p = kSkatKeyLabel[slot];
-    key->move(layout_.x(p.x), ui::LayoutScale::toPixels(p.y * layout_.scaleY - layout_.layoutShift));
-    key->show();
-  }
+  input_->showSkatKeys(layout_);
 }
 
 void TableWindow::hideSkatPocket() {
   layer_->hidePocket();
-  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->hide();
+  input_->hideSkatKeys();
   refreshFocus();
 }
 
@@ -812,8 +556,7 @@ void TableWindow::sayKontra() {
   if (!kontraOfferOpen() || !kontraClicked(state_)) return;
   kontraButton_->setEnabled(false);
   kontraBlink_->stop();
-  bidLabel_->setText(qt(bidLineText(state_)));
-  bidLabel_->adjustSize();
+  labels_->refreshBidLine(bidLineText(state_));
   emit kontraSaid(state_.kontraState);
 }
 
@@ -832,29 +575,7 @@ void TableWindow::closeKontraOffer() {
 // --- Input ---
 
 void TableWindow::setHumanTurn(HumanTurn turn) {
-  turn_ = turn;
-  if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
-  waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
-  if (turn == HumanTurn::PlayCard) {
-    // A new turn (not the same one asked again after a refused card) starts
-    // on the first card that may be played.
-    const int key = state_.trickNumber * 16 + countCards(state_, kHumanSeat);
-    if (key != focusTurn_) {
-      focusTurn_ = key;
-      focusedStop_ = firstPlayableCard(state_);
-      shownStops_ = focusStops(state_, false);
-      surface_->setFocus(Qt::OtherFocusReason);
-    }
-  } else {
-    focusTurn_ = -1;
-    // A new hand's skat exchange starts at its first card.
-    if (turn == HumanTurn::Bid || turn == HumanTurn::TakeSkat || turn == HumanTurn::EndOfHand) focusedStop_ = 0;
-    if (turn == HumanTurn::Discard) {
-      if (focusedStop_ == 0) focusedStop_ = firstPlayableCard(state_);
-      surface_->setFocus(Qt::OtherFocusReason);
-    }
-  }
-  refreshFocus();
+  input_->setTurn(turn);
   for (int card = 1; card <= kCardsInDeck; ++card) cardPlaceChanged(card);
 }
 
@@ -899,161 +620,21 @@ QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
   return at;
 }
 
-QRect TableWindow::seatLabelRect(int seat) const {
-  if (seat >= 1 && seat <= 3) {
-    const QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
-    return QRect(label->pos(), label->sizeHint());
-  }
-  const QLabel* label = messageLabels_[kHumanSeat];
-  const int width = std::max(label->width(), 40);
-  return QRect(layout_.x(kMessageLabelPlace[4].x) - width / 2, label->y(), width, label->sizeHint().height());
+QRect TableWindow::seatLabelRect(int seat) const { return labels_->seatLabelRect(seat); }
+
+void TableWindow::refreshFocus() { input_->refreshFocus(); }
+
+int TableWindow::focusedStop() const { return input_->focusedStop(); }
+
+bool TableWindow::focusMarkShown() const { return input_->focusMarkShown(); }
+
+void TableWindow::setEndOfHandOpen(bool open) {
+  endOfHandOpen_ = open;
+  input_->setEndOfHandOpen(open);
 }
 
-bool TableWindow::humanMayChooseCard() const { return !state_.cardInputLocked && !rightButtonFlag_; }
-
-void TableWindow::proposeCard(int card) {
-  if (state_.cardInputLocked) return;
-  state_.clickedCard = card;
-}
-
-void TableWindow::cardClicked(int card) {
-  if (!humanMayChooseCard()) return;
-  state_.clickedCard = card;
-}
-
-// --- The keyboard in the hand ---
-
-bool TableWindow::exchangeTurn() const { return turn_ == HumanTurn::Discard && state_.tableMode == kModeSkatExchange; }
-
-bool TableWindow::handKeysActive() const {
-  return waitingForCard_ && state_.tableMode != kModeTableReview && !endOfHandOpen_;
-}
-
-void TableWindow::refreshFocus() {
-  std::vector<int> stops = focusStops(state_, exchangeTurn());
-  focusedStop_ = keptFocus(shownStops_, stops, focusedStop_);
-  shownStops_ = std::move(stops);
-  placeFocusMark();
-}
-
-QRect TableWindow::stopRect(int stop) const {
-  if (stop == kPocketStop) {
-    return layer_->pocketRect();
-  }
-  const auto* box = cardPicture(stop);
-  if (!box || !box->isVisibleTo(surface_)) return {};
-  return box->geometry();
-}
-
-bool TableWindow::focusMarkShown() const { return focusMark_->isVisibleTo(surface_); }
-
-void TableWindow::placeFocusMark() {
-  const QRect target =
-      focusedStop_ != 0 && handKeysActive() && focusWidget() == surface_ ? stopRect(focusedStop_) : QRect();
-  if (target.isEmpty()) {
-    focusMark_->hide();
-    return;
-  }
-  focusMark_->frame(target, std::max(3, pictures().cardWidth() / 18));
-  focusMark_->show();
-  focusMark_->raise();
-  for (auto* label : fKeyLabels_) label->raise();
-}
-
-bool TableWindow::moveFocus(int step) {
-  if (!handKeysActive() || shownStops_.empty()) return false;
-  focusedStop_ = stepFocus(shownStops_, focusedStop_, step);
-  placeFocusMark();
-  return true;
-}
-
-bool TableWindow::tabFocus(bool next) {
-  refreshFocus();
-  if (!handKeysActive() || shownStops_.empty()) return false;
-  // Past the last stop (or before the first) the focus goes on to the
-  // table's buttons.
-  if (focusedStop_ == (next ? shownStops_.back() : shownStops_.front())) return false;
-  return moveFocus(next ? 1 : -1);
-}
-
-void TableWindow::focusEntered(Qt::FocusReason reason) {
-  refreshFocus();
-  if (!shownStops_.empty() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-    focusedStop_ = reason == Qt::TabFocusReason ? shownStops_.front() : shownStops_.back();
-    placeFocusMark();
-  }
-}
-
-bool TableWindow::handKey(int key) {
-  switch (key) {
-    case Qt::Key_Left: return moveFocus(-1);
-    case Qt::Key_Right: return moveFocus(1);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!handKeysActive()) return false;
-      activateFocus();
-      return true;
-    default: return false;
-  }
-}
-
-void TableWindow::activateFocus() {
-  refreshFocus();
-  if (focusedStop_ == 0) return;
-  if (focusedStop_ == kPocketStop) {
-    // The laid-away cards come back, as by "Recall Skat Cards".
-    if (exchangeTurn() && !state_.cardInputLocked) runCommand(TableCommand::PeekOrRecallSkat);
-    return;
-  }
-  cardClicked(focusedStop_);
-}
-
-bool TableWindow::escapeTakenByPanel() const {
-  // A panel on the table that closes with Escape (the replay's) has it while
-  // the focus is in it.
-  for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
-    if (w->property("takesEscape").toBool()) return true;
-  return false;
-}
-
-bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The mark follows its card wherever the card goes.
-  if (focusedStop_ != 0 && watched == cardPicture(focusedStop_) &&
-      (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Hide))
-    placeFocusMark();
-  if (event->type() != QEvent::KeyRelease || QApplication::activeWindow() != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->isAutoRepeat()) return false;
-  // Only the first receiver of the event acts on it.
-  if (watched != this && watched != QApplication::focusWidget() && watched->isWidgetType()) return false;
-  rightButtonFlag_ = false;
-  const int k = key->key();
-  const bool bidding = state_.biddingInProgress;
-  bool panelTook = false;
-  if (bidding && biddingKeys_) panelTook = biddingKeys_(k);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F10 && !bidding) {
-    const int slot = k - Qt::Key_F1 + 1;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0)
-      cardClicked(cardOfSlot(state_, kHumanSeat, slot));
-    return true;
-  }
-  if (k == Qt::Key_Y || k == Qt::Key_Z) {
-    const int slot = k == Qt::Key_Y ? 1 : 2;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0)
-      cardClicked(cardOfSlot(state_, kSkatHolder, slot));
-    return panelTook;
-  }
-  if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard && state_.tableMode != kModeTableReview &&
-      !escapeTakenByPanel()) {
-    const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-    bool leading = true;
-    for (int seat = 1; seat <= 4; ++seat)
-      if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
-    if (const int card = obviousCard(state_, leading); card != 0) cardClicked(card);
-    return true;
-  }
-  return panelTook;
+void TableWindow::setBiddingKeyHandler(std::function<bool(int key)> handler) {
+  input_->setBiddingKeyHandler(std::move(handler));
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -34,10 +34,11 @@ class StencilBox;
 
 namespace skat::table {
 
+class CardInput;
 class CardLayer;
+class TableLabels;
 class TableMenus;
 class TableSurface;
-class FocusMark;
 
 class TableWindow : public QMainWindow, public TableDisplay, public SkatExchangeWindows, public KontraButton {
   Q_OBJECT
@@ -84,12 +85,12 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Shows the score table check mark in both menus.
   void setScoreTableChecked(bool checked);
   // The end-of-hand window is open: redraws leave the fans alone.
-  void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
+  void setEndOfHandOpen(bool open);
   // A message the table could not show by itself (a damaged texture strip).
   std::string takeProblem();
   // The bidding panel's keys: called with each key released while the
   // bidding runs; true when the panel took it.
-  void setBiddingKeyHandler(std::function<bool(int key)> handler) { biddingKeys_ = std::move(handler); }
+  void setBiddingKeyHandler(std::function<bool(int key)> handler);
   // Opens the "Review Options" pop-up at a place of the screen; the exec
   // form returns when it has closed.
   void popUpReviewMenu(QPoint globalPos);
@@ -136,7 +137,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   int slotPicture(int holder, int slot) const;
   // The keyboard's stop in the human's hand (a card number, kPocketStop, or
   // 0), and whether its mark shows now.
-  int focusedStop() const { return focusedStop_; }
+  int focusedStop() const;
   bool focusMarkShown() const;
   // The card picture of a card number (for tests and the gallery).
   stencilbox::StencilBox* cardPicture(int card) const;
@@ -190,7 +191,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
@@ -210,12 +210,8 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // show to their new places; while a card of it is chosen or moving, the
   // sort waits until that is over.
   void resortHand();
-  void proposeCard(int card);
-  void cardClicked(int card);
   void showFans(bool show);
   void updateScoreBoard();
-  int scoreBoardLeft() const;
-  bool humanMayChooseCard() const;
   // Screen readers: names and descriptions of the controls, the seats' part
   // of them again after the names changed, a computer seat's card told.
   void describeControls();
@@ -227,39 +223,18 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Tells a screen reader that a shown card may read differently now (it
   // moved, or the human's turn changed).
   void cardPlaceChanged(int card);
-  // The keyboard's stops in the human's hand: the human lays cards away.
-  bool exchangeTurn() const;
-  // The keys take the hand's stops now (it is the human's turn to play or to
-  // lay away, and no review covers the table).
-  bool handKeysActive() const;
-  // The stops after the hand changed: the focus kept or moved on, the mark
-  // placed.
+  // The keyboard's stop after the hand changed.
   void refreshFocus();
-  void placeFocusMark();
-  bool moveFocus(int step);
-  // Tab and Shift+Tab on the table: true while they move within the stops.
-  bool tabFocus(bool next);
-  void focusEntered(Qt::FocusReason reason);
-  bool handKey(int key);
-  bool escapeTakenByPanel() const;
-  void activateFocus();
-  QRect stopRect(int stop) const;
 
   GameState& state_;
   std::string programFolder_;
   ui::LayoutScale layout_;
   TableSurface* surface_ = nullptr;
   std::unique_ptr<CardLayer> layer_;
-  std::array<QLabel*, 5> messageLabels_{};               // [seat 1..4]
-  std::array<QLabel*, 4> nameLabels_{};                  // [seat 1..3]
-  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};  // [row][group]
-  QLabel* bidLabel_ = nullptr;
-  std::array<QLabel*, 10> fKeyLabels_{};
-  std::array<QLabel*, 3> skatKeyLabels_{};            // [1] Y, [2] Z
-  std::array<QLabel*, 5> bidPanels_{};                // [seat 1..4]
+  std::unique_ptr<TableLabels> labels_;
+  std::unique_ptr<CardInput> input_;                  // after the layer: it stops listening before the cards go
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
   QPushButton* kontraButton_ = nullptr;
-  FocusMark* focusMark_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
   QTimer* kontraBlink_ = nullptr;
   QTimer* resortTimer_ = nullptr;
@@ -267,26 +242,15 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   bool followWindow_ = false;
   bool screenWatched_ = false;
   ui::CardSizeOption cardSize_ = ui::CardSizeOption::Standard;
-  std::array<int, 2> markerSeat_{};             // listener, speaker: 0 hidden
-  std::array<std::string, 5> bidPanelTexts_{};  // the bids review's texts
+  std::array<int, 2> markerSeat_{};  // listener, speaker: 0 hidden
   TableActions* actions_ = nullptr;
   TableMenus* menus_ = nullptr;
   std::string kontraCaption_ = "Kontra";
   std::mt19937 decorationRandom_{20261216u};
-  HumanTurn turn_ = HumanTurn::Bid;
-  int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
   QWidget* announcer_ = nullptr;
   bool relayingOut_ = false;
-  bool waitingForCard_ = false;
-  bool rightButtonFlag_ = false;
   bool endOfHandOpen_ = false;
-  int focusedStop_ = 0;
-  std::vector<int> shownStops_;
-  int focusTurn_ = -1;  // the trick and hand size when the focus was last set for a turn
-  int dragCard_ = 0;
-  QPoint dragStart_;
   std::string problem_;
-  std::function<bool(int)> biddingKeys_;
 };
 
 }  // namespace skat::table
