@@ -296,12 +296,8 @@ void CardInput::setKeyColour(const QColor& colour) {
 }
 
 void CardInput::placeKeyLabels(const ui::LayoutScale& layout, int tableHeight) {
-  // Just under the human's cards; where the table ends too soon for that,
-  // just above them, so that they never cover a card.
-  const int handTop = handPlace(layout, 1).y();
-  const int labelHeight = fKeyLabels_[0]->sizeHint().height();
-  int keyTop = handTop + layer_.pictures().cardHeight() + 2;
-  if (keyTop + labelHeight > tableHeight) keyTop = std::max(0, handTop - labelHeight - 1);
+  const int keyTop =
+      keyLabelTop(layout, layer_.pictures().cardHeight(), fKeyLabels_[0]->sizeHint().height(), tableHeight);
   for (int i = 0; i < 10; ++i) {
     QLabel* label = at(fKeyLabels_, i);
     label->adjustSize();

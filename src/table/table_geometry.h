@@ -52,6 +52,9 @@ inline constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0
 inline constexpr DesignPoint kSkatKeyLabel[3] = {{0, 0}, {4540, 5015}, {5540, 5015}};
 // Lefts of the key names F1..F10 under the hand.
 inline constexpr int kFKeyLeft[10] = {720, 1635, 2535, 3435, 4320, 5235, 6120, 7035, 7935, 8820};
+// The Kontra button, and the Options button in its place when no Kontra is
+// offered.
+inline constexpr DesignRect kTableButtonPlace = {8280, 1080, 975, 375};
 
 // Screen pixel positions.
 QPoint trickPlace(const ui::LayoutScale& layout, int seat);
@@ -80,6 +83,19 @@ QPoint openHandPlaceOnTable(const ui::LayoutScale& layout, int seat, int place, 
 // How far the top seat's cards (its fan and its open hand) stand lower so
 // that they stay clear of its name above them, a line `nameHeight` high.
 int topSeatDrop(const ui::LayoutScale& layout, int nameHeight);
+// The top of the key names F1..F10: just under the human's cards; where the
+// table ends too soon for that, just above them, so that they never cover a
+// card.
+int keyLabelTop(const ui::LayoutScale& layout, int cardHeight, int labelHeight, int tableHeight);
+// The Kontra and Options buttons, never smaller than 40 x 18 pixels.
+QRect tableButtonRect(const ui::LayoutScale& layout);
+// Where a bidding marker of the given size stands for a seat (1..4), kept
+// inside a table of size `table`: below the computer seats' fans of backs
+// (the side seats' backs `sideBackHeight` high, the top seat's
+// `topBackHeight`); the human's below the bidding panel, which stands on the
+// human's trick place, left of that place.
+QPoint biddingMarkerPlace(const ui::LayoutScale& layout, int seat, QSize marker, QSize table, int sideBackHeight,
+                          int topBackHeight);
 // Place i (0..9) of a seat's fan of backs: 1 left, 2 top, 3 right.
 QPoint fanPlace(const ui::LayoutScale& layout, int seat, int place);
 // The first visible place of a fan showing `shown` backs, centred in ten.

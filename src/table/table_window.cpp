@@ -24,7 +24,6 @@
 #include "table/table_labels.h"
 #include "table/table_menus.h"
 #include "table/table_surface.h"
-#include "ui/design_pixels.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -39,9 +38,6 @@ constexpr const char* kCaption = "Skat from Brindle Software";
 // have the keyboard's focus.
 constexpr const char* kTableButtonStyle =
     "QPushButton { background: rgb(192,192,192); } QPushButton:focus { border: 2px solid rgb(0,0,160); }";
-
-// Design place of the Kontra and Options buttons (twips).
-constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
 
 // A card's name: in German as a player says it ("Kreuz-Bube",
 // "Eichel-Unter"), in English "Jack of Clubs".
@@ -152,8 +148,7 @@ void TableWindow::placeControls() {
   const QFont buttonFont = ui::programFont(FontFace::Arial, l.fontPixels(8.25, l.scaleX), {true});
   for (auto* button : {kontraButton_, optionsButton_}) {
     button->setFont(buttonFont);
-    const QRect place = ui::pixelRect(l, kKontraButton);
-    button->setGeometry(place.x(), place.y(), std::max(40, place.width()), std::max(18, place.height()));
+    button->setGeometry(tableButtonRect(l));
   }
 }
 
@@ -593,31 +588,8 @@ void TableWindow::setBiddingMarkers(int seat, bool listener) {
 }
 
 QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
-  // Below the computer seats' fans of backs; the human's below the bidding
-  // panel, which stands on the human's trick place, left of that place.
-  constexpr int kSideTop = 2750;                       // twips, above the side fans' last back
-  constexpr double kTopFanLow = 270 + 10 * 4.5 * 4.5;  // twips, the top fan's lowest back
-  constexpr int kTopMiddle = 4530;                     // twips
-  constexpr int kPanelHeight = 2400;                   // twips, the bidding panel's full height
-  const auto round = [](double v) { return static_cast<int>(std::lround(v)); };
-  const int w = marker.width();
-  const int h = marker.height();
-  QPoint at;
-  switch (seat) {
-    case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures().leftBack.height())}; break;
-    case 2: at = {layout_.x(kTopMiddle) - w / 2, layout_.y(kTopFanLow) + round(1.2 * pictures().back.height())}; break;
-    case 3:
-      at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures().leftBack.height())};
-      break;
-    default: {
-      const QPoint trick = trickPlace(layout_, kHumanSeat);
-      at = {trick.x() - round(1.05 * w), trick.y() + layout_.y(kPanelHeight) + round(0.1 * h)};
-      break;
-    }
-  }
-  at.setX(std::clamp(at.x(), 0, std::max(0, surface_->width() - w)));
-  at.setY(std::clamp(at.y(), 0, std::max(0, surface_->height() - h)));
-  return at;
+  return table::biddingMarkerPlace(layout_, seat, marker, surface_->size(), pictures().leftBack.height(),
+                                   pictures().back.height());
 }
 
 QRect TableWindow::seatLabelRect(int seat) const { return labels_->seatLabelRect(seat); }
