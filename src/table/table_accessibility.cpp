@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rules/card_names.h"
+#include "rules/tables.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -58,7 +59,7 @@ class TableItemAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int index) const override {
     const std::vector<QWidget*> cards = cardControls();
     if (index < 0 || index >= static_cast<int>(cards.size())) return nullptr;
-    return QAccessible::queryAccessibleInterface(cards[static_cast<std::size_t>(index)]);
+    return QAccessible::queryAccessibleInterface(at(cards, index));
   }
   int childCount() const override { return static_cast<int>(cardControls().size()); }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -150,7 +151,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
     const std::vector<QAccessibleInterface*> all = children();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(all.size()) ? at(all, index) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const std::vector<QAccessibleInterface*> all = children();
@@ -319,7 +320,7 @@ void TableWindow::describeSeats() {
 QString TableWindow::seatName(int seat) const {
   if (seat == kHumanSeat) return tr("you");
   if (seat < 1 || seat > 3) return {};
-  return ui::qt(state_.playerNames[static_cast<std::size_t>(seat)]);
+  return ui::qt(at(state_.playerNames, seat));
 }
 
 int TableWindow::cardOfControl(const QWidget* control) const { return layer_->cardOf(control); }
@@ -338,40 +339,40 @@ bool TableWindow::readable(const QWidget* control) const {
 bool TableWindow::humanMayPlayNow() const {
   if (input_->turn() != HumanTurn::PlayCard || state_.cardInputLocked || state_.trickNumber != input_->playTurnTrick())
     return false;
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  return state_.playedRank[trick][kHumanSeat] == 0;
+  const int trick = std::clamp(state_.trickNumber, 1, kTricks);
+  return at(state_.playedRank, trick, kHumanSeat) == 0;
 }
 
 CardShown TableWindow::cardShown(int card) const {
   CardShown shown;
   const auto* box = cardPicture(card);
   if (box == nullptr || !box->isVisibleTo(surface())) return shown;
-  const QPoint at = box->pos();
+  const QPoint pos = box->pos();
   for (int slot = 1; slot <= kSlots; ++slot)
-    if (at == handPlace(layout_, slot)) {
+    if (pos == handPlace(layout_, slot)) {
       shown.spot = CardSpot::Hand;
       shown.seat = kHumanSeat;
-      shown.order = at.x();
+      shown.order = pos.x();
       shown.pressable = true;
-      const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
+      const int trick = std::clamp(state_.trickNumber, 1, kTricks);
       bool leading = true;
       for (int seat = 1; seat <= 4; ++seat)
-        if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
+        if (at(state_.playedRank, trick, seat) != 0) leading = false;
       for (int s = 1; s <= kSlots; ++s)
-        if (state_.handRank[static_cast<std::size_t>(s)][kHumanSeat] != 0 && cardOfSlot(state_, kHumanSeat, s) == card)
+        if (at(state_.handRank, s, kHumanSeat) != 0 && cardOfSlot(state_, kHumanSeat, s) == card)
           shown.playable = humanMayPlayNow() && isLegalPlay(state_, kHumanSeat, s, leading);
       return shown;
     }
   for (int seat = 1; seat <= 4; ++seat)
-    if (at == trickPlace(layout_, seat)) {
+    if (pos == trickPlace(layout_, seat)) {
       shown.spot = CardSpot::Trick;
       shown.seat = seat;
-      const int leader = state_.trickLeader[static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks))];
+      const int leader = at(state_.trickLeader, std::clamp(state_.trickNumber, 1, kTricks));
       shown.order = leader >= 1 && leader <= 4 ? (seat - leader + 4) % 4 : seat;
       return shown;
     }
   for (int slot = 1; slot <= 2; ++slot)
-    if (at == skatCardPlace(layout_, slot)) {
+    if (pos == skatCardPlace(layout_, slot)) {
       shown.spot = CardSpot::Skat;
       shown.order = slot;
       shown.pressable = input_->turn() == HumanTurn::Discard;
@@ -379,15 +380,14 @@ CardShown TableWindow::cardShown(int card) const {
     }
   for (int seat = 1; seat <= 3; ++seat)
     for (int slot = 1; slot <= kSlots; ++slot)
-      if (state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0 &&
-          cardOfSlot(state_, seat, slot) == card) {
+      if (at(state_.handRank, slot, seat) != 0 && cardOfSlot(state_, seat, slot) == card) {
         shown.spot = CardSpot::OpenHand;
         shown.seat = seat;
-        shown.order = seat == 2 ? at.x() : at.y() * 10000 + at.x();
+        shown.order = seat == 2 ? pos.x() : pos.y() * 10000 + pos.x();
         return shown;
       }
   shown.spot = CardSpot::Other;
-  shown.order = at.y() * 10000 + at.x();
+  shown.order = pos.y() * 10000 + pos.x();
   return shown;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "rules/hand_sort.h"
+#include "rules/tables.h"
 
 namespace skat::table {
 
@@ -56,7 +57,7 @@ TableActions::TableActions(QObject* parent) : QObject(parent) {
     QAction* action = new QAction(this);
     action->setCheckable(kCaptions[i].checkable);
     connect(action, &QAction::triggered, this, [this, command] { emit chosen(command); });
-    actions_[static_cast<std::size_t>(i)] = action;
+    at(actions_, i) = action;
   }
   // Its title has no letter to press with Alt: Ctrl+E opens it from the
   // keyboard (a letter the bidding keys leave free).
@@ -66,7 +67,7 @@ TableActions::TableActions(QObject* parent) : QObject(parent) {
 
 void TableActions::retranslate() {
   for (int i = 0; i < kTableCommands; ++i) {
-    QAction* action = actions_[static_cast<std::size_t>(i)];
+    QAction* action = at(actions_, i);
     const QString text = translated(kCaptions[i]);
     action->setText(text);
     // The menu bar keeps its titles' full captions to shorten them in a

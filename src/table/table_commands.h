@@ -9,6 +9,8 @@
 #include <QObject>
 #include <array>
 
+#include "rules/tables.h"
+
 class QAction;
 
 namespace skat::table {
@@ -50,7 +52,7 @@ class TableActions : public QObject {
  public:
   explicit TableActions(QObject* parent);
 
-  QAction* action(TableCommand command) const { return actions_[static_cast<std::size_t>(command)]; }
+  QAction* action(TableCommand command) const { return at(actions_, static_cast<int>(command)); }
   // The captions in the current language.
   void retranslate();
   // "Recall Skat Cards" while the human lays cards away, else "Peek at SKAT".

@@ -5,6 +5,7 @@
 #include "driver/deal.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
+#include "rules/tables.h"
 #include "rules/trump_coding.h"
 #include "table/table_window.h"
 
@@ -35,15 +36,12 @@ void declareHearts(GameState& s, int declarer) {
 // Seat plays the card of its first slot to the current trick.
 void play(GameState& s, int seat) {
   for (int slot = 1; slot <= kSlots; ++slot) {
-    const auto sl = static_cast<std::size_t>(slot);
-    const auto st = static_cast<std::size_t>(seat);
-    const int rank = s.handRank[sl][st];
+    const int rank = at(s.handRank, slot, seat);
     if (rank == 0) continue;
-    const auto trick = static_cast<std::size_t>(s.trickNumber);
-    s.playedRank[trick][st] = rank;
-    s.playedSuit[trick][st] = s.handSuit[sl][st];
-    s.handSuit[sl][st] = rank * 10 + s.handSuit[sl][st];
-    s.handRank[sl][st] = 0;
+    at(s.playedRank, s.trickNumber, seat) = rank;
+    at(s.playedSuit, s.trickNumber, seat) = at(s.handSuit, slot, seat);
+    at(s.handSuit, slot, seat) = rank * 10 + at(s.handSuit, slot, seat);
+    at(s.handRank, slot, seat) = 0;
     return;
   }
 }

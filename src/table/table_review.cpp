@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "rules/tables.h"
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -87,8 +88,7 @@ void TableReview::peekAtSkat() {
   table_.setTrickMarkVisible(kHumanSeat, false);
   int cards[3] = {0, 0, 0};
   for (int slot = 1; slot <= 2; ++slot) {
-    cards[slot] =
-        naturalCardNumber(skat[static_cast<std::size_t>(2 * slot)], skat[static_cast<std::size_t>(2 * slot + 1)]);
+    cards[slot] = naturalCardNumber(at(skat, 2 * slot), at(skat, 2 * slot + 1));
   }
   struct Kept {
     QPoint place;
@@ -166,16 +166,15 @@ void TableReview::replayTricks(bool lastOnly) {
     if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
-    const int leader = state_.trickLeader[static_cast<std::size_t>(t)];
+    const int leader = at(state_.trickLeader, t);
     QElapsedTimer trickClock;
     trickClock.start();
     bool any = false;
     for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
       const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
-      const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
+      const int rank = at(state_.playedRank, t, seat);
       if (rank == 0) continue;
-      const int card =
-          cardNumber(state_, rank, state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)]);
+      const int card = cardNumber(state_, rank, at(state_.playedSuit, t, seat));
       if (auto* picture = table_.cardPicture(card)) {
         picture->move(trickPlace(table_.layout(), seat));
         picture->show();
@@ -205,7 +204,7 @@ void TableReview::replayTricks(bool lastOnly) {
   if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) state_.tableMode = kModePlaying;
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
-    const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;
+    const bool played = at(state_.playedRank, last, seat) != 0;
     if (seat != state_.sitOutSeat && !played && state_.tableMode != kModeReviewMenuOpen &&
         state_.tableMode != kModeReviewAgain && !hooks_.endOfHandOpen)
       table_.setTrickMarkVisible(seat, true);

@@ -13,6 +13,7 @@
 #include "rules/card_names.h"
 #include "rules/hand_sort.h"
 #include "rules/kontra_click.h"
+#include "rules/tables.h"
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -162,9 +163,9 @@ void TableWindow::reloadCardPictures() {
   const ui::CardPictures& loaded = layer_->pictures();
   const QImage* markerPictures[2] = {&loaded.senior, &loaded.junior};
   for (int i = 0; i < 2; ++i) {
-    markers_[static_cast<std::size_t>(i)]->setMaskColor(0xFF0000);  // blue in the control's BGR order
-    markers_[static_cast<std::size_t>(i)]->setPicture(*markerPictures[i]);
-    markers_[static_cast<std::size_t>(i)]->setMaskPicture(*markerPictures[i]);
+    at(markers_, i)->setMaskColor(0xFF0000);  // blue in the control's BGR order
+    at(markers_, i)->setPicture(*markerPictures[i]);
+    at(markers_, i)->setMaskPicture(*markerPictures[i]);
   }
   placeKeyLabels();
   applyNamesAndToolTips();
@@ -243,8 +244,7 @@ void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   relayingOut_ = false;
   updateScoreBoard();
   for (int i = 0; i < 2; ++i)
-    if (markerSeat_[static_cast<std::size_t>(i)] != 0)
-      setBiddingMarkers(markerSeat_[static_cast<std::size_t>(i)], i == 0);
+    if (at(markerSeat_, i) != 0) setBiddingMarkers(at(markerSeat_, i), i == 0);
   if (std::any_of(panels.begin(), panels.end(), [](const std::string& t) { return !t.empty(); })) showBidPanels(panels);
   if (pocketShown) buildSkatPocket();
   input_->raiseKeyLabels();
