@@ -1,6 +1,7 @@
 #include "table/table_gallery.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "driver/deal.h"
 #include "rules/hand_sort.h"
@@ -46,89 +47,97 @@ void play(GameState& s, int seat) {
   }
 }
 
+// A table window at the gallery's size after the driver's full redraw.
+std::unique_ptr<TableWindow> openTable(GameState& s, const ui::GallerySetup& setup) {
+  auto table = std::make_unique<TableWindow>(s, setup.programFolder);
+  table->resize(setup.screen.width, setup.screen.height);
+  table->applyLayout(setup.layout());
+  table->show();
+  table->redrawTable(RedrawMode::Full, 1);
+  return table;
+}
+
+// Each page returns how many of its pictures could not be written.
+int shot(TableWindow& table, const ui::GallerySetup& setup, const char* name) {
+  return ui::saveShot(table, setup, name) ? 0 : 1;
+}
+
+// The bidding: two computer seats have bid, with their markers.
+int biddingShots(GameState& s, const ui::GallerySetup& setup) {
+  dealSample(s);
+  s.biddingInProgress = true;
+  s.bidValue = 20;
+  const auto table = openTable(s, setup);
+  table->setMessageLabel(1, "18");
+  table->setMessageLabel(3, "20");
+  table->setBiddingMarkers(1, true);
+  table->setBiddingMarkers(3, false);
+  return shot(*table, setup, "table-bidding");
+}
+
+// The human lays two cards away: the skat face up and the pocket.
+int skatShots(GameState& s, const ui::GallerySetup& setup) {
+  dealSample(s);
+  s.biddingInProgress = false;
+  s.declarerSeat = kHumanSeat;
+  s.bidValue = 23;
+  s.tableMode = kModeSkatExchange;
+  const auto table = openTable(s, setup);
+  table->buildSkatPocket();
+  for (int slot = 1; slot <= 2; ++slot) table->showSkatCard(slot, cardNumberAt(s, kSkatHolder, slot));
+  table->setMessageLabel(kHumanSeat, s.text(kTextClickTwoCards));
+  return shot(*table, setup, "table-skat");
+}
+
+// A trick half played, and then the declarer's hand laid open.
+int trickShots(GameState& s, const ui::GallerySetup& setup) {
+  dealSample(s);
+  declareHearts(s, 1);
+  s.trickNumber = 1;
+  s.tableMode = kModePlaying;
+  play(s, 1);
+  play(s, 3);
+  const auto table = openTable(s, setup);
+  table->setTrickMarkVisible(kHumanSeat, true);
+  table->setMessageLabel(kHumanSeat, s.text(kTextYourTurn));
+  int failed = shot(*table, setup, "table-trick");
+
+  s.gameFlags = kKindSuit | kFlagHand | kFlagSchneider | kFlagSchwarz | kFlagOuvert;
+  table->redrawTable(RedrawMode::Full, 1);
+  table->showOpenHand(1, OpenHandRequest::layOpen());
+  table->finishAnimations();
+  failed += shot(*table, setup, "table-ouvert");
+  return failed;
+}
+
+// Four players, the third sitting out, after a few hands.
+int scoreShots(GameState& s, const ui::GallerySetup& setup) {
+  dealSample(s);
+  s.playerCount = 4;
+  s.sitOutSeat = 3;
+  s.scoreHistory[1] = 48;
+  s.scoreHistory[2] = -120;
+  s.scoreHistory[3] = 216;
+  s.scoreHistory[4] = 23;
+  s.tricksWon = {0, 2, 1, 0, 3};
+  const auto table = openTable(s, setup);
+  return shot(*table, setup, "table-scores");
+}
+
 }  // namespace
 
 int tableGalleryShots(const ui::GallerySetup& setup) {
-  int failed = 0;
   GameState s;
   if (setup.texts) s.textTable = *setup.texts;
   s.language = setup.language;
   s.cardFaces = setup.cardFaces;
   s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
-  const ui::LayoutScale layout = setup.layout();
-  auto shoot = [&](TableWindow& table, const char* name) {
-    if (!ui::saveShot(table, setup, name)) ++failed;
-  };
-
-  {
-    dealSample(s);
-    s.biddingInProgress = true;
-    s.bidValue = 20;
-    TableWindow table(s, setup.programFolder);
-    table.resize(setup.screen.width, setup.screen.height);
-    table.applyLayout(layout);
-    table.show();
-    table.redrawTable(RedrawMode::Full, 1);
-    table.setMessageLabel(1, "18");
-    table.setMessageLabel(3, "20");
-    table.setBiddingMarkers(1, true);
-    table.setBiddingMarkers(3, false);
-    shoot(table, "table-bidding");
-  }
-  {
-    dealSample(s);
-    s.biddingInProgress = false;
-    s.declarerSeat = kHumanSeat;
-    s.bidValue = 23;
-    s.tableMode = kModeSkatExchange;
-    TableWindow table(s, setup.programFolder);
-    table.resize(setup.screen.width, setup.screen.height);
-    table.applyLayout(layout);
-    table.show();
-    table.redrawTable(RedrawMode::Full, 1);
-    table.buildSkatPocket();
-    for (int slot = 1; slot <= 2; ++slot) table.showSkatCard(slot, cardNumberAt(s, kSkatHolder, slot));
-    table.setMessageLabel(kHumanSeat, s.text(kTextClickTwoCards));
-    shoot(table, "table-skat");
-  }
-  {
-    dealSample(s);
-    declareHearts(s, 1);
-    s.trickNumber = 1;
-    s.tableMode = kModePlaying;
-    play(s, 1);
-    play(s, 3);
-    TableWindow table(s, setup.programFolder);
-    table.resize(setup.screen.width, setup.screen.height);
-    table.applyLayout(layout);
-    table.show();
-    table.redrawTable(RedrawMode::Full, 1);
-    table.setTrickMarkVisible(kHumanSeat, true);
-    table.setMessageLabel(kHumanSeat, s.text(kTextYourTurn));
-    shoot(table, "table-trick");
-
-    s.gameFlags = kKindSuit | kFlagHand | kFlagSchneider | kFlagSchwarz | kFlagOuvert;
-    table.redrawTable(RedrawMode::Full, 1);
-    table.showOpenHand(1, OpenHandRequest::layOpen());
-    table.finishAnimations();
-    shoot(table, "table-ouvert");
-  }
-  {
-    dealSample(s);
-    s.playerCount = 4;
-    s.sitOutSeat = 3;
-    s.scoreHistory[1] = 48;
-    s.scoreHistory[2] = -120;
-    s.scoreHistory[3] = 216;
-    s.scoreHistory[4] = 23;
-    s.tricksWon = {0, 2, 1, 0, 3};
-    TableWindow table(s, setup.programFolder);
-    table.resize(setup.screen.width, setup.screen.height);
-    table.applyLayout(layout);
-    table.show();
-    table.redrawTable(RedrawMode::Full, 1);
-    shoot(table, "table-scores");
-  }
+  // One state goes from page to page, in this order, as the hands of a
+  // series do.
+  int failed = biddingShots(s, setup);
+  failed += skatShots(s, setup);
+  failed += trickShots(s, setup);
+  failed += scoreShots(s, setup);
   return failed;
 }
 

@@ -102,13 +102,27 @@ void TableWindow::buildControls() {
     marker->hide();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  buildButtons();
+  buildTimers();
+  describeControls();
+}
 
+void TableWindow::buildButtons() {
   kontraButton_ = new QPushButton(kontraText(), surface_);
   kontraButton_->hide();
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   kontraButton_->setStyleSheet(kTableButtonStyle);
   kontraButton_->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
+  optionsButton_ = new QPushButton(tr("&Options"), surface_);
+  optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
+  optionsButton_->setStyleSheet(kTableButtonStyle);
+  optionsButton_->setAutoDefault(true);
+  connect(optionsButton_, &QPushButton::clicked, this,
+          [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+}
+
+void TableWindow::buildTimers() {
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
   relayoutTimer_->setInterval(50);
@@ -124,13 +138,6 @@ void TableWindow::buildControls() {
     font.setBold(!font.bold());
     kontraButton_->setFont(font);
   });
-  optionsButton_ = new QPushButton(tr("&Options"), surface_);
-  optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
-  optionsButton_->setStyleSheet(kTableButtonStyle);
-  optionsButton_->setAutoDefault(true);
-  connect(optionsButton_, &QPushButton::clicked, this,
-          [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
-  describeControls();
 }
 
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {

@@ -197,7 +197,11 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Every caption the table writes itself, in the current language.
   void retranslate();
   QString kontraText() const;
+  // The controls on the table: the labels, the card input, the bidding
+  // markers, the Kontra and Options buttons, and the timers.
   void buildControls();
+  void buildButtons();
+  void buildTimers();
   void placeControls();
   void placeKeyLabels();
   // The table surface's height, or an estimate before the window shows.
