@@ -5,6 +5,14 @@
 // windows interface; it reads the game state and writes only clickedCard,
 // kontraState (by the Kontra click rule), the request flags, recallSkat and
 // the hand order of the View menu.
+//
+// The window lays the table out, serves the menu commands, offers Kontra
+// and tells a screen reader what changed; it hands each other job to a unit
+// of its own: the cards and their movement to the card layer
+// (card_layer.h), the clicks, drags and keys on the cards to the card input
+// (card_input.h), the texts to the labels (table_labels.h), the menus to
+// table_menus.h and table_commands.h, and every place on the table to
+// table_geometry.h.
 #pragma once
 
 #include <QMainWindow>
