@@ -19,6 +19,7 @@
 #include "stencil_box.h"
 #include "table/card_input.h"
 #include "table/card_layer.h"
+#include "table/kontra_offer.h"
 #include "table/score_board.h"
 #include "table/table_background.h"
 #include "table/table_geometry.h"
@@ -79,10 +80,10 @@ void TableWindow::buildMenus() {
 }
 
 void TableWindow::retranslate() {
-  if (kontraButton_ == nullptr) return;  // not built yet
+  if (kontra_ == nullptr) return;  // not built yet
   menus_->retranslate();
   if (isVisible()) menus_->fitMenuBar();
-  kontraButton_->setText(kontraText());
+  kontraButton_->setText(kontra_->caption());
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   optionsButton_->setText(tr("&Options"));
   applyNamesAndToolTips();
@@ -108,7 +109,7 @@ void TableWindow::buildControls() {
 }
 
 void TableWindow::buildButtons() {
-  kontraButton_ = new QPushButton(kontraText(), surface_);
+  kontraButton_ = new QPushButton(surface_);
   kontraButton_->hide();
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   kontraButton_->setStyleSheet(kTableButtonStyle);
@@ -120,6 +121,8 @@ void TableWindow::buildButtons() {
   optionsButton_->setAutoDefault(true);
   connect(optionsButton_, &QPushButton::clicked, this,
           [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+  kontra_ = new KontraOffer(kontraButton_, optionsButton_, this);
+  kontraButton_->setText(kontra_->caption());
 }
 
 void TableWindow::buildTimers() {
@@ -131,13 +134,6 @@ void TableWindow::buildTimers() {
   resortTimer_->setSingleShot(true);
   resortTimer_->setInterval(30);
   connect(resortTimer_, &QTimer::timeout, this, [this] { resortHand(); });
-  kontraBlink_ = new QTimer(this);
-  kontraBlink_->setInterval(300);
-  connect(kontraBlink_, &QTimer::timeout, this, [this] {
-    QFont font = kontraButton_->font();
-    font.setBold(!font.bold());
-    kontraButton_->setFont(font);
-  });
 }
 
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {
@@ -534,45 +530,20 @@ void TableWindow::dropIntoPocket(int card) {
 // --- Kontra ---
 
 void TableWindow::offerKontra(const std::string& caption) {
-  kontraCaption_ = caption;
-  kontraButton_->setText(kontraText());
-  kontraButton_->setEnabled(true);
-  kontraButton_->show();
-  kontraButton_->raise();
-  const bool optionsFocused = optionsButton_->hasFocus();
-  optionsButton_->hide();
-  // The keyboard goes on from the button in the Options button's place.
-  if (optionsFocused) kontraButton_->setFocus(Qt::OtherFocusReason);
-  kontraBlink_->start();
+  kontra_->offer(caption);
   announce(tr("You may say %1").arg(kontraButton_->text()));
 }
 
-QString TableWindow::kontraText() const {
-  // The driver offers "Kontra" or, to the declarer, "ReKontra".
-  return kontraCaption_ == "ReKontra" ? tr("ReKontra") : tr("Kontra");
-}
-
-bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
+bool TableWindow::kontraOfferOpen() const { return kontra_->isOpen(); }
 
 void TableWindow::sayKontra() {
   if (!kontraOfferOpen() || !kontraClicked(state_)) return;
-  kontraButton_->setEnabled(false);
-  kontraBlink_->stop();
+  kontra_->said();
   labels_->refreshBidLine(bidLineText(state_));
   emit kontraSaid(state_.kontraState);
 }
 
-void TableWindow::closeKontraOffer() {
-  kontraBlink_->stop();
-  QFont font = kontraButton_->font();
-  font.setBold(true);
-  kontraButton_->setFont(font);
-  const bool kontraFocused = kontraButton_->hasFocus();
-  kontraButton_->hide();
-  optionsButton_->show();
-  // Never left on the hidden button: the keys go on working on the table.
-  if (kontraFocused) optionsButton_->setFocus(Qt::OtherFocusReason);
-}
+void TableWindow::closeKontraOffer() { kontra_->close(); }
 
 // --- Input ---
 

@@ -6,13 +6,13 @@
 // kontraState (by the Kontra click rule), the request flags, recallSkat and
 // the hand order of the View menu.
 //
-// The window lays the table out, serves the menu commands, offers Kontra
-// and tells a screen reader what changed; it hands each other job to a unit
-// of its own: the cards and their movement to the card layer
+// The window lays the table out, serves the menu commands and tells a
+// screen reader what changed; it hands each other job to a unit of its own:
+// the cards and their movement to the card layer
 // (card_layer.h), the clicks, drags and keys on the cards to the card input
 // (card_input.h), the texts to the labels (table_labels.h), the menus to
-// table_menus.h and table_commands.h, and every place on the table to
-// table_geometry.h.
+// table_menus.h and table_commands.h, the Kontra button's offer to
+// kontra_offer.h, and every place on the table to table_geometry.h.
 #pragma once
 
 #include <QMainWindow>
@@ -44,6 +44,7 @@ namespace skat::table {
 
 class CardInput;
 class CardLayer;
+class KontraOffer;
 class TableLabels;
 class TableMenus;
 class TableSurface;
@@ -204,7 +205,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void buildMenus();
   // Every caption the table writes itself, in the current language.
   void retranslate();
-  QString kontraText() const;
   // The controls on the table: the labels, the card input, the bidding
   // markers, the Kontra and Options buttons, and the timers.
   void buildControls();
@@ -248,7 +248,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
   QPushButton* kontraButton_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
-  QTimer* kontraBlink_ = nullptr;
+  KontraOffer* kontra_ = nullptr;
   QTimer* resortTimer_ = nullptr;
   QTimer* relayoutTimer_ = nullptr;
   bool followWindow_ = false;
@@ -257,7 +257,6 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   std::array<int, 2> markerSeat_{};  // listener, speaker: 0 hidden
   TableActions* actions_ = nullptr;
   TableMenus* menus_ = nullptr;
-  std::string kontraCaption_ = "Kontra";
   std::mt19937 decorationRandom_{20261216u};
   QWidget* announcer_ = nullptr;
   bool relayingOut_ = false;
