@@ -119,6 +119,53 @@ void TableReview::peekAtSkat() {
   }
 }
 
+void TableReview::showHandsAsDealt() {
+  // The human's ten cards as dealt to the play, those played included:
+  // each leaves its place as the replay plays it.
+  if (state_.sitOutSeat != kHumanSeat) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      auto* picture = table_.cardPicture(table_.slotPicture(kHumanSeat, slot));
+      if (!picture) continue;
+      picture->move(handPlace(table_.layout(), slot));
+      picture->show();
+      picture->raise();
+    }
+  }
+  if (hooks_.endOfHandOpen) {
+    for (int seat = 1; seat <= 3; ++seat)
+      if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
+  }
+}
+
+void TableReview::replayTrick(int t) {
+  const int leader = at(state_.trickLeader, t);
+  std::vector<int> shown;
+  QElapsedTimer trickClock;
+  trickClock.start();
+  bool any = false;
+  for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
+    const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
+    const int rank = at(state_.playedRank, t, seat);
+    if (rank == 0) continue;
+    const int card = cardNumber(state_, rank, at(state_.playedSuit, t, seat));
+    if (auto* picture = table_.cardPicture(card)) {
+      picture->move(trickPlace(table_.layout(), seat));
+      picture->show();
+      picture->raise();
+      shown.push_back(card);
+    }
+    any = true;
+    if (!wait(kCardPauseMs)) break;
+  }
+  // The trick stays until the delay has run, the replay goes on, or it
+  // steps back; while paused only Forward and Back end the wait.
+  while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
+    if (!wait(50)) break;
+  }
+  for (int card : shown)
+    if (auto* picture = table_.cardPicture(card)) picture->hide();
+}
+
 void TableReview::replayTricks(bool lastOnly) {
   if (running_) return;
   control_.begin();
@@ -134,23 +181,7 @@ void TableReview::replayTricks(bool lastOnly) {
   table_.finishAnimations();
   table_.redrawTable(RedrawMode::HideTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) table_.setTrickMarkVisible(seat, false);
-  if (!lastOnly) {
-    // The human's ten cards as dealt to the play, those played included:
-    // each leaves its place as the replay plays it.
-    if (state_.sitOutSeat != kHumanSeat) {
-      for (int slot = 1; slot <= kSlots; ++slot) {
-        auto* picture = table_.cardPicture(table_.slotPicture(kHumanSeat, slot));
-        if (!picture) continue;
-        picture->move(handPlace(table_.layout(), slot));
-        picture->show();
-        picture->raise();
-      }
-    }
-    if (hooks_.endOfHandOpen) {
-      for (int seat = 1; seat <= 3; ++seat)
-        if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
-    }
-  }
+  if (!lastOnly) showHandsAsDealt();
 
   const int last = std::clamp(state_.trickNumber, 1, kTricks);
   const int declarer = state_.declarerSeat;
@@ -161,37 +192,11 @@ void TableReview::replayTricks(bool lastOnly) {
       computerDeclarer && (state_.kind() == kKindNullOuvert || (state_.isNullGame() && state_.nullSettled));
   int t = lastOnly && last > 1 ? last - 1 : 1;
   if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
-  std::vector<int> shown;
   while (t <= last && !mustEnd() && !control_.ended) {
     if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
-    const int leader = at(state_.trickLeader, t);
-    QElapsedTimer trickClock;
-    trickClock.start();
-    bool any = false;
-    for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
-      const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
-      const int rank = at(state_.playedRank, t, seat);
-      if (rank == 0) continue;
-      const int card = cardNumber(state_, rank, at(state_.playedSuit, t, seat));
-      if (auto* picture = table_.cardPicture(card)) {
-        picture->move(trickPlace(table_.layout(), seat));
-        picture->show();
-        picture->raise();
-        shown.push_back(card);
-      }
-      any = true;
-      if (!wait(kCardPauseMs)) break;
-    }
-    // The trick stays until the delay has run, the replay goes on, or it
-    // steps back; while paused only Forward and Back end the wait.
-    while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
-      if (!wait(50)) break;
-    }
-    for (int card : shown)
-      if (auto* picture = table_.cardPicture(card)) picture->hide();
-    shown.clear();
+    replayTrick(t);
     t = control_.nextTrick(t);
   }
 
