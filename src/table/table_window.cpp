@@ -136,6 +136,8 @@ void TableWindow::buildTimers() {
   connect(resortTimer_, &QTimer::timeout, this, [this] { resortHand(); });
 }
 
+// --- Layout ---
+
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {
   layout_ = layout;
   placeControls();
@@ -278,6 +280,8 @@ void TableWindow::applyNamesAndToolTips() {
   describeSeats();
 }
 
+// --- Menus and their commands ---
+
 void TableWindow::updateViewChecks() { actions_->showHandOrder(state_.handOrder); }
 
 void TableWindow::setScoreTableChecked(bool checked) {
@@ -380,7 +384,7 @@ bool TableWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-// --- Cards ---
+// --- Cards and labels ---
 
 const ui::CardPictures& TableWindow::pictures() const { return layer_->pictures(); }
 
@@ -545,7 +549,7 @@ void TableWindow::sayKontra() {
 
 void TableWindow::closeKontraOffer() { kontra_->close(); }
 
-// --- Input ---
+// --- The human's turn, the bidding markers, the keyboard ---
 
 void TableWindow::setHumanTurn(HumanTurn turn) {
   input_->setTurn(turn);
