@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "rules/tables.h"
+
 namespace skat::table {
 
 namespace {
@@ -54,7 +56,7 @@ std::array<std::string, 5> bidReviewTexts(const GameState& state) {
       if (!text.empty()) text += "\n";
       text += line;
     }
-    texts[static_cast<std::size_t>(seat)] = text;
+    at(texts, seat) = text;
   }
   return texts;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/tables.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 
@@ -11,13 +12,13 @@ std::vector<int> focusStops(const GameState& s, bool exchange) {
   std::vector<int> stops;
   int held = 0;
   for (int slot = 1; slot <= kSlots; ++slot)
-    if (s.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0) {
+    if (at(s.handRank, slot, kHumanSeat) != 0) {
       stops.push_back(cardNumberAt(s, kHumanSeat, slot));
       ++held;
     }
   if (!exchange) return stops;
   for (int slot = 1; slot <= 2; ++slot)
-    if (s.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) {
+    if (at(s.handRank, slot, kSkatHolder) != 0) {
       stops.push_back(cardNumberAt(s, kSkatHolder, slot));
       ++held;
     }
@@ -29,10 +30,10 @@ std::vector<int> focusStops(const GameState& s, bool exchange) {
 int stepFocus(const std::vector<int>& stops, int current, int step) {
   if (stops.empty()) return 0;
   const auto n = static_cast<int>(stops.size());
-  const auto at = std::find(stops.begin(), stops.end(), current);
-  if (at == stops.end()) return step >= 0 ? stops.front() : stops.back();
-  const int index = static_cast<int>(at - stops.begin());
-  return stops[static_cast<std::size_t>(((index + step) % n + n) % n)];
+  const auto found = std::find(stops.begin(), stops.end(), current);
+  if (found == stops.end()) return step >= 0 ? stops.front() : stops.back();
+  const int index = static_cast<int>(found - stops.begin());
+  return at(stops, ((index + step) % n + n) % n);
 }
 
 int keptFocus(const std::vector<int>& before, const std::vector<int>& now, int current) {
@@ -49,9 +50,9 @@ int keptFocus(const std::vector<int>& before, const std::vector<int>& now, int c
 }
 
 bool humanLeads(const GameState& s) {
-  const auto trick = static_cast<std::size_t>(std::clamp(s.trickNumber, 1, kTricks));
+  const int trick = std::clamp(s.trickNumber, 1, kTricks);
   for (int seat = 1; seat <= 4; ++seat)
-    if (s.playedRank[trick][static_cast<std::size_t>(seat)] != 0) return false;
+    if (at(s.playedRank, trick, seat) != 0) return false;
   return true;
 }
 
@@ -59,7 +60,7 @@ int firstPlayableCard(const GameState& s) {
   const bool leading = humanLeads(s);
   int first = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    if (s.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
+    if (at(s.handRank, slot, kHumanSeat) == 0) continue;
     if (isLegalPlay(s, kHumanSeat, slot, leading)) return cardNumberAt(s, kHumanSeat, slot);
     if (first == 0) first = cardNumberAt(s, kHumanSeat, slot);
   }

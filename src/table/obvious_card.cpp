@@ -1,6 +1,7 @@
 #include "table/obvious_card.h"
 
 #include "rules/card_count.h"
+#include "rules/tables.h"
 #include "rules/trump_coding.h"
 
 namespace skat::table {
@@ -11,9 +12,9 @@ namespace {
 int extremeSlot(const GameState& s, int suit, bool highest) {
   int found = 0;
   for (int slot = 1; slot <= kSlots; ++slot) {
-    const int rank = s.handRank[static_cast<std::size_t>(slot)][kHumanSeat];
-    if (rank == 0 || s.handSuit[static_cast<std::size_t>(slot)][kHumanSeat] != suit) continue;
-    const int best = found == 0 ? 0 : s.handRank[static_cast<std::size_t>(found)][kHumanSeat];
+    const int rank = at(s.handRank, slot, kHumanSeat);
+    if (rank == 0 || at(s.handSuit, slot, kHumanSeat) != suit) continue;
+    const int best = found == 0 ? 0 : at(s.handRank, found, kHumanSeat);
     if (found == 0 || (highest ? rank > best : rank < best)) found = slot;
   }
   return found;

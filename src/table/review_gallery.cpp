@@ -9,6 +9,7 @@
 #include "rules/random_source.h"
 #include "rules/requests.h"
 #include "rules/seating.h"
+#include "rules/tables.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "table/bid_review.h"
@@ -61,8 +62,7 @@ void sampleScores(GameState& s) {
   // scores entries 1..4.
   const int groups = static_cast<int>(std::size(history));
   for (int g = 0; g < groups; ++g) {
-    for (int seat = 0; seat < 4; ++seat)
-      s.scoreHistory[static_cast<std::size_t>(5 + 4 * (groups - 1 - g) + seat)] = history[g][seat];
+    for (int seat = 0; seat < 4; ++seat) at(s.scoreHistory, 5 + 4 * (groups - 1 - g) + seat) = history[g][seat];
   }
   for (int seat = 1; seat <= 4; ++seat) s.scoreHistory[seat] = history[groups - 1][seat - 1];
 }
@@ -84,7 +84,7 @@ void playTricks(GameState& s, int tricks) {
   int leader = s.leaderSeat;
   for (int t = 1; t <= tricks; ++t) {
     s.trickNumber = t;
-    s.trickLeader[static_cast<std::size_t>(t)] = leader;
+    at(s.trickLeader, t) = leader;
     int seat = leader;
     for (int n = 0; n < 3; ++n, seat = nextPlayingSeat(s, seat)) {
       for (int slot = 1; slot <= kSlots; ++slot) {
@@ -108,10 +108,10 @@ void playTricks(GameState& s, int tricks) {
       }
     }
     leader = trickWinner(s, t, bestRank, bestSuit);
-    ++s.tricksWon[static_cast<std::size_t>(leader)];
+    ++at(s.tricksWon, leader);
   }
   s.trickNumber = tricks + 1;
-  s.trickLeader[static_cast<std::size_t>(tricks + 1)] = leader;
+  at(s.trickLeader, tricks + 1) = leader;
 }
 
 void openTable(TableWindow& table, const ui::GallerySetup& setup) {
@@ -127,9 +127,9 @@ void showReplay(TableWindow& table, ReplayPanel& panel, GameState& s, int trick)
   table.redrawTable(RedrawMode::HideTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
     table.setTrickMarkVisible(seat, false);
-    const int rank = s.playedRank[static_cast<std::size_t>(trick)][static_cast<std::size_t>(seat)];
+    const int rank = at(s.playedRank, trick, seat);
     if (rank == 0) continue;
-    const int suit = s.playedSuit[static_cast<std::size_t>(trick)][static_cast<std::size_t>(seat)];
+    const int suit = at(s.playedSuit, trick, seat);
     table.showCardAtTrickPlace(seat, cardNumber(s, rank, suit));
   }
   table.setMessageLabel(kHumanSeat, "");

@@ -5,6 +5,7 @@
 
 #include "rules/card_count.h"
 #include "rules/card_names.h"
+#include "rules/tables.h"
 #include "rules/text_ids.h"
 
 namespace skat::table {
@@ -21,9 +22,7 @@ inline constexpr int kColumnWidth = 5;
 int tricksFinished(const GameState& s) {
   int tricks = 0;
   for (int t = 1; t <= kTricks && t <= s.trickNumber; ++t)
-    if (s.trickLeader[static_cast<std::size_t>(t + 1)] != 0 &&
-        s.playedRank[static_cast<std::size_t>(t)][s.trickLeader[static_cast<std::size_t>(t + 1)]] != 0)
-      tricks = t;
+    if (at(s.trickLeader, t + 1) != 0 && at(s.playedRank, t, at(s.trickLeader, t + 1)) != 0) tricks = t;
   return tricks;
 }
 
@@ -73,21 +72,21 @@ ScoreBoardText scoreBoardText(const GameState& s) {
   for (int seat = 1; seat <= 4; ++seat) {
     if (s.playerCount == 3 && seat == s.sitOutSeat) continue;
     const std::array<std::string, kScoreRows> cells{
-        firstLetters(s.playerNames[static_cast<std::size_t>(seat)]),
-        padToThree(s.scoreHistory[static_cast<std::size_t>(seat)]),
+        firstLetters(at(s.playerNames, seat)),
+        padToThree(at(s.scoreHistory, seat)),
         padToThree(played > 0 ? trickPoints(s, seat, played, coded, false) : 0),
-        padToThree(s.tricksWon[static_cast<std::size_t>(seat)]),
+        padToThree(at(s.tricksWon, seat)),
     };
-    auto& group = board.groups[static_cast<std::size_t>(groupOf(seat))];
+    auto& group = at(board.groups, groupOf(seat));
     for (int row = 0; row < kScoreRows; ++row) {
-      auto& text = group[static_cast<std::size_t>(row)];
+      auto& text = at(group, row);
       if (k > 0) {
         std::size_t soFar = 0;
-        for (const auto& g : board.groups) soFar += displayLength(g[static_cast<std::size_t>(row)]);
+        for (const auto& g : board.groups) soFar += displayLength(at(g, row));
         const std::size_t column = static_cast<std::size_t>(kColumnWidth * k);
         text += soFar < column ? std::string(column - soFar, ' ') : std::string(" ");
       }
-      text += cells[static_cast<std::size_t>(row)];
+      text += at(cells, row);
     }
     ++k;
   }
@@ -96,20 +95,20 @@ ScoreBoardText scoreBoardText(const GameState& s) {
   std::array<QString, kScoreRows> headers;
   qsizetype width = 0;
   for (int row = 1; row < kScoreRows; ++row) {
-    headers[static_cast<std::size_t>(row)] = QCoreApplication::translate("skat::table::ScoreBoard", kRowHeader[row]);
-    width = std::max(width, headers[static_cast<std::size_t>(row)].size() + 1);
+    at(headers, row) = QCoreApplication::translate("skat::table::ScoreBoard", kRowHeader[row]);
+    width = std::max(width, at(headers, row).size() + 1);
   }
   for (int row = 0; row < kScoreRows; ++row) {
-    const QString header = headers[static_cast<std::size_t>(row)].leftJustified(width);
-    board.groups[0][static_cast<std::size_t>(row)].insert(0, header.toStdString());
+    const QString header = at(headers, row).leftJustified(width);
+    at(board.groups, 0, row).insert(0, header.toStdString());
   }
   return board;
 }
 
 std::string bidLineText(const GameState& s) {
   if (s.bidValue == 16 || s.declarerSeat == 0) return "";
-  std::string line = s.playerNames[static_cast<std::size_t>(s.declarerSeat)] + s.text(kTextBidLineWonAt) + " " +
-                     std::to_string(s.bidValue) + "\n";
+  std::string line =
+      at(s.playerNames, s.declarerSeat) + s.text(kTextBidLineWonAt) + " " + std::to_string(s.bidValue) + "\n";
   switch (s.kind()) {
     case kKindGrand: line += s.text(s.declarerSeat == kHumanSeat ? kTextBidLineYourGrand : kTextBidLineGrand); break;
     case kKindNull:

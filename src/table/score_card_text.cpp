@@ -3,6 +3,7 @@
 #include <QColor>  // qt_text.h uses QColor before it includes it
 #include <QCoreApplication>
 
+#include "rules/tables.h"
 #include "ui/qt_text.h"
 
 namespace skat::table {
@@ -31,11 +32,11 @@ ScoreCardText build(const Scores& scores, const std::array<std::string, 5>& name
   ScoreCardText text;
   placeAt(text.title, kScoreCardTitleColumn, QCoreApplication::translate("skat::table::ScoreCard", "Score Card"));
   for (const Column& c : columns) {
-    const QString name = ui::qt(names[static_cast<std::size_t>(c.seat)]).left(kNameLetters);
+    const QString name = ui::qt(at(names, c.seat)).left(kNameLetters);
     placeAt(text.names, c.column, c.rightAligned ? name.rightJustified(kNameLetters) : name);
   }
   auto entry = [&scores](int group, int seat) {
-    return scores.scoreHistory[static_cast<std::size_t>(kFirstHistory + kGroupSize * group + seat - 1)];
+    return at(scores.scoreHistory, kFirstHistory + kGroupSize * group + seat - 1);
   };
   auto allZero = [&](int group) {
     for (int seat = 1; seat <= kGroupSize; ++seat)

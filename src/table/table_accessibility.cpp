@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "rules/card_names.h"
+#include "rules/tables.h"
 #include "rules/trick_rules.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
+#include "table/card_input.h"
+#include "table/card_layer.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
 #include "table/table_window.h"
 #include "ui/qt_text.h"
 
@@ -55,7 +59,7 @@ class TableItemAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int index) const override {
     const std::vector<QWidget*> cards = cardControls();
     if (index < 0 || index >= static_cast<int>(cards.size())) return nullptr;
-    return QAccessible::queryAccessibleInterface(cards[static_cast<std::size_t>(index)]);
+    return QAccessible::queryAccessibleInterface(at(cards, index));
   }
   int childCount() const override { return static_cast<int>(cardControls().size()); }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -147,7 +151,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   int childCount() const override { return static_cast<int>(children().size()); }
   QAccessibleInterface* child(int index) const override {
     const std::vector<QAccessibleInterface*> all = children();
-    return index >= 0 && index < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(all.size()) ? at(all, index) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const std::vector<QAccessibleInterface*> all = children();
@@ -291,10 +295,8 @@ QString cardPlayedText(const QString& seatName, const QString& card, bool german
 void TableWindow::describeControls() {
   installTableAccessibility();
   surface()->setObjectName(kSurfaceName);
-  for (int seat = 1; seat <= 4; ++seat)
-    messageLabels_[static_cast<std::size_t>(seat)]->setObjectName(QString("message%1").arg(seat));
-  for (int seat = 1; seat <= 3; ++seat)
-    nameLabels_[static_cast<std::size_t>(seat)]->setObjectName(QString("name%1").arg(seat));
+  for (int seat = 1; seat <= 4; ++seat) labels_->message(seat)->setObjectName(QString("message%1").arg(seat));
+  for (int seat = 1; seat <= 3; ++seat) labels_->name(seat)->setObjectName(QString("name%1").arg(seat));
   kontraButton_->setObjectName("kontra");
   optionsButton_->setObjectName("options");
   announcer_ = new QWidget(surface());
@@ -307,11 +309,10 @@ void TableWindow::describeControls() {
 
 void TableWindow::describeSeats() {
   for (int seat = 1; seat <= 4; ++seat)
-    messageLabels_[static_cast<std::size_t>(seat)]->setAccessibleDescription(
-        seat == kHumanSeat ? tr("Your message") : tr("Message of %1").arg(seatName(seat)));
-  for (int seat = 1; seat <= 3; ++seat)
-    nameLabels_[static_cast<std::size_t>(seat)]->setAccessibleDescription(tr("Player"));
-  bidLabel_->setAccessibleDescription(tr("Bids and game"));
+    labels_->message(seat)->setAccessibleDescription(seat == kHumanSeat ? tr("Your message")
+                                                                        : tr("Message of %1").arg(seatName(seat)));
+  for (int seat = 1; seat <= 3; ++seat) labels_->name(seat)->setAccessibleDescription(tr("Player"));
+  labels_->bidLine()->setAccessibleDescription(tr("Bids and game"));
   optionsButton_->setAccessibleDescription(tr("The review, file and view commands"));
   kontraButton_->setAccessibleDescription(tr("Doubles the game"));
 }
@@ -319,82 +320,74 @@ void TableWindow::describeSeats() {
 QString TableWindow::seatName(int seat) const {
   if (seat == kHumanSeat) return tr("you");
   if (seat < 1 || seat > 3) return {};
-  return ui::qt(state_.playerNames[static_cast<std::size_t>(seat)]);
+  return ui::qt(at(state_.playerNames, seat));
 }
 
-int TableWindow::cardOfControl(const QWidget* control) const {
-  for (int card = 1; card <= kCardsInDeck; ++card)
-    if (cards_[static_cast<std::size_t>(card)] == control) return card;
-  return 0;
-}
+int TableWindow::cardOfControl(const QWidget* control) const { return layer_->cardOf(control); }
 
 bool TableWindow::readable(const QWidget* control) const {
   if (control == announcer_) return true;
   // Cards, backs, markers and moving sprites are read through the containers.
   if (!control->isVisibleTo(surface()) || qobject_cast<const stencilbox::StencilBox*>(control) != nullptr) return false;
-  if (control == pocketCover_) return false;
-  for (const auto& row : scoreLabels_)
-    if (std::find(row.begin(), row.end(), control) != row.end()) return false;
-  const auto among = [control](const auto& controls) {
-    return std::find(controls.begin(), controls.end(), control) != controls.end();
-  };
+  if (layer_->isPocketCover(control)) return false;
+  if (labels_->isScoreLabel(control)) return false;
   // The trick marks and the pocket's slot are bare pictures.
   const bool bare = control->metaObject() == &QWidget::staticMetaObject && control->children().isEmpty();
-  return !bare && !among(fKeyLabels_) && !among(skatKeyLabels_);
+  return !bare && !input_->isKeyLabel(control);
 }
 
 bool TableWindow::humanMayPlayNow() const {
-  if (turn_ != HumanTurn::PlayCard || state_.cardInputLocked || state_.trickNumber != playTurnTrick_) return false;
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  return state_.playedRank[trick][kHumanSeat] == 0;
+  if (input_->turn() != HumanTurn::PlayCard || state_.cardInputLocked || state_.trickNumber != input_->playTurnTrick())
+    return false;
+  const int trick = std::clamp(state_.trickNumber, 1, kTricks);
+  return at(state_.playedRank, trick, kHumanSeat) == 0;
 }
 
 CardShown TableWindow::cardShown(int card) const {
   CardShown shown;
   const auto* box = cardPicture(card);
   if (box == nullptr || !box->isVisibleTo(surface())) return shown;
-  const QPoint at = box->pos();
+  const QPoint pos = box->pos();
   for (int slot = 1; slot <= kSlots; ++slot)
-    if (at == handPlace(layout_, slot)) {
+    if (pos == handPlace(layout_, slot)) {
       shown.spot = CardSpot::Hand;
       shown.seat = kHumanSeat;
-      shown.order = at.x();
+      shown.order = pos.x();
       shown.pressable = true;
-      const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
+      const int trick = std::clamp(state_.trickNumber, 1, kTricks);
       bool leading = true;
       for (int seat = 1; seat <= 4; ++seat)
-        if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
+        if (at(state_.playedRank, trick, seat) != 0) leading = false;
       for (int s = 1; s <= kSlots; ++s)
-        if (state_.handRank[static_cast<std::size_t>(s)][kHumanSeat] != 0 && cardAt(kHumanSeat, s) == card)
+        if (at(state_.handRank, s, kHumanSeat) != 0 && cardOfSlot(state_, kHumanSeat, s) == card)
           shown.playable = humanMayPlayNow() && isLegalPlay(state_, kHumanSeat, s, leading);
       return shown;
     }
   for (int seat = 1; seat <= 4; ++seat)
-    if (at == trickPlace(layout_, seat)) {
+    if (pos == trickPlace(layout_, seat)) {
       shown.spot = CardSpot::Trick;
       shown.seat = seat;
-      const int leader = state_.trickLeader[static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks))];
+      const int leader = at(state_.trickLeader, std::clamp(state_.trickNumber, 1, kTricks));
       shown.order = leader >= 1 && leader <= 4 ? (seat - leader + 4) % 4 : seat;
       return shown;
     }
   for (int slot = 1; slot <= 2; ++slot)
-    if (at == skatCardPlace(layout_, slot)) {
+    if (pos == skatCardPlace(layout_, slot)) {
       shown.spot = CardSpot::Skat;
       shown.order = slot;
-      shown.pressable = turn_ == HumanTurn::Discard;
+      shown.pressable = input_->turn() == HumanTurn::Discard;
       return shown;
     }
   for (int seat = 1; seat <= 3; ++seat)
     for (int slot = 1; slot <= kSlots; ++slot)
-      if (state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0 &&
-          cardAt(seat, slot) == card) {
+      if (at(state_.handRank, slot, seat) != 0 && cardOfSlot(state_, seat, slot) == card) {
         shown.spot = CardSpot::OpenHand;
         shown.seat = seat;
-        shown.order = seat == 2 ? at.x() : at.y() * 10000 + at.x();
+        shown.order = seat == 2 ? pos.x() : pos.y() * 10000 + pos.x();
         return shown;
       }
   shown.spot = CardSpot::Other;
-  shown.order = at.y() * 10000 + at.x();
+  shown.order = pos.y() * 10000 + pos.x();
   return shown;
 }
 
@@ -428,7 +421,7 @@ std::vector<int> TableWindow::cardsElsewhere() const {
 bool TableWindow::itemShown(TableItem item, int seat) const {
   switch (item) {
     case TableItem::Fan: return backsShown(seat) > 0;
-    case TableItem::ScoreBoard: return scoreLabels_[0][0]->isVisibleTo(surface());
+    case TableItem::ScoreBoard: return labels_->scoreBoardShown();
     case TableItem::Trick: return true;
     default: return !cardsIn(item, seat).empty();
   }
@@ -450,17 +443,7 @@ QString TableWindow::itemName(TableItem item, int seat) const {
 }
 
 QString TableWindow::itemDescription(TableItem item, int) const {
-  if (item == TableItem::ScoreBoard) {
-    // Row by row, the columns as the board lines them up.
-    QStringList rows;
-    for (std::size_t row = 0; row < scoreLabels_.size(); ++row) {
-      QString line;
-      for (const QLabel* label : scoreLabels_[row]) line += label->text() + ' ';
-      line = line.simplified();
-      if (!line.isEmpty()) rows << line;
-    }
-    return rows.join("; ");
-  }
+  if (item == TableItem::ScoreBoard) return labels_->scoreBoardReading();
   if (item == TableItem::Trick && cardsIn(item, 0).empty()) return tr("empty");
   return {};
 }
@@ -469,13 +452,10 @@ QRect TableWindow::itemRect(TableItem item, int seat) const {
   QRect rect;
   switch (item) {
     case TableItem::Fan: return fanBounds(seat);
-    case TableItem::ScoreBoard:
-      for (const auto& row : scoreLabels_)
-        for (const QLabel* label : row) rect = rect.united(label->geometry());
-      return rect;
+    case TableItem::ScoreBoard: return labels_->scoreBoardRect();
     case TableItem::Trick:
       for (int s = 1; s <= 4; ++s)
-        rect = rect.united(QRect(trickPlace(layout_, s), QSize(pictures_.cardWidth(), pictures_.cardHeight())));
+        rect = rect.united(QRect(trickPlace(layout_, s), QSize(pictures().cardWidth(), pictures().cardHeight())));
       return rect;
     default:
       for (const int card : cardsIn(item, seat)) rect = rect.united(cardPicture(card)->geometry());

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "rules/tables.h"
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
@@ -79,8 +80,7 @@ void TableReview::peekAtSkat() {
   table_.setTrickMarkVisible(kHumanSeat, false);
   int cards[3] = {0, 0, 0};
   for (int slot = 1; slot <= 2; ++slot) {
-    cards[slot] =
-        naturalCardNumber(skat[static_cast<std::size_t>(2 * slot)], skat[static_cast<std::size_t>(2 * slot + 1)]);
+    cards[slot] = naturalCardNumber(at(skat, 2 * slot), at(skat, 2 * slot + 1));
   }
   struct Kept {
     QPoint place;
@@ -111,6 +111,53 @@ void TableReview::peekAtSkat() {
   }
 }
 
+void TableReview::showHandsAsDealt() {
+  // The human's ten cards as dealt to the play, those played included:
+  // each leaves its place as the replay plays it.
+  if (state_.sitOutSeat != kHumanSeat) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      auto* picture = table_.cardPicture(table_.slotPicture(kHumanSeat, slot));
+      if (!picture) continue;
+      picture->move(handPlace(table_.layout(), slot));
+      picture->show();
+      picture->raise();
+    }
+  }
+  if (hooks_.endOfHandOpen) {
+    for (int seat = 1; seat <= 3; ++seat)
+      if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
+  }
+}
+
+void TableReview::replayTrick(int t) {
+  const int leader = at(state_.trickLeader, t);
+  std::vector<int> shown;
+  QElapsedTimer trickClock;
+  trickClock.start();
+  bool any = false;
+  for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
+    const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
+    const int rank = at(state_.playedRank, t, seat);
+    if (rank == 0) continue;
+    const int card = cardNumber(state_, rank, at(state_.playedSuit, t, seat));
+    if (auto* picture = table_.cardPicture(card)) {
+      picture->move(trickPlace(table_.layout(), seat));
+      picture->show();
+      picture->raise();
+      shown.push_back(card);
+    }
+    any = true;
+    if (!wait(kCardPauseMs)) break;
+  }
+  // The trick stays until the delay has run, the replay goes on, or it
+  // steps back; while paused only Forward and Back end the wait.
+  while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
+    if (!wait(50)) break;
+  }
+  for (int card : shown)
+    if (auto* picture = table_.cardPicture(card)) picture->hide();
+}
+
 void TableReview::replayTricks(bool lastOnly) {
   if (running_) return;
   control_.begin();
@@ -126,23 +173,7 @@ void TableReview::replayTricks(bool lastOnly) {
   table_.finishAnimations();
   table_.redrawTable(RedrawMode::HideTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) table_.setTrickMarkVisible(seat, false);
-  if (!lastOnly) {
-    // The human's ten cards as dealt to the play, those played included:
-    // each leaves its place as the replay plays it.
-    if (state_.sitOutSeat != kHumanSeat) {
-      for (int slot = 1; slot <= kSlots; ++slot) {
-        auto* picture = table_.cardPicture(table_.slotPicture(kHumanSeat, slot));
-        if (!picture) continue;
-        picture->move(handPlace(table_.layout(), slot));
-        picture->show();
-        picture->raise();
-      }
-    }
-    if (hooks_.endOfHandOpen) {
-      for (int seat = 1; seat <= 3; ++seat)
-        if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
-    }
-  }
+  if (!lastOnly) showHandsAsDealt();
 
   const int last = std::clamp(state_.trickNumber, 1, kTricks);
   const int declarer = state_.declarerSeat;
@@ -153,38 +184,11 @@ void TableReview::replayTricks(bool lastOnly) {
       computerDeclarer && (state_.kind() == kKindNullOuvert || (state_.isNullGame() && state_.nullSettled));
   int t = lastOnly && last > 1 ? last - 1 : 1;
   if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
-  std::vector<int> shown;
   while (t <= last && !mustEnd() && !control_.ended) {
     if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
     if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
-    const int leader = state_.trickLeader[static_cast<std::size_t>(t)];
-    QElapsedTimer trickClock;
-    trickClock.start();
-    bool any = false;
-    for (int k = 0; k < 4 && !mustEnd() && !control_.ended; ++k) {
-      const int seat = leader >= 1 ? (leader - 1 + k) % 4 + 1 : k + 1;
-      const int rank = state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)];
-      if (rank == 0) continue;
-      const int card =
-          cardNumber(state_, rank, state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)]);
-      if (auto* picture = table_.cardPicture(card)) {
-        picture->move(trickPlace(table_.layout(), seat));
-        picture->show();
-        picture->raise();
-        shown.push_back(card);
-      }
-      any = true;
-      if (!wait(kCardPauseMs)) break;
-    }
-    // The trick stays until the delay has run, the replay goes on, or it
-    // steps back; while paused only Forward and Back end the wait.
-    while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
-      if (!wait(50)) break;
-    }
-    for (int card : shown)
-      if (auto* picture = table_.cardPicture(card)) picture->hide();
-    shown.clear();
+    replayTrick(t);
     t = control_.nextTrick(t);
   }
 
@@ -197,7 +201,7 @@ void TableReview::replayTricks(bool lastOnly) {
   if (modeBefore == kModePlaying && state_.tableMode == kModeTableReview) actions_.setTableMode(kModePlaying);
   table_.redrawTable(RedrawMode::HandAndTrick, 1);
   for (int seat = 1; seat <= 4; ++seat) {
-    const bool played = state_.playedRank[static_cast<std::size_t>(last)][static_cast<std::size_t>(seat)] != 0;
+    const bool played = at(state_.playedRank, last, seat) != 0;
     if (seat != state_.sitOutSeat && !played && state_.tableMode != kModeReviewMenuOpen &&
         state_.tableMode != kModeReviewAgain && !hooks_.endOfHandOpen)
       table_.setTrickMarkVisible(seat, true);

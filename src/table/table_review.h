@@ -55,6 +55,11 @@ class TableReview {
   // when the review is to end (program end or a request).
   bool wait(int milliseconds);
   bool mustEnd() const;
+  // The replay's start: the human's hand as dealt to the play, and the hands
+  // the end-of-hand window lays open.
+  void showHandsAsDealt();
+  // Trick t's cards, played one by one; they stay until the replay goes on.
+  void replayTrick(int t);
 
   const GameState& state_;
   HumanActions& actions_;

@@ -3,30 +3,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
 #include "rules/card_names.h"
 #include "rules/hand_sort.h"
+#include "rules/tables.h"
 #include "rules/text_ids.h"
 #include "rules/trump_coding.h"
 #include "stencil_box.h"
-#include "table/card_mover.h"
-#include "table/hand_focus.h"
-#include "table/obvious_card.h"
+#include "table/card_input.h"
+#include "table/card_layer.h"
+#include "table/kontra_offer.h"
 #include "table/score_board.h"
 #include "table/table_background.h"
 #include "table/table_geometry.h"
+#include "table/table_labels.h"
+#include "table/table_menus.h"
+#include "table/table_surface.h"
 #include "ui/program_fonts.h"
 #include "ui/qt_text.h"
 
@@ -36,26 +34,11 @@ namespace {
 
 using ui::qt;
 
-constexpr const char* kCardMime = "application/x-skat-card";
 constexpr const char* kCaption = "Skat from Brindle Software";
 // The Kontra and Options buttons: grey, with a dark blue edge while they
 // have the keyboard's focus.
 constexpr const char* kTableButtonStyle =
     "QPushButton { background: rgb(192,192,192); } QPushButton:focus { border: 2px solid rgb(0,0,160); }";
-
-// Design places of the labels and buttons (twips).
-constexpr DesignPoint kMessageLabelPlace[5] = {{0, 0}, {0, 1515}, {5655, 0}, {9420, 1515}, {4610, 5160}};
-constexpr DesignPoint kNameLabelPlace[4] = {{0, 0}, {120, 1950}, {4575, 0}, {9375, 1950}};
-constexpr DesignPoint kScoreBoardPlace = {6600, 0};
-constexpr int kScoreRowTop[4] = {0, 245, 480, 715};
-constexpr int kScoreRowHeight = 225;
-constexpr DesignPoint kBidLabelPlace = {100, 0};
-constexpr DesignRect kKontraButton = {8280, 1080, 975, 375};
-constexpr int kFKeyTop = 5650;
-constexpr int kDesignRightEdge = 9600;  // 640 pixels
-// The seats' red bid panels of the bids review: left, top, right, the human.
-constexpr DesignRect kBidPanelPlace[5] = {
-    {0, 0, 0, 0}, {240, 1680, 1970, 1860}, {3870, 300, 1970, 1860}, {7440, 1680, 1970, 1860}, {3870, 4680, 1970, 1860}};
 
 // A card's name: in German as a player says it ("Kreuz-Bube",
 // "Eichel-Unter"), in English "Jack of Clubs".
@@ -69,355 +52,79 @@ QString cardTooltip(const GameState& s, int card) {
 
 }  // namespace
 
-// The surface under every control: paints the background and takes drops.
-class TableSurface : public QWidget {
- public:
-  explicit TableSurface(QWidget* parent) : QWidget(parent) {
-    setObjectName("tableSurface");  // before a screen reader first asks for it
-    setAcceptDrops(true);
-  }
-  QPixmap background;
-  std::function<void(int)> dropped;
-  std::function<void(QPoint)> rightReleased;
-  // The keyboard on the table: keys pressed while it has the focus, Tab and
-  // Shift+Tab (true: taken), and the focus coming to it.
-  std::function<bool(int key)> keyPressed;
-  std::function<bool(bool next)> tabbed;
-  std::function<void(Qt::FocusReason)> focusEntered;
-  std::function<void()> focusLeft;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-      QWidget::keyPressEvent(event);
-      return;
-    }
-    if (keyPressed && keyPressed(event->key())) return;
-    QWidget::keyPressEvent(event);
-  }
-  bool focusNextPrevChild(bool next) override {
-    // Only while the table itself has the focus; its children's Tab comes
-    // here too and goes on along the focus chain.
-    if (hasFocus() && tabbed && tabbed(next)) return true;
-    return QWidget::focusNextPrevChild(next);
-  }
-  void focusInEvent(QFocusEvent* event) override {
-    QWidget::focusInEvent(event);
-    if (focusEntered) focusEntered(event->reason());
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QWidget::focusOutEvent(event);
-    if (focusLeft) focusLeft();
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    if (!background.isNull()) painter.drawPixmap(0, 0, background);
-  }
-  void dragEnterEvent(QDragEnterEvent* event) override {
-    if (event->mimeData()->hasFormat(kCardMime)) event->acceptProposedAction();
-  }
-  void dropEvent(QDropEvent* event) override {
-    const int card = event->mimeData()->data(kCardMime).toInt();
-    if (card >= 1 && card <= kCardsInDeck && dropped) dropped(card);
-    event->acceptProposedAction();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::RightButton && rightReleased) rightReleased(event->globalPosition().toPoint());
-  }
-};
-
-// The keyboard's mark on the focused card of the human's hand (or on the
-// skat pocket): a thick yellow frame edged in black, which shows on every
-// table colour and card design, as thick as the card is large.
-class FocusMark : public QWidget {
- public:
-  explicit FocusMark(QWidget* parent) : QWidget(parent) {
-    setObjectName("focusMark");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-  // Frames `target` (the card's rect in the parent) with a line `thickness`
-  // pixels wide.
-  void frame(QRect target, int thickness) {
-    thickness_ = thickness;
-    const int out = thickness_ / 2 + 2;
-    setGeometry(target.adjusted(-out, -out, out, out));
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double edge = (thickness_ + 2) / 2.0;
-    const QRectF line = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
-    const double radius = thickness_ * 1.5;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0), thickness_ + 2));
-    painter.drawRoundedRect(line, radius, radius);
-    painter.setPen(QPen(QColor(255, 214, 0), thickness_));
-    painter.drawRoundedRect(line, radius, radius);
-  }
-
- private:
-  int thickness_ = 3;
-};
-
-// Where a seat's card lands in a trick: a rounded outline.
-class TrickMark : public QWidget {
- public:
-  TrickMark(QWidget* parent, QColor colour) : QWidget(parent), colour_(colour) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour_, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-  }
-
- private:
-  QColor colour_;
-};
-
 TableWindow::TableWindow(const GameState& state, HumanActions& actions, std::string programFolder, QWidget* parent)
     : QMainWindow(parent), state_(state), human_(actions), programFolder_(std::move(programFolder)) {
   setWindowTitle(kCaption);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   surface_ = new TableSurface(this);
   setCentralWidget(surface_);
-  surface_->dropped = [this](int card) { proposeCard(card); };
   surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
   surface_->setFocusPolicy(Qt::StrongFocus);
-  surface_->keyPressed = [this](int key) { return handKey(key); };
-  surface_->tabbed = [this](bool next) { return tabFocus(next); };
-  surface_->focusEntered = [this](Qt::FocusReason reason) { focusEntered(reason); };
-  surface_->focusLeft = [this] { placeFocusMark(); };
-  mover_ = std::make_unique<CardMover>(surface_);
+  layer_ = std::make_unique<CardLayer>(state_, surface_);
+  connect(layer_.get(), &CardLayer::cardPlaced, this, [this](int card) { cardPlaceChanged(card); });
   buildMenus();
   buildControls();
-  qApp->installEventFilter(this);
 }
 
-TableWindow::~TableWindow() { qApp->removeEventFilter(this); }
+TableWindow::~TableWindow() = default;
 
 QWidget* TableWindow::surface() const { return surface_; }
 
 void TableWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  QAction* blank = bar->addAction(" ");
-  blank->setEnabled(false);
-  // Each caption is kept with its source text, padding included, so that a
-  // change of language can set it again (retranslate).
-  auto remember = [this](QAction* action, const char* text, int padBefore = 0, int padAfter = 0) {
-    captions_.push_back({action, text, padBefore, padAfter});
-  };
-  // An action that runs a table command, kept to be found by its command.
-  auto bind = [this](QAction* action, TableCommand command) {
-    connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
-    actions_.push_back({command, action});
-  };
-  auto add = [&remember, &bind](QMenu* menu, const char* text, TableCommand command, bool checkable = false) {
-    QAction* action = menu->addAction(QString());
-    remember(action, text);
-    action->setCheckable(checkable);
-    bind(action, command);
-    return action;
-  };
-  auto addTop = [bar, &remember, &bind](const char* text, TableCommand command, int padBefore, int padAfter) {
-    QAction* action = bar->addAction(QString());
-    remember(action, text, padBefore, padAfter);
-    bind(action, command);
-  };
-  auto addMenu = [&remember](auto* owner, const char* text, int padBefore = 0, int padAfter = 0) {
-    QMenu* menu = owner->addMenu(QString());
-    remember(menu->menuAction(), text, padBefore, padAfter);
-    return menu;
-  };
-  auto fillFileAndView = [&](QMenu* file, QMenu* view) {
-    add(file, QT_TR_NOOP("Return to MAIN menu"), TableCommand::ReturnToMainMenu);
-    add(file, QT_TR_NOOP("Save Hand"), TableCommand::SaveHand);
-    add(file, QT_TR_NOOP("Load Hand"), TableCommand::LoadHand);
-    add(file, QT_TR_NOOP("Replay This Hand"), TableCommand::ReplayThisHand);
-    add(file, QT_TR_NOOP("Abort Hand"), TableCommand::AbortHand);
-    add(file, QT_TR_NOOP("Exit Skat from Brindle"), TableCommand::Exit);
-    add(view, QT_TR_NOOP("Sort Cards Left to Right"), TableCommand::SortLeftToRight, true);
-    add(view, QT_TR_NOOP("Trumps in Standard Position"), TableCommand::TrumpsStandard, true);
-    add(view, QT_TR_NOOP("Trumps on Left"), TableCommand::TrumpsLeft, true);
-    add(view, QT_TR_NOOP("Trumps on Right"), TableCommand::TrumpsRight, true);
-  };
-  auto fillReview = [&](QMenu* review) {
-    add(review, QT_TR_NOOP("Review BIDS made"), TableCommand::ReviewBids);
-    add(review, QT_TR_NOOP("Peek at SKAT"), TableCommand::PeekOrRecallSkat);
-    add(review, QT_TR_NOOP("Review CARDS played"), TableCommand::ReviewCards);
-    add(review, QT_TR_NOOP("Review LAST TRICK played"), TableCommand::ReviewLastTrick);
-    add(review, QT_TR_NOOP("Review CARD SUMMARY"), TableCommand::ReviewCardSummary);
-    add(review, QT_TR_NOOP("Review SCORE CARD"), TableCommand::ReviewScoreCard);
-    add(review, QT_TR_NOOP("Show the score table"), TableCommand::ToggleScoreTable, true);
-  };
-  QMenu* file = addMenu(bar, QT_TR_NOOP("&File"), 4, 4);
-  QMenu* view = addMenu(bar, QT_TR_NOOP("&View"), 4, 4);
-  fillFileAndView(file, view);
-  addTop(QT_TR_NOOP("&Bidding Rules"), TableCommand::BiddingRules, 0, 1);
-  addTop(QT_TR_NOOP("&Playing Rules"), TableCommand::PlayingRules, 0, 1);
-  addTop(QT_TR_NOOP("Preferences"), TableCommand::Preferences, 1, 1);
-  // Its title has no letter to press with Alt: Ctrl+E opens it from the
-  // keyboard (a letter the bidding keys leave free).
-  commandAction(TableCommand::Preferences)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-  fillReview(addMenu(bar, QT_TR_NOOP("&Review Play"), 0, 1));
-  QMenu* help = addMenu(bar, QT_TR_NOOP("&Help"), 3, 4);
-  add(help, QT_TR_NOOP("&Help file"), TableCommand::Help);
-  add(help, QT_TR_NOOP("Send error info to Brindle Software"), TableCommand::SendErrorInfo);
-  add(help, QT_TR_NOOP("About"), TableCommand::About);
-  QAction* quick = bar->addAction(QString());
-  remember(quick, QT_TR_NOOP("Quick Options"));
-  connect(quick, &QAction::triggered, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
-
-  // The "Review Options" pop-up carries the same commands.
-  reviewPopup_ = new QMenu(this);
-  remember(reviewPopup_->menuAction(), QT_TR_NOOP("Review Options"));
-  fillReview(reviewPopup_);
-  reviewPopup_->addSeparator();
-  QMenu* popupFile = addMenu(reviewPopup_, QT_TR_NOOP("File"));
-  QMenu* popupView = addMenu(reviewPopup_, QT_TR_NOOP("View"));
-  fillFileAndView(popupFile, popupView);
-  add(reviewPopup_, QT_TR_NOOP("Help"), TableCommand::Help);
-  retranslateMenus();
+  actions_ = new TableActions(this);
+  connect(actions_, &TableActions::chosen, this, &TableWindow::runCommand);
+  menus_ = new TableMenus(this, *actions_);
+  connect(menus_, &TableMenus::quickOptions, this, [this] { popUpReviewMenu(reviewMenuPlace()); });
   updateViewChecks();
 }
 
-void TableWindow::retranslateMenus() {
-  for (const Caption& c : captions_) {
-    const QString text = QString(c.padBefore, ' ') + tr(c.text) + QString(c.padAfter, ' ');
-    c.action->setText(text);
-    // The menu bar keeps its titles' full captions to shorten them in a
-    // narrow window; they change with the language.
-    if (c.action->property("caption").isValid()) c.action->setProperty("caption", text);
-  }
-  setSkatMenuRecall(skatRecall_);
-}
-
 void TableWindow::retranslate() {
-  if (kontraButton_ == nullptr) return;  // not built yet
-  retranslateMenus();
-  if (isVisible()) fitMenuBar();
-  kontraButton_->setText(kontraText());
+  if (kontra_ == nullptr) return;  // not built yet
+  menus_->retranslate();
+  if (isVisible()) menus_->fitMenuBar();
+  kontraButton_->setText(kontra_->caption());
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   optionsButton_->setText(tr("&Options"));
   applyNamesAndToolTips();
-  if (!scoreLabels_[0][0]->isHidden()) updateScoreBoard();
+  if (labels_->scoreBoardShown()) updateScoreBoard();
 }
 
-QAction* TableWindow::commandAction(TableCommand command) const {
-  for (const auto& [c, action] : actions_)
-    if (c == command) return action;
-  return nullptr;
-}
+QAction* TableWindow::commandAction(TableCommand command) const { return actions_->action(command); }
 
 void TableWindow::buildControls() {
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    auto* box = new stencilbox::StencilBox(surface_);
-    box->hide();
-    box->setAcceptDrops(false);
-    box->setFocusPolicy(Qt::NoFocus);  // a click leaves the keyboard's focus with the table
-    connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
-    connect(box, &stencilbox::StencilBox::MouseDown, this, [this, card](int button, int, double, double) {
-      if (button == 1) {
-        dragCard_ = card;
-        dragStart_ = QCursor::pos();
-      }
-    });
-    connect(box, &stencilbox::StencilBox::MouseMove, this, [this, box, card](int buttons, int, double, double) {
-      if ((buttons & 1) == 0 || dragCard_ != card) return;
-      if ((QCursor::pos() - dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
-      dragCard_ = 0;
-      auto* drag = new QDrag(box);
-      auto* data = new QMimeData;
-      data->setData(kCardMime, QByteArray::number(card));
-      drag->setMimeData(data);
-      drag->setPixmap(QPixmap::fromImage(ui::withTransparency(box->Picture(), ui::kCardMaskColour)));
-      drag->setHotSpot(box->mapFromGlobal(QCursor::pos()));
-      drag->exec(Qt::MoveAction);
-    });
-    connect(box, &stencilbox::StencilBox::MouseUp, this, [this](int button, int, double, double) {
-      if (button == 2) {
-        rightButtonFlag_ = true;
-        popUpReviewMenu(QCursor::pos());
-      } else {
-        rightButtonFlag_ = false;
-      }
-    });
-    cards_[static_cast<std::size_t>(card)] = box;
-  }
-  for (int seat = 1; seat <= 3; ++seat) {
-    for (auto& back : fans_[static_cast<std::size_t>(seat)]) {
-      back = new stencilbox::StencilBox(surface_);
-      back->hide();
-      back->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto* label = new QLabel(surface_);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    messageLabels_[static_cast<std::size_t>(seat)] = label;
-    trickMarks_[static_cast<std::size_t>(seat)] =
-        new TrickMark(surface_, seat % 2 == 1 ? QColor(255, 255, 0) : QColor(0, 255, 0));
-    trickMarks_[static_cast<std::size_t>(seat)]->hide();
-  }
-  for (int seat = 1; seat <= 3; ++seat) {
-    auto* label = new QLabel(surface_);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nameLabels_[static_cast<std::size_t>(seat)] = label;
-  }
-  for (int seat = 1; seat <= 4; ++seat) {
-    auto* panel = new QLabel(surface_);
-    panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    panel->setWordWrap(true);
-    panel->setStyleSheet("background: rgb(255,0,0); color: white; border: 6px solid rgb(255,0,0)");
-    panel->hide();
-    bidPanels_[static_cast<std::size_t>(seat)] = panel;
-  }
-  for (std::size_t row = 0; row < scoreLabels_.size(); ++row)
-    for (std::size_t group = 0; group < 3; ++group) {
-      QLabel*& label = scoreLabels_[row][group];
-      label = new QLabel(surface_);
-      label->setObjectName(QString("score%1-%2").arg(row).arg(group));
-      label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-  bidLabel_ = new QLabel(surface_);
-  bidLabel_->setObjectName("bidLine");
-  bidLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  for (int i = 0; i < 10; ++i) {
-    fKeyLabels_[static_cast<std::size_t>(i)] = new QLabel(QString("F%1").arg(i + 1), surface_);
-    fKeyLabels_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  for (int slot = 1; slot <= 2; ++slot) {
-    auto* label = new QLabel(slot == 1 ? "Y" : "Z", surface_);
-    label->hide();
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    skatKeyLabels_[static_cast<std::size_t>(slot)] = label;
-  }
+  labels_ = std::make_unique<TableLabels>(state_, surface_);
+  CardInput::Hooks hooks;
+  hooks.popUpMenu = [this](QPoint at) { popUpReviewMenu(at); };
+  hooks.recallSkat = [this] { runCommand(TableCommand::PeekOrRecallSkat); };
+  input_ = std::make_unique<CardInput>(state_, human_, *layer_, surface_, this, std::move(hooks));
   for (auto& marker : markers_) {
     marker = new stencilbox::StencilBox(surface_);
     marker->hide();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  pocketSlot_ = new QWidget(surface_);
-  pocketSlot_->hide();
-  pocketSlot_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pocketSlot_->setAutoFillBackground(true);
-  pocketCover_ = new QLabel(surface_);
-  pocketCover_->hide();
-  focusMark_ = new FocusMark(surface_);
+  buildButtons();
+  buildTimers();
+  describeControls();
+}
 
-  kontraButton_ = new QPushButton(kontraText(), surface_);
+void TableWindow::buildButtons() {
+  kontraButton_ = new QPushButton(surface_);
   kontraButton_->hide();
   kontraButton_->setToolTip(tr("Press the Kontra button to double the bid"));
   kontraButton_->setStyleSheet(kTableButtonStyle);
   kontraButton_->setAutoDefault(true);  // Enter presses it when it has the focus, as Space does
   connect(kontraButton_, &QPushButton::clicked, this, &TableWindow::sayKontra);
+  optionsButton_ = new QPushButton(tr("&Options"), surface_);
+  optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
+  optionsButton_->setStyleSheet(kTableButtonStyle);
+  optionsButton_->setAutoDefault(true);
+  connect(optionsButton_, &QPushButton::clicked, this,
+          [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
+  kontra_ = new KontraOffer(kontraButton_, optionsButton_, this);
+  kontraButton_->setText(kontra_->caption());
+}
+
+void TableWindow::buildTimers() {
   relayoutTimer_ = new QTimer(this);
   relayoutTimer_->setSingleShot(true);
   relayoutTimer_->setInterval(50);
@@ -426,21 +133,9 @@ void TableWindow::buildControls() {
   resortTimer_->setSingleShot(true);
   resortTimer_->setInterval(30);
   connect(resortTimer_, &QTimer::timeout, this, [this] { resortHand(); });
-  kontraBlink_ = new QTimer(this);
-  kontraBlink_->setInterval(300);
-  connect(kontraBlink_, &QTimer::timeout, this, [this] {
-    QFont font = kontraButton_->font();
-    font.setBold(!font.bold());
-    kontraButton_->setFont(font);
-  });
-  optionsButton_ = new QPushButton(tr("&Options"), surface_);
-  optionsButton_->setToolTip(tr("Show the OPTIONS available, or press the right mouse button"));
-  optionsButton_->setStyleSheet(kTableButtonStyle);
-  optionsButton_->setAutoDefault(true);
-  connect(optionsButton_, &QPushButton::clicked, this,
-          [this] { popUpReviewMenu(optionsButton_->mapToGlobal(QPoint(optionsButton_->width(), 0))); });
-  describeControls();
 }
+
+// --- Layout ---
 
 void TableWindow::applyLayout(const ui::LayoutScale& layout) {
   layout_ = layout;
@@ -453,127 +148,35 @@ void TableWindow::applyLayout(const ui::LayoutScale& layout) {
 void TableWindow::placeControls() {
   const ui::LayoutScale& l = layout_;
   using ui::FontFace;
-  const QFont messageFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(15.75), {true, false, true});
-  for (int seat = 1; seat <= 4; ++seat) {
-    QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
-    label->setFont(messageFont);
-    const DesignPoint p = kMessageLabelPlace[seat];
-    int top = l.y(p.y);
-    if (seat == kHumanSeat) top -= ui::LayoutScale::toPixels(1.5 * l.layoutShift);
-    label->move(l.x(p.x), top);
-  }
-  const QFont nameFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(11.25, l.scaleX), {true});
-  for (int seat = 1; seat <= 3; ++seat) {
-    QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
-    label->setFont(nameFont);
-    label->move(l.x(kNameLabelPlace[seat].x), l.y(kNameLabelPlace[seat].y));
-  }
-  const QFont scoreFont = ui::programFont(FontFace::CourierNew, l.fontPixels(9), {true});
-  QFont scoreItalic = scoreFont;
-  scoreItalic.setItalic(true);
-  for (int row = 0; row < 4; ++row)
-    for (auto* label : scoreLabels_[static_cast<std::size_t>(row)]) {
-      label->setFont(row == 0 ? scoreItalic : scoreFont);
-      label->move(scoreBoardLeft(), l.y(kScoreRowTop[row]));
-    }
-  bidLabel_->setFont(ui::programFont(FontFace::TimesNewRoman, l.fontPixels(9.75, l.scaleX), {true, true}));
-  bidLabel_->move(l.x(kBidLabelPlace.x), l.y(kBidLabelPlace.y));
-  bidLabel_->adjustSize();  // the line as it reads, in the new font
-  const QFont keyFont = ui::programFont(FontFace::MsSerif, l.fontPixels(6.75));
-  for (auto* label : fKeyLabels_) label->setFont(keyFont);
-  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->setFont(keyFont);
+  labels_->place(l);
+  input_->setKeyFont(ui::programFont(FontFace::MsSerif, l.fontPixels(6.75)));
   const QFont buttonFont = ui::programFont(FontFace::Arial, l.fontPixels(8.25, l.scaleX), {true});
   for (auto* button : {kontraButton_, optionsButton_}) {
     button->setFont(buttonFont);
-    button->setGeometry(l.x(kKontraButton.left), l.y(kKontraButton.top), std::max(40, l.x(kKontraButton.width)),
-                        std::max(18, l.y(kKontraButton.height)));
+    button->setGeometry(tableButtonRect(l));
   }
 }
 
 void TableWindow::reloadCardPictures() {
   finishAnimations();
   cardSize_ = fittingCardSize(layout_);
-  pictures_ = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
-  if (!pictures_.problem.empty()) problem_ = pictures_.problem;
-  const QSize cardSize(pictures_.cardWidth(), pictures_.cardHeight());
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    auto* box = cards_[static_cast<std::size_t>(card)];
-    box->setMaskColor(0x808080);
-    box->setPicture(pictures_.faces[static_cast<std::size_t>(card)]);
-    box->setMaskPicture(pictures_.faces[static_cast<std::size_t>(card)]);
-    box->resize(cardSize);
-  }
-  const QImage* backs[4] = {nullptr, &pictures_.leftBack, &pictures_.back, &pictures_.rightBack};
-  for (int seat = 1; seat <= 3; ++seat)
-    for (int place = 0; place < 10; ++place) {
-      auto* back = fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)];
-      back->setMaskColor(0x808080);
-      back->setPicture(*backs[seat]);
-      back->setMaskPicture(*backs[seat]);
-      back->move(fanPlace(layout_, seat, place) + QPoint(0, seat == 2 ? topSeatDrop() : 0));
-      back->raise();
-    }
-  const QImage* markerPictures[2] = {&pictures_.senior, &pictures_.junior};
+  ui::CardPictures pictures = ui::loadCardPictures(programFolder_, layout_.standardSize, cardSize_, state_.cardFaces);
+  if (!pictures.problem.empty()) problem_ = pictures.problem;
+  const int topDrop = topSeatDrop(layout_, QFontMetrics(labels_->name(2)->font()).height());
+  layer_->setPictures(layout_, std::move(pictures), topDrop, optionsButton_->geometry());
+  const ui::CardPictures& loaded = layer_->pictures();
+  const QImage* markerPictures[2] = {&loaded.senior, &loaded.junior};
   for (int i = 0; i < 2; ++i) {
-    markers_[static_cast<std::size_t>(i)]->setMaskColor(0xFF0000);  // blue in the control's BGR order
-    markers_[static_cast<std::size_t>(i)]->setPicture(*markerPictures[i]);
-    markers_[static_cast<std::size_t>(i)]->setMaskPicture(*markerPictures[i]);
-  }
-  mover_->setCardSize(cardSize);
-  for (int seat = 1; seat <= 4; ++seat) {
-    trickMarks_[static_cast<std::size_t>(seat)]->setGeometry(QRect(trickPlace(layout_, seat), cardSize));
+    at(markers_, i)->setMaskColor(0xFF0000);  // blue in the control's BGR order
+    at(markers_, i)->setPicture(*markerPictures[i]);
+    at(markers_, i)->setMaskPicture(*markerPictures[i]);
   }
   placeKeyLabels();
-  pocketBuilt_ = false;
   applyNamesAndToolTips();
-  placeFocusMark();
+  input_->placeFocusMark();
 }
 
-void TableWindow::placeKeyLabels() {
-  // Just under the human's cards; where the table ends too soon for that,
-  // just above them, so that they never cover a card.
-  const int handTop = handPlace(layout_, 1).y();
-  const int labelHeight = fKeyLabels_[0]->sizeHint().height();
-  int keyTop = handTop + pictures_.cardHeight() + 2;
-  if (keyTop + labelHeight > tableHeight()) keyTop = std::max(0, handTop - labelHeight - 1);
-  for (int i = 0; i < 10; ++i) {
-    QLabel* label = fKeyLabels_[static_cast<std::size_t>(i)];
-    label->adjustSize();
-    label->move(layout_.x(kFKeyLeft[i]), keyTop);
-  }
-}
-
-void TableWindow::fitMenuBar() {
-  QMenuBar* bar = menuBar();
-  auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
-  const QList<QAction*> titles = bar->actions();
-  for (QAction* title : titles)
-    if (!title->property("caption").isValid()) title->setProperty("caption", title->text());
-  auto caption = [](const QAction* title, bool trimmed) {
-    const QString text = title->property("caption").toString();
-    return trimmed && !text.trimmed().isEmpty() ? text.trimmed() : text;
-  };
-  // The captions as they are; in a narrow window without their padding;
-  // then in smaller type, until no title falls into the overflow arrow.
-  auto overflows = [&] {
-    bar->resize(width(), bar->height());
-    const int room = bar->width() - (more != nullptr ? more->sizeHint().width() : 0);
-    for (QAction* title : titles) {
-      const QRect place = bar->actionGeometry(title);
-      if (place.isEmpty() || place.right() > room) return true;
-    }
-    return false;
-  };
-  bar->setFont(QFont());
-  for (QAction* title : titles) title->setText(caption(title, false));
-  if (!overflows()) return;
-  for (QAction* title : titles) title->setText(caption(title, true));
-  QFont font = bar->font();
-  for (int step = 0; step < 6 && overflows(); ++step) {
-    font.setPointSizeF(std::max(5.0, font.pointSizeF() - 0.5));
-    bar->setFont(font);
-  }
-}
+void TableWindow::placeKeyLabels() { input_->placeKeyLabels(layout_, tableHeight()); }
 
 int TableWindow::tableHeight() const {
   if (surface_->isVisible() && surface_->height() > 0) return surface_->height();
@@ -598,7 +201,7 @@ ui::CardSizeOption TableWindow::fittingCardSize(const ui::LayoutScale& layout) c
 
 void TableWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  fitMenuBar();
+  menus_->fitMenuBar();
   placeKeyLabels();
   if (relayoutTimer_) relayoutTimer_->start();
 }
@@ -630,67 +233,25 @@ void TableWindow::relayout() {
 void TableWindow::relayoutTo(const ui::LayoutScale& next) {
   finishAnimations();
   const ui::LayoutScale old = layout_;
-  // Where each shown card lies, by its place on the table.
-  enum class Where { Hand, Trick, Skat, Other };
-  struct Shown {
-    int card;
-    Where where;
-    int index;
-    QPoint pos;
-  };
-  std::vector<Shown> shown;
-  for (int card = 1; card <= kCardsInDeck; ++card) {
-    const auto* box = cards_[static_cast<std::size_t>(card)];
-    if (!box->isVisibleTo(surface_)) continue;
-    Shown kept{card, Where::Other, 0, box->pos()};
-    for (int i = 1; i <= kSlots && kept.where == Where::Other; ++i)
-      if (box->pos() == handPlace(old, i)) kept = {card, Where::Hand, i, box->pos()};
-    for (int i = 1; i <= 4 && kept.where == Where::Other; ++i)
-      if (box->pos() == trickPlace(old, i)) kept = {card, Where::Trick, i, box->pos()};
-    for (int i = 1; i <= 2 && kept.where == Where::Other; ++i)
-      if (box->pos() == skatCardPlace(old, i)) kept = {card, Where::Skat, i, box->pos()};
-    shown.push_back(kept);
-  }
-  const bool pocketShown = pocketSlot_->isVisibleTo(surface_);
-  std::array<bool, 5> panelsShown{};
-  for (int seat = 1; seat <= 4; ++seat)
-    panelsShown[static_cast<std::size_t>(seat)] = bidPanels_[static_cast<std::size_t>(seat)]->isVisibleTo(surface_);
+  const std::vector<CardLayer::ShownCard> shown = layer_->shownCards();
+  const bool pocketShown = layer_->pocketShown();
+  const std::array<std::string, 5> panels = labels_->bidPanelsShown();
 
   layout_ = next;
   placeControls();
   reloadCardPictures();
   applyTableColour();
-  for (const Shown& kept : shown) {
-    QPoint at;
-    switch (kept.where) {
-      case Where::Hand: at = handPlace(layout_, kept.index); break;
-      case Where::Trick: at = trickPlace(layout_, kept.index); break;
-      case Where::Skat: at = skatCardPlace(layout_, kept.index); break;
-      case Where::Other:
-        at = QPoint(static_cast<int>(std::lround(kept.pos.x() * layout_.scaleX / old.scaleX)),
-                    static_cast<int>(std::lround(kept.pos.y() * layout_.scaleY / old.scaleY)));
-        break;
-    }
-    cards_[static_cast<std::size_t>(kept.card)]->move(at);
-  }
-  for (int seat = 1; seat <= 3; ++seat)
-    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
-      showOpenHand(seat, OpenHandRequest::layOpen());
+  layer_->showAgain(shown, old);
+  layer_->showOpenHands();
   relayingOut_ = true;  // the same messages in new places are not news
-  for (int seat = 1; seat <= 4; ++seat)
-    setMessageLabel(seat, ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()));
+  for (int seat = 1; seat <= 4; ++seat) setMessageLabel(seat, messageLabel(seat));
   relayingOut_ = false;
   updateScoreBoard();
   for (int i = 0; i < 2; ++i)
-    if (markerSeat_[static_cast<std::size_t>(i)] != 0)
-      setBiddingMarkers(markerSeat_[static_cast<std::size_t>(i)], i == 0);
-  std::array<std::string, 5> panels{};
-  for (int seat = 1; seat <= 4; ++seat)
-    if (panelsShown[static_cast<std::size_t>(seat)])
-      panels[static_cast<std::size_t>(seat)] = bidPanelTexts_[static_cast<std::size_t>(seat)];
+    if (at(markerSeat_, i) != 0) setBiddingMarkers(at(markerSeat_, i), i == 0);
   if (std::any_of(panels.begin(), panels.end(), [](const std::string& t) { return !t.empty(); })) showBidPanels(panels);
   if (pocketShown) buildSkatPocket();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
   refreshFocus();
   emit layoutChanged();
 }
@@ -704,88 +265,41 @@ void TableWindow::applyTableColour() {
       paintBackground(size, ui::settingsColour(state_.tableColour), tile, state_.textureIndex, decorationRandom_);
   surface_->update();
   const LabelScheme scheme = labelScheme(state_.textureIndex);
-  auto colour = [](QLabel* label, QColor c) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, c);
-    label->setPalette(palette);
-  };
-  for (int seat = 1; seat <= 4; ++seat) colour(messageLabels_[static_cast<std::size_t>(seat)], scheme.text);
-  for (auto* label : fKeyLabels_) colour(label, scheme.text);
-  for (int slot = 1; slot <= 2; ++slot) colour(skatKeyLabels_[static_cast<std::size_t>(slot)], scheme.text);
-  for (int row = 0; row < 4; ++row)
-    for (int group = 0; group < 3; ++group)
-      colour(scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)],
-             group == 1 ? QColor(128, 128, 128) : scheme.text);
-  for (int seat = 1; seat <= 3; ++seat) colour(nameLabels_[static_cast<std::size_t>(seat)], scheme.names);
-  colour(bidLabel_, scheme.bidLine);
-  pocketBuilt_ = false;
+  labels_->colour(scheme);
+  input_->setKeyColour(scheme.text);
+  layer_->pocketOutdated();
 }
 
 void TableWindow::applyNamesAndToolTips() {
-  for (int seat = 1; seat <= 3; ++seat) {
-    nameLabels_[static_cast<std::size_t>(seat)]->setText(qt(state_.playerNames[static_cast<std::size_t>(seat)]));
-    nameLabels_[static_cast<std::size_t>(seat)]->adjustSize();
-    if (seat == 3) {  // right aligned, ending at the table's right edge
-      QLabel* label = nameLabels_[3];
-      const int right = std::min(layout_.x(kDesignRightEdge), layout_.widthPixels()) - 8;
-      label->move(std::max(0, right - label->width()), label->y());
-    }
-  }
+  labels_->showNames();
   const bool tips = (state_.ruleBits & kRuleToolTips) != 0;
   for (int card = 1; card <= kCardsInDeck; ++card)
-    cards_[static_cast<std::size_t>(card)]->setToolTip(tips ? cardTooltip(state_, card) : QString());
+    layer_->picture(card)->setToolTip(tips ? cardTooltip(state_, card) : QString());
   optionsButton_->setToolTip(tips ? tr("Show the OPTIONS available, or press the right mouse button") : QString());
   describeSeats();
 }
 
-void TableWindow::updateViewChecks() {
-  auto check = [this](TableCommand command, bool on) {
-    for (const auto& [c, action] : actions_)
-      if (c == command) action->setChecked(on);
-  };
-  const int position = state_.handOrder & kOrderTrumpPositionMask;
-  check(TableCommand::SortLeftToRight, (state_.handOrder & kOrderLowToHigh) != 0);
-  check(TableCommand::TrumpsStandard, position == 0);
-  check(TableCommand::TrumpsLeft, position == kOrderTrumpsLeft);
-  check(TableCommand::TrumpsRight, position == kOrderTrumpsRight);
-}
+// --- Menus and their commands ---
+
+void TableWindow::updateViewChecks() { actions_->showHandOrder(state_.handOrder); }
 
 void TableWindow::setScoreTableChecked(bool checked) {
-  for (const auto& [c, action] : actions_)
-    if (c == TableCommand::ToggleScoreTable) action->setChecked(checked);
+  actions_->action(TableCommand::ToggleScoreTable)->setChecked(checked);
 }
 
 std::string TableWindow::takeProblem() { return std::exchange(problem_, std::string()); }
 
 QPoint TableWindow::reviewMenuPlace() const {
-  return surface_->mapToGlobal(QPoint(nameLabels_[2]->x(), optionsButton_->y()));
+  return surface_->mapToGlobal(QPoint(labels_->name(2)->x(), optionsButton_->y()));
 }
 
-void TableWindow::popUpReviewMenu(QPoint globalPos) { reviewPopup_->popup(globalPos); }
+void TableWindow::popUpReviewMenu(QPoint globalPos) { menus_->popup()->popup(globalPos); }
 
-void TableWindow::execReviewMenu(QPoint globalPos) { reviewPopup_->exec(globalPos); }
+void TableWindow::execReviewMenu(QPoint globalPos) { menus_->popup()->exec(globalPos); }
 
-void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) {
-  for (int seat = 1; seat <= 4; ++seat) {
-    QLabel* panel = bidPanels_[static_cast<std::size_t>(seat)];
-    const std::string& text = texts[static_cast<std::size_t>(seat)];
-    if (text.empty() || seat == state_.sitOutSeat) {
-      panel->hide();
-      continue;
-    }
-    bidPanelTexts_[static_cast<std::size_t>(seat)] = text;
-    const DesignRect place = kBidPanelPlace[seat];
-    panel->setFont(ui::programFont(ui::FontFace::Arial, layout_.fontPixels(9.75, layout_.scaleX), {true}));
-    panel->setGeometry(layout_.x(place.left), layout_.y(place.top), layout_.x(place.width), layout_.y(place.height));
-    panel->setText(qt(text));
-    panel->show();
-    panel->raise();
-  }
-}
+void TableWindow::showBidPanels(const std::array<std::string, 5>& texts) { labels_->showBidPanels(texts); }
 
-void TableWindow::hideBidPanels() {
-  for (int seat = 1; seat <= 4; ++seat) bidPanels_[static_cast<std::size_t>(seat)]->hide();
-}
+void TableWindow::hideBidPanels() { labels_->hideBidPanels(); }
 
 void TableWindow::runCommand(TableCommand command) {
   switch (command) {
@@ -803,8 +317,7 @@ void TableWindow::runCommand(TableCommand command) {
       const auto answer = QMessageBox::question(this, tr("last chance here!"), qt(state_.text(kTextAbortQuestion)),
                                                 QMessageBox::Yes | QMessageBox::No);
       if (answer != QMessageBox::Yes) return;
-      for (auto* label : skatKeyLabels_)
-        if (label) label->hide();
+      input_->hideSkatKeys();
       if (command == TableCommand::AbortHand) {
         human_.requestAbort();
       }
@@ -850,21 +363,11 @@ void TableWindow::resortHand() {
     return;
   }
   // The cards that lie at their hand places move with their slots.
-  std::array<int, kSlots + 1> shown{};
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
-    const int card = cardAt(kHumanSeat, slot);
-    const auto* box = cardPicture(card);
-    if (box && box->isVisible() && box->pos() == handPlace(layout_, slot)) shown[static_cast<std::size_t>(slot)] = card;
-  }
+  const std::array<int, kSlots + 1> shown = layer_->handCardsAtPlaces();
   human_.sortHumanHand();
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0) continue;
-    const int card = cardAt(kHumanSeat, slot);
-    if (std::find(shown.begin(), shown.end(), card) != shown.end()) placeCard(card, handPlace(layout_, slot));
-  }
+  layer_->placeHandCards(shown);
   refreshFocus();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
 }
 
 bool TableWindow::event(QEvent* event) {
@@ -878,125 +381,27 @@ bool TableWindow::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
-// --- Cards ---
+// --- Cards and labels ---
 
-int TableWindow::cardAt(int holder, int slot) const {
-  const int rank = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
-  if (rank != 0) return cardNumberAt(state_, holder, slot);
-  // A played slot keeps rank * 10 + suit of its card.
-  const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(holder)];
-  if (mark < 10) return 0;
-  return cardNumber(state_, mark / 10, mark % 10);
-}
+const ui::CardPictures& TableWindow::pictures() const { return layer_->pictures(); }
 
-QImage TableWindow::faceOf(int card) const {
-  return card >= 1 && card <= kCardsInDeck ? pictures_.faces[static_cast<std::size_t>(card)] : QImage();
-}
+int TableWindow::slotPicture(int holder, int slot) const { return cardOfSlot(state_, holder, slot); }
 
-stencilbox::StencilBox* TableWindow::cardPicture(int card) const {
-  return card >= 1 && card <= kCardsInDeck ? cards_[static_cast<std::size_t>(card)] : nullptr;
-}
+stencilbox::StencilBox* TableWindow::cardPicture(int card) const { return layer_->picture(card); }
 
-QLabel* TableWindow::messageLabelWidget(int seat) const {
-  return seat >= 1 && seat <= 4 ? messageLabels_[static_cast<std::size_t>(seat)] : nullptr;
-}
+QLabel* TableWindow::messageLabelWidget(int seat) const { return labels_->message(seat); }
 
-int TableWindow::backsShown(int seat) const {
-  if (seat < 1 || seat > 3) return 0;
-  int shown = 0;
-  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
-    if (back->isVisibleTo(surface_)) ++shown;
-  return shown;
-}
+int TableWindow::backsShown(int seat) const { return layer_->backsShown(seat); }
 
-QRect TableWindow::fanBounds(int seat) const {
-  QRect bounds;
-  if (seat < 1 || seat > 3) return bounds;
-  for (const auto* back : fans_[static_cast<std::size_t>(seat)])
-    if (back->isVisibleTo(surface_)) bounds = bounds.united(back->geometry());
-  return bounds;
-}
-
-void TableWindow::placeCard(int card, QPoint at, bool front) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  box->move(at);
-  box->show();
-  if (front) box->raise();
-  cardPlaceChanged(card);
-}
-
-void TableWindow::hideAllCards() {
-  for (int card = 1; card <= kCardsInDeck; ++card) cards_[static_cast<std::size_t>(card)]->hide();
-}
-
-void TableWindow::showHumanHand() {
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const int card = state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0 ? cardAt(kHumanSeat, slot) : 0;
-    if (card != 0) placeCard(card, handPlace(layout_, slot));
-  }
-}
-
-void TableWindow::showTrickCards() {
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  for (int seat = 1; seat <= 4; ++seat) {
-    const int rank = state_.playedRank[trick][static_cast<std::size_t>(seat)];
-    if (rank == 0) continue;
-    const int card = cardNumber(state_, rank, state_.playedSuit[trick][static_cast<std::size_t>(seat)]);
-    placeCard(card, trickPlace(layout_, seat));
-  }
-}
-
-void TableWindow::thinFan(int seat, int shown) {
-  if (seat < 1 || seat > 3) return;
-  shown = std::clamp(shown, 0, 10);
-  const int first = firstFanPlace(shown);
-  for (int place = 0; place < 10; ++place)
-    fans_[static_cast<std::size_t>(seat)][static_cast<std::size_t>(place)]->setVisible(place >= first &&
-                                                                                       place < first + shown);
-}
+QRect TableWindow::fanBounds(int seat) const { return layer_->fanBounds(seat); }
 
 void TableWindow::showFans(bool show) {
-  // Each fan shows as many backs as its seat holds cards: between two tricks
-  // the trick just gathered no longer counts.
-  for (int seat = 1; seat <= 3; ++seat) {
-    const bool visible = show && seat != state_.sitOutSeat;
-    thinFan(seat, visible ? countCards(state_, seat) : 0);
-    nameLabels_[static_cast<std::size_t>(seat)]->setVisible(seat != state_.sitOutSeat);
-  }
-}
-
-int TableWindow::scoreBoardLeft() const {
-  // On a portrait screen the board's left edge shrinks with the font scale.
-  if (layout_.portraitScreen && layout_.fontScale > 0)
-    return ui::LayoutScale::toPixels(kScoreBoardPlace.x / layout_.fontScale);
-  return layout_.x(kScoreBoardPlace.x);
-}
-
-void TableWindow::showOpenHands() {
-  for (int seat = 1; seat <= 3; ++seat)
-    if (openHands_[static_cast<std::size_t>(seat)] && seat != state_.sitOutSeat)
-      showOpenHand(seat, OpenHandRequest::layOpen());
+  layer_->showFans(show);
+  labels_->showNamesOfSeatsPlaying();
 }
 
 void TableWindow::updateScoreBoard() {
-  const ScoreBoardText board = scoreBoardText(state_);
-  // A row's height scales with the screen's height, or on a portrait screen
-  // with its width; never below the font's own line.
-  const double rowFactor = layout_.portraitScreen ? layout_.scaleX : layout_.scaleY;
-  const int rowHeight = ui::LayoutScale::toPixels(kScoreRowHeight * rowFactor);
-  for (int row = 0; row < 4; ++row) {
-    int x = scoreBoardLeft();
-    for (int group = 0; group < 3; ++group) {
-      QLabel* label = scoreLabels_[static_cast<std::size_t>(row)][static_cast<std::size_t>(group)];
-      label->setText(qt(board.groups[static_cast<std::size_t>(group)][static_cast<std::size_t>(row)]));
-      label->adjustSize();
-      label->resize(label->width(), std::max(label->height(), rowHeight));
-      label->move(x, label->y());
-      label->show();
-      x += label->width();
-    }
-  }
+  labels_->showScores();
   // The bid line is the game's only once it has a declarer and a leader;
   // before that it keeps what the bidding wrote (the series, the bids).
   if (state_.leaderSeat == 0) return;
@@ -1008,366 +413,143 @@ void TableWindow::updateScoreBoard() {
 void TableWindow::redrawTable(RedrawMode mode, int) {
   if (mode == RedrawMode::Clear) {
     finishAnimations();
-    hideAllCards();
-    focusMark_->hide();
+    layer_->hideAll();
+    input_->hideFocusMark();
     showFans(false);
-    openHands_ = {};
-    for (int seat = 1; seat <= 4; ++seat) messageLabels_[static_cast<std::size_t>(seat)]->clear();
+    layer_->forgetOpenHands();
+    for (int seat = 1; seat <= 4; ++seat) labels_->message(seat)->clear();
     return;
   }
   updateScoreBoard();
   switch (mode) {
     case RedrawMode::Full:
     case RedrawMode::HideTrick:
-      hideAllCards();
+      layer_->hideAll();
       if (!endOfHandOpen_) showFans(true);
-      showOpenHands();
-      showHumanHand();
-      if (mode == RedrawMode::Full) showTrickCards();
+      layer_->showOpenHands();
+      layer_->showHumanHand();
+      if (mode == RedrawMode::Full) layer_->showTrick();
       break;
     case RedrawMode::HideAllFirst:
-      hideAllCards();
+      layer_->hideAll();
       showFans(false);
-      openHands_ = {};
+      layer_->forgetOpenHands();
       break;
     case RedrawMode::ScoresOnly: break;
     case RedrawMode::HandAndTrick:
-      for (int slot = 1; slot <= kSlots; ++slot) {
-        const int card = cardAt(kHumanSeat, slot);
-        if (card != 0 && state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] == 0 &&
-            cardPicture(card)->pos() == handPlace(layout_, slot))
-          cardPicture(card)->hide();
-      }
-      showHumanHand();
-      showTrickCards();
+      layer_->hidePlayedHandCards();
+      layer_->showHumanHand();
+      layer_->showTrick();
       break;
     case RedrawMode::FansAndHand:
-      hideAllCards();
+      layer_->hideAll();
       if (!endOfHandOpen_) showFans(true);
-      showOpenHands();
-      showHumanHand();
-      for (int seat = 1; seat <= 4; ++seat) trickMarks_[static_cast<std::size_t>(seat)]->hide();
+      layer_->showOpenHands();
+      layer_->showHumanHand();
+      layer_->hideTrickMarks();
       break;
     case RedrawMode::Clear: break;
   }
   refreshFocus();
-  for (int i = 0; i < 10; ++i) fKeyLabels_[static_cast<std::size_t>(i)]->raise();
+  input_->raiseKeyLabels();
 }
 
 void TableWindow::setMessageLabel(int seat, const std::string& text) {
   if (seat < 1 || seat > 4) return;
-  QLabel* label = messageLabels_[static_cast<std::size_t>(seat)];
-  const bool news = label->text() != qt(text);
-  label->setText(qt(text));
+  const bool news = labels_->setMessage(seat, text);
   // The human's messages are told even when they repeat (a second card
   // that does not follow suit).
-  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, label->text());
-  label->adjustSize();
-  // Left, centred, right and centred, as the seats sit; always inside the table.
-  const DesignPoint p = kMessageLabelPlace[seat];
-  int x = layout_.x(p.x);
-  if (seat == 2 || seat == 4) x -= label->width() / 2;
-  if (seat == 3) x = layout_.x(p.x + 3000) - label->width();
-  x = std::clamp(x, 0, std::max(0, surface_->width() - label->width()));
-  label->move(x, label->y());
-  label->raise();
+  if (!relayingOut_ && (news || seat == kHumanSeat)) announceMessage(seat, labels_->message(seat)->text());
 }
 
 std::string TableWindow::messageLabel(int seat) const {
-  return seat >= 1 && seat <= 4 ? ui::utf8(messageLabels_[static_cast<std::size_t>(seat)]->text()) : "";
+  return seat >= 1 && seat <= 4 ? ui::utf8(labels_->message(seat)->text()) : "";
 }
 
 bool TableWindow::messageLabelStartsWith(int seat, std::string_view prefix) const {
   return seat >= 1 && seat <= 4 &&
-         messageLabels_[static_cast<std::size_t>(seat)]->text().startsWith(
+         labels_->message(seat)->text().startsWith(
              QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())));
 }
 
 void TableWindow::setBidLine(const std::string& text, BidLineColour colour) {
   // The bids are told by the seats' messages; the deal, the game declared
   // and the series by the line.
-  const bool news = bidLabel_->text() != qt(text);
-  bidLabel_->setText(qt(text));
-  if (news && !state_.biddingInProgress) announce(bidLabel_->text());
-  bidLabel_->adjustSize();
-  QPalette palette = bidLabel_->palette();
-  palette.setColor(QPalette::WindowText,
-                   colour == BidLineColour::Black ? QColor(0, 0, 0) : labelScheme(state_.textureIndex).bidLine);
-  bidLabel_->setPalette(palette);
+  if (labels_->setBidLine(text, colour) && !state_.biddingInProgress) announce(labels_->bidLine()->text());
 }
 
-void TableWindow::setTrickMarkVisible(int seat, bool visible) {
-  if (seat < 1 || seat > 4) return;
-  trickMarks_[static_cast<std::size_t>(seat)]->setVisible(visible);
-}
+void TableWindow::setTrickMarkVisible(int seat, bool visible) { layer_->setTrickMarkVisible(seat, visible); }
 
-bool TableWindow::trickMarkVisible(int seat) const {
-  return seat >= 1 && seat <= 4 && trickMarks_[static_cast<std::size_t>(seat)]->isVisible();
-}
+bool TableWindow::trickMarkVisible(int seat) const { return layer_->trickMarkVisible(seat); }
 
 void TableWindow::showCardAtTrickPlace(int seat, int card) {
-  placeCard(card, trickPlace(layout_, seat));
+  layer_->showCardAtTrickPlace(seat, card);
   announceCardPlayed(seat, card);
-  const bool openNullDeclarer =
-      state_.kind() == kKindNullOuvert && seat == state_.declarerSeat && state_.trickNumber > 1;
-  if (seat != state_.sitOutSeat && !state_.nullSettled && !openNullDeclarer) thinFan(seat, 10 - state_.trickNumber);
 }
 
 void TableWindow::moveHumanCardToTrick(int card) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  const MoveTiming timing = humanCardTiming(state_.cardSpeed);
-  const QPoint to = trickPlace(layout_, kHumanSeat);
-  box->hide();
-  mover_->move(
-      {faceOf(card), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs, [this, card, to] {
-         trickMarks_[kHumanSeat]->hide();
-         placeCard(card, to);
-       }});
+  if (!cardPicture(card)) return;
+  layer_->moveHumanCardToTrick(card);
   refreshFocus();
 }
 
-int TableWindow::topSeatDrop() const {
-  // The top seat's cards stay clear of its name above them.
-  const QLabel* name = nameLabels_[2];
-  const int nameBottom = layout_.y(kNameLabelPlace[2].y) + QFontMetrics(name->font()).height() + 2;
-  const int highest = std::min(fanPlace(layout_, 2, 4).y(), openHandPlace(layout_, 2, 4).y());
-  return std::max(0, nameBottom - highest);
-}
+void TableWindow::showOpenHand(int seat, OpenHandRequest request) { layer_->showOpenHand(seat, request); }
 
-QPoint TableWindow::openPlace(int seat, int place) const {
-  QPoint at = openHandPlace(layout_, seat, place);
-  if (seat == 2) at.ry() += topSeatDrop();
-  if (seat != 3) return at;
-  // The right seat's line stays inside the table, its last place included,
-  // and starts below the Options and Kontra buttons.
-  const QPoint first = openHandPlace(layout_, seat, 0);
-  const QPoint last = openHandPlace(layout_, seat, kSlots - 1);
-  const int overflow = last.x() + pictures_.cardWidth() - (surface_->width() - 2);
-  if (surface_->width() > 0 && overflow > 0) at.rx() -= overflow;
-  const QRect button = optionsButton_->geometry();
-  const QRect firstCard(QPoint(first.x() - std::max(0, overflow), first.y()),
-                        QSize(pictures_.cardWidth(), pictures_.cardHeight()));
-  if (firstCard.intersects(button)) at.ry() += button.bottom() + 3 - first.y();
-  return at;
-}
+void TableWindow::clearTrickPlaces() { layer_->clearTrickPlaces(); }
 
-bool TableWindow::playedInCurrentTrick(int seat, int mark) const {
-  const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-  const auto s = static_cast<std::size_t>(seat);
-  return state_.playedRank[trick][s] != 0 && mark == state_.playedRank[trick][s] * 10 + state_.playedSuit[trick][s];
-}
+bool TableWindow::animationRunning() const { return layer_->moving(); }
 
-void TableWindow::showOpenHand(int seat, OpenHandRequest request) {
-  if (seat < 1 || seat > 3) return;
-  thinFan(seat, 0);
-  if (!request.isReview()) openHands_[static_cast<std::size_t>(seat)] = true;
-  int place = seat == 2 && !request.isReview() ? (state_.trickNumber - 1) / 2 : 0;
-  int moving = 0;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const bool held = state_.handRank[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)] != 0;
-    int card = held ? cardAt(seat, slot) : 0;
-    const int mark = state_.handSuit[static_cast<std::size_t>(slot)][static_cast<std::size_t>(seat)];
-    if (request.isReview() && !held) {
-      // A card played in one of the first tricks leaves its place empty.
-      bool playedEarly = false;
-      for (int t = 1; t <= request.tricks() && t <= kTricks; ++t)
-        if (mark == state_.playedRank[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)] * 10 +
-                        state_.playedSuit[static_cast<std::size_t>(t)][static_cast<std::size_t>(seat)])
-          playedEarly = true;
-      card = playedEarly ? 0 : cardAt(seat, slot);
-      if (card != 0) placeCard(card, openPlace(seat, place));
-      ++place;
-      continue;
-    }
-    if (!held) {
-      // A card of an earlier trick is gone from the open hand (a review may
-      // have left it in its place).
-      const int played = cardAt(seat, slot);
-      if (played != 0 && !playedInCurrentTrick(seat, mark)) cardPicture(played)->hide();
-      continue;
-    }
-    placeCard(card, openPlace(seat, place));
-    if (request.playsCard() && slot == request.slot()) moving = card;
-    ++place;
-  }
-  if (moving == 0) {
-    // The chosen slot was already marked as played: take the trick's card.
-    if (request.playsCard()) {
-      const int mark = state_.handSuit[static_cast<std::size_t>(request.slot())][static_cast<std::size_t>(seat)];
-      if (mark >= 10) moving = cardNumber(state_, mark / 10, mark % 10);
-    }
-    if (moving == 0) return;
-  }
-  auto* box = cardPicture(moving);
-  const MoveTiming timing = openHandCardTiming(state_.cardSpeed);
-  const QPoint to = trickPlace(layout_, seat);
-  box->hide();
-  mover_->move({faceOf(moving), movementPath(box->pos(), to, timing.steps, timing.stride), timing.stepMs,
-                [this, moving, to] { placeCard(moving, to); }});
-}
-
-void TableWindow::clearTrickPlaces() {
-  finishAnimations();
-  for (int seat = 1; seat <= 4; ++seat) {
-    const QPoint place = trickPlace(layout_, seat);
-    for (int card = 1; card <= kCardsInDeck; ++card) {
-      auto* box = cards_[static_cast<std::size_t>(card)];
-      if (box->isVisible() && box->pos() == place) box->hide();
-    }
-  }
-}
-
-bool TableWindow::animationRunning() const { return mover_->running(); }
-
-void TableWindow::finishAnimations() { mover_->finish(); }
+void TableWindow::finishAnimations() { layer_->finishMoving(); }
 
 // --- The skat pocket ---
 
 void TableWindow::buildSkatPocket() {
-  const QPoint at = pocketPlace(layout_);
-  const int w = pictures_.cardWidth();
-  const int h = pictures_.cardHeight();
-  pocketSlot_->setGeometry(at.x() - 3, at.y(), w + 6, 7);
-  QPalette palette = pocketSlot_->palette();
-  palette.setColor(QPalette::Window, QColor(40, 24, 8));
-  pocketSlot_->setPalette(palette);
-  // The cover looks exactly like the table behind it, so a card rising into
-  // the slot disappears under it.
-  const QRect coverRect(at.x() - 3, at.y() - h, w + 6, h);
-  pocketCover_->setGeometry(coverRect);
-  pocketCover_->setPixmap(surface_->background.copy(coverRect));
-  pocketSlot_->show();
-  pocketSlot_->lower();
-  for (int slot = 1; slot <= 2; ++slot) {
-    QLabel* key = skatKeyLabels_[static_cast<std::size_t>(slot)];
-    const DesignPoint p = kSkatKeyLabel[slot];
-    key->move(layout_.x(p.x), ui::LayoutScale::toPixels(p.y * layout_.scaleY - layout_.layoutShift));
-    key->show();
-  }
-  pocketBuilt_ = true;
+  layer_->buildPocket(surface_->background);
+  input_->showSkatKeys(layout_);
 }
 
 void TableWindow::hideSkatPocket() {
-  finishAnimations();
-  pocketSlot_->hide();
-  pocketCover_->hide();
-  for (int slot = 1; slot <= 2; ++slot) skatKeyLabels_[static_cast<std::size_t>(slot)]->hide();
+  layer_->hidePocket();
+  input_->hideSkatKeys();
   refreshFocus();
 }
 
 void TableWindow::showSkatCard(int slot, int card) {
-  if (slot < 1 || slot > 2) return;
-  const int old = skatShown_[static_cast<std::size_t>(slot)];
-  if (card == 0) {
-    if (old != 0 && cardPicture(old)->pos() == skatCardPlace(layout_, slot)) cardPicture(old)->hide();
-    skatShown_[static_cast<std::size_t>(slot)] = 0;
-    return;
-  }
-  skatShown_[static_cast<std::size_t>(slot)] = card;
-  placeCard(card, skatCardPlace(layout_, slot));
-  refreshFocus();
+  layer_->showSkatCard(slot, card);
+  if (slot >= 1 && slot <= 2 && card != 0) refreshFocus();
 }
 
-void TableWindow::setSkatMenuRecall(bool recall) {
-  skatRecall_ = recall;
-  for (const auto& [c, action] : actions_)
-    if (c == TableCommand::PeekOrRecallSkat) action->setText(recall ? tr("Recall Skat Cards") : tr("Peek at SKAT"));
-}
+void TableWindow::setSkatMenuRecall(bool recall) { actions_->setSkatRecall(recall); }
 
 void TableWindow::dropIntoPocket(int card) {
-  auto* box = cardPicture(card);
-  if (!box) return;
-  if (!pocketBuilt_) buildSkatPocket();
-  const MoveTiming timing = pocketTiming(state_.cardSpeed);
-  const QPoint pocket = pocketPlace(layout_);
-  box->hide();
-  for (int slot = 1; slot <= 2; ++slot)
-    if (skatShown_[static_cast<std::size_t>(slot)] == card) skatShown_[static_cast<std::size_t>(slot)] = 0;
-  mover_->move({faceOf(card), movementPath(box->pos(), pocket, timing.steps, timing.stride), timing.stepMs, [] {}});
-  // Then it rises into the slot under the cover.
-  std::vector<QPoint> rise;
-  for (int k = 1; k <= 6; ++k)
-    rise.push_back({pocket.x(), pocket.y() - static_cast<int>(k * 0.85 * pictures_.cardHeight() / 6)});
-  mover_->move({faceOf(card), rise, 30, [this] {
-                  pocketCover_->hide();
-                  pocketSlot_->show();
-                }});
-  pocketCover_->show();
-  pocketCover_->raise();
+  if (!cardPicture(card)) return;
+  if (!layer_->pocketBuilt()) buildSkatPocket();
+  layer_->dropIntoPocket(card);
   refreshFocus();
 }
 
 // --- Kontra ---
 
 void TableWindow::offerKontra(const std::string& caption) {
-  kontraCaption_ = caption;
-  kontraButton_->setText(kontraText());
-  kontraButton_->setEnabled(true);
-  kontraButton_->show();
-  kontraButton_->raise();
-  const bool optionsFocused = optionsButton_->hasFocus();
-  optionsButton_->hide();
-  // The keyboard goes on from the button in the Options button's place.
-  if (optionsFocused) kontraButton_->setFocus(Qt::OtherFocusReason);
-  kontraBlink_->start();
+  kontra_->offer(caption);
   announce(tr("You may say %1").arg(kontraButton_->text()));
 }
 
-QString TableWindow::kontraText() const {
-  // The driver offers "Kontra" or, to the declarer, "ReKontra".
-  return kontraCaption_ == "ReKontra" ? tr("ReKontra") : tr("Kontra");
-}
-
-bool TableWindow::kontraOfferOpen() const { return kontraButton_->isVisible() && kontraButton_->isEnabled(); }
+bool TableWindow::kontraOfferOpen() const { return kontra_->isOpen(); }
 
 void TableWindow::sayKontra() {
   if (!kontraOfferOpen() || !human_.sayKontra()) return;
-  kontraButton_->setEnabled(false);
-  kontraBlink_->stop();
-  bidLabel_->setText(qt(bidLineText(state_)));
-  bidLabel_->adjustSize();
+  kontra_->said();
+  labels_->refreshBidLine(bidLineText(state_));
   emit kontraSaid(state_.kontraState);
 }
 
-void TableWindow::closeKontraOffer() {
-  kontraBlink_->stop();
-  QFont font = kontraButton_->font();
-  font.setBold(true);
-  kontraButton_->setFont(font);
-  const bool kontraFocused = kontraButton_->hasFocus();
-  kontraButton_->hide();
-  optionsButton_->show();
-  // Never left on the hidden button: the keys go on working on the table.
-  if (kontraFocused) optionsButton_->setFocus(Qt::OtherFocusReason);
-}
+void TableWindow::closeKontraOffer() { kontra_->close(); }
 
-// --- Input ---
+// --- The human's turn, the bidding markers, the keyboard ---
 
 void TableWindow::setHumanTurn(HumanTurn turn) {
-  turn_ = turn;
-  if (turn == HumanTurn::PlayCard) playTurnTrick_ = state_.trickNumber;
-  waitingForCard_ = turn == HumanTurn::PlayCard || turn == HumanTurn::Discard;
-  if (turn == HumanTurn::PlayCard) {
-    // A new turn (not the same one asked again after a refused card) starts
-    // on the first card that may be played.
-    const int key = state_.trickNumber * 16 + countCards(state_, kHumanSeat);
-    if (key != focusTurn_) {
-      focusTurn_ = key;
-      focusedStop_ = firstPlayableCard(state_);
-      shownStops_ = focusStops(state_, false);
-      surface_->setFocus(Qt::OtherFocusReason);
-    }
-  } else {
-    focusTurn_ = -1;
-    // A new hand's skat exchange starts at its first card.
-    if (turn == HumanTurn::Bid || turn == HumanTurn::TakeSkat || turn == HumanTurn::EndOfHand) focusedStop_ = 0;
-    if (turn == HumanTurn::Discard) {
-      if (focusedStop_ == 0) focusedStop_ = firstPlayableCard(state_);
-      surface_->setFocus(Qt::OtherFocusReason);
-    }
-  }
-  refreshFocus();
+  input_->setTurn(turn);
   for (int card = 1; card <= kCardsInDeck; ++card) cardPlaceChanged(card);
 }
 
@@ -1385,189 +567,25 @@ void TableWindow::setBiddingMarkers(int seat, bool listener) {
 }
 
 QPoint TableWindow::biddingMarkerPlace(int seat, QSize marker) const {
-  // Below the computer seats' fans of backs; the human's below the bidding
-  // panel, which stands on the human's trick place, left of that place.
-  constexpr int kSideTop = 2750;                       // twips, above the side fans' last back
-  constexpr double kTopFanLow = 270 + 10 * 4.5 * 4.5;  // twips, the top fan's lowest back
-  constexpr int kTopMiddle = 4530;                     // twips
-  constexpr int kPanelHeight = 2400;                   // twips, the bidding panel's full height
-  const auto round = [](double v) { return static_cast<int>(std::lround(v)); };
-  const int w = marker.width();
-  const int h = marker.height();
-  QPoint at;
-  switch (seat) {
-    case 1: at = {round(0.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())}; break;
-    case 2: at = {layout_.x(kTopMiddle) - w / 2, layout_.y(kTopFanLow) + round(1.2 * pictures_.back.height())}; break;
-    case 3:
-      at = {surface_->width() - round(1.05 * w), layout_.y(kSideTop) + round(1.2 * pictures_.leftBack.height())};
-      break;
-    default: {
-      const QPoint trick = trickPlace(layout_, kHumanSeat);
-      at = {trick.x() - round(1.05 * w), trick.y() + layout_.y(kPanelHeight) + round(0.1 * h)};
-      break;
-    }
-  }
-  at.setX(std::clamp(at.x(), 0, std::max(0, surface_->width() - w)));
-  at.setY(std::clamp(at.y(), 0, std::max(0, surface_->height() - h)));
-  return at;
+  return table::biddingMarkerPlace(layout_, seat, marker, surface_->size(), pictures().leftBack.height(),
+                                   pictures().back.height());
 }
 
-QRect TableWindow::seatLabelRect(int seat) const {
-  if (seat >= 1 && seat <= 3) {
-    const QLabel* label = nameLabels_[static_cast<std::size_t>(seat)];
-    return QRect(label->pos(), label->sizeHint());
-  }
-  const QLabel* label = messageLabels_[kHumanSeat];
-  const int width = std::max(label->width(), 40);
-  return QRect(layout_.x(kMessageLabelPlace[4].x) - width / 2, label->y(), width, label->sizeHint().height());
+QRect TableWindow::seatLabelRect(int seat) const { return labels_->seatLabelRect(seat); }
+
+void TableWindow::refreshFocus() { input_->refreshFocus(); }
+
+int TableWindow::focusedStop() const { return input_->focusedStop(); }
+
+bool TableWindow::focusMarkShown() const { return input_->focusMarkShown(); }
+
+void TableWindow::setEndOfHandOpen(bool open) {
+  endOfHandOpen_ = open;
+  input_->setEndOfHandOpen(open);
 }
 
-bool TableWindow::humanMayChooseCard() const { return !state_.cardInputLocked && !rightButtonFlag_; }
-
-void TableWindow::proposeCard(int card) {
-  if (state_.cardInputLocked) return;
-  human_.chooseCard(card);
-}
-
-void TableWindow::cardClicked(int card) {
-  if (!humanMayChooseCard()) return;
-  human_.chooseCard(card);
-}
-
-// --- The keyboard in the hand ---
-
-bool TableWindow::exchangeTurn() const { return turn_ == HumanTurn::Discard && state_.tableMode == kModeSkatExchange; }
-
-bool TableWindow::handKeysActive() const {
-  return waitingForCard_ && state_.tableMode != kModeTableReview && !endOfHandOpen_;
-}
-
-void TableWindow::refreshFocus() {
-  std::vector<int> stops = focusStops(state_, exchangeTurn());
-  focusedStop_ = keptFocus(shownStops_, stops, focusedStop_);
-  shownStops_ = std::move(stops);
-  placeFocusMark();
-}
-
-QRect TableWindow::stopRect(int stop) const {
-  if (stop == kPocketStop) {
-    if (!pocketSlot_->isVisibleTo(surface_)) return {};
-    const QRect slot = pocketSlot_->geometry();
-    return QRect(slot.left(), slot.top() - pictures_.cardHeight(), slot.width(),
-                 pictures_.cardHeight() + slot.height());
-  }
-  const auto* box = cardPicture(stop);
-  if (!box || !box->isVisibleTo(surface_)) return {};
-  return box->geometry();
-}
-
-bool TableWindow::focusMarkShown() const { return focusMark_->isVisibleTo(surface_); }
-
-void TableWindow::placeFocusMark() {
-  const QRect target =
-      focusedStop_ != 0 && handKeysActive() && focusWidget() == surface_ ? stopRect(focusedStop_) : QRect();
-  if (target.isEmpty()) {
-    focusMark_->hide();
-    return;
-  }
-  focusMark_->frame(target, std::max(3, pictures_.cardWidth() / 18));
-  focusMark_->show();
-  focusMark_->raise();
-  for (auto* label : fKeyLabels_) label->raise();
-}
-
-bool TableWindow::moveFocus(int step) {
-  if (!handKeysActive() || shownStops_.empty()) return false;
-  focusedStop_ = stepFocus(shownStops_, focusedStop_, step);
-  placeFocusMark();
-  return true;
-}
-
-bool TableWindow::tabFocus(bool next) {
-  refreshFocus();
-  if (!handKeysActive() || shownStops_.empty()) return false;
-  // Past the last stop (or before the first) the focus goes on to the
-  // table's buttons.
-  if (focusedStop_ == (next ? shownStops_.back() : shownStops_.front())) return false;
-  return moveFocus(next ? 1 : -1);
-}
-
-void TableWindow::focusEntered(Qt::FocusReason reason) {
-  refreshFocus();
-  if (!shownStops_.empty() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-    focusedStop_ = reason == Qt::TabFocusReason ? shownStops_.front() : shownStops_.back();
-    placeFocusMark();
-  }
-}
-
-bool TableWindow::handKey(int key) {
-  switch (key) {
-    case Qt::Key_Left: return moveFocus(-1);
-    case Qt::Key_Right: return moveFocus(1);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (!handKeysActive()) return false;
-      activateFocus();
-      return true;
-    default: return false;
-  }
-}
-
-void TableWindow::activateFocus() {
-  refreshFocus();
-  if (focusedStop_ == 0) return;
-  if (focusedStop_ == kPocketStop) {
-    // The laid-away cards come back, as by "Recall Skat Cards".
-    if (exchangeTurn() && !state_.cardInputLocked) runCommand(TableCommand::PeekOrRecallSkat);
-    return;
-  }
-  cardClicked(focusedStop_);
-}
-
-bool TableWindow::escapeTakenByPanel() const {
-  // A panel on the table that closes with Escape (the replay's) has it while
-  // the focus is in it.
-  for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
-    if (w->property("takesEscape").toBool()) return true;
-  return false;
-}
-
-bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The mark follows its card wherever the card goes.
-  if (focusedStop_ != 0 && watched == cardPicture(focusedStop_) &&
-      (event->type() == QEvent::Move || event->type() == QEvent::Show || event->type() == QEvent::Hide))
-    placeFocusMark();
-  if (event->type() != QEvent::KeyRelease || QApplication::activeWindow() != this) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->isAutoRepeat()) return false;
-  // Only the first receiver of the event acts on it.
-  if (watched != this && watched != QApplication::focusWidget() && watched->isWidgetType()) return false;
-  rightButtonFlag_ = false;
-  const int k = key->key();
-  const bool bidding = state_.biddingInProgress;
-  bool panelTook = false;
-  if (bidding && biddingKeys_) panelTook = biddingKeys_(k);
-  if (k >= Qt::Key_F1 && k <= Qt::Key_F10 && !bidding) {
-    const int slot = k - Qt::Key_F1 + 1;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kHumanSeat] != 0) cardClicked(cardAt(kHumanSeat, slot));
-    return true;
-  }
-  if (k == Qt::Key_Y || k == Qt::Key_Z) {
-    const int slot = k == Qt::Key_Y ? 1 : 2;
-    if (state_.handRank[static_cast<std::size_t>(slot)][kSkatHolder] != 0) cardClicked(cardAt(kSkatHolder, slot));
-    return panelTook;
-  }
-  if (k == Qt::Key_Escape && !bidding && turn_ == HumanTurn::PlayCard && state_.tableMode != kModeTableReview &&
-      !escapeTakenByPanel()) {
-    const auto trick = static_cast<std::size_t>(std::clamp(state_.trickNumber, 1, kTricks));
-    bool leading = true;
-    for (int seat = 1; seat <= 4; ++seat)
-      if (state_.playedRank[trick][static_cast<std::size_t>(seat)] != 0) leading = false;
-    if (const int card = obviousCard(state_, leading); card != 0) cardClicked(card);
-    return true;
-  }
-  return panelTook;
+void TableWindow::setBiddingKeyHandler(std::function<bool(int key)> handler) {
+  input_->setBiddingKeyHandler(std::move(handler));
 }
 
 void TableWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,14 @@
 // windows interface; it reads the game state and tells what the human does
 // (a card, Kontra, the requests, the hand order of the View menu) through
 // the port of rules/human_actions.h.
+//
+// The window lays the table out, serves the menu commands and tells a
+// screen reader what changed; it hands each other job to a unit of its own:
+// the cards and their movement to the card layer
+// (card_layer.h), the clicks, drags and keys on the cards to the card input
+// (card_input.h), the texts to the labels (table_labels.h), the menus to
+// table_menus.h and table_commands.h, the Kontra button's offer to
+// kontra_offer.h, and every place on the table to table_geometry.h.
 #pragma once
 
 #include <QMainWindow>
@@ -35,10 +43,12 @@ class StencilBox;
 
 namespace skat::table {
 
-class CardMover;
+class CardInput;
+class CardLayer;
+class KontraOffer;
+class TableLabels;
+class TableMenus;
 class TableSurface;
-class TrickMark;
-class FocusMark;
 
 class TableWindow : public QMainWindow, public TableDisplay, public SkatExchangeWindows, public KontraButton {
   Q_OBJECT
@@ -85,12 +95,12 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Shows the score table check mark in both menus.
   void setScoreTableChecked(bool checked);
   // The end-of-hand window is open: redraws leave the fans alone.
-  void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
+  void setEndOfHandOpen(bool open);
   // A message the table could not show by itself (a damaged texture strip).
   std::string takeProblem();
   // The bidding panel's keys: called with each key released while the
   // bidding runs; true when the panel took it.
-  void setBiddingKeyHandler(std::function<bool(int key)> handler) { biddingKeys_ = std::move(handler); }
+  void setBiddingKeyHandler(std::function<bool(int key)> handler);
   // Opens the "Review Options" pop-up at a place of the screen; the exec
   // form returns when it has closed.
   void popUpReviewMenu(QPoint globalPos);
@@ -102,7 +112,7 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // empty: no panel), and hiding them again.
   void showBidPanels(const std::array<std::string, 5>& texts);
   void hideBidPanels();
-  const ui::CardPictures& pictures() const { return pictures_; }
+  const ui::CardPictures& pictures() const;
 
   // TableDisplay
   void redrawTable(RedrawMode mode, int flag) override;
@@ -134,10 +144,10 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
 
   // The card number of a holder's slot, also of a played slot (from its
   // mark); 0 for an empty slot.
-  int slotPicture(int holder, int slot) const { return cardAt(holder, slot); }
+  int slotPicture(int holder, int slot) const;
   // The keyboard's stop in the human's hand (a card number, kPocketStop, or
   // 0), and whether its mark shows now.
-  int focusedStop() const { return focusedStop_; }
+  int focusedStop() const;
   bool focusMarkShown() const;
   // The card picture of a card number (for tests and the gallery).
   stencilbox::StencilBox* cardPicture(int card) const;
@@ -191,16 +201,16 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildMenus();
-  // The captions in the current language: the menus' alone, or everything
-  // the table writes itself.
-  void retranslateMenus();
+  // Every caption the table writes itself, in the current language.
   void retranslate();
-  QString kontraText() const;
+  // The controls on the table: the labels, the card input, the bidding
+  // markers, the Kontra and Options buttons, and the timers.
   void buildControls();
+  void buildButtons();
+  void buildTimers();
   void placeControls();
   void placeKeyLabels();
   // The table surface's height, or an estimate before the window shows.
@@ -213,27 +223,8 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // show to their new places; while a card of it is chosen or moving, the
   // sort waits until that is over.
   void resortHand();
-  void proposeCard(int card);
-  void cardClicked(int card);
-  void showHumanHand();
-  void hideAllCards();
   void showFans(bool show);
-  // Lays the hands open again that the driver laid open in this deal.
-  void showOpenHands();
-  // Place a of a computer seat's open hand, kept inside the table.
-  QPoint openPlace(int seat, int place) const;
-  int topSeatDrop() const;
-  // Keeps every title of the menu bar visible in a narrow window.
-  void fitMenuBar();
-  bool playedInCurrentTrick(int seat, int mark) const;
-  void thinFan(int seat, int shown);
-  void showTrickCards();
   void updateScoreBoard();
-  int scoreBoardLeft() const;
-  void placeCard(int card, QPoint at, bool front = true);
-  QImage faceOf(int card) const;
-  int cardAt(int holder, int slot) const;
-  bool humanMayChooseCard() const;
   // Screen readers: names and descriptions of the controls, the seats' part
   // of them again after the names changed, a computer seat's card told.
   void describeControls();
@@ -245,85 +236,34 @@ class TableWindow : public QMainWindow, public TableDisplay, public SkatExchange
   // Tells a screen reader that a shown card may read differently now (it
   // moved, or the human's turn changed).
   void cardPlaceChanged(int card);
-  // The keyboard's stops in the human's hand: the human lays cards away.
-  bool exchangeTurn() const;
-  // The keys take the hand's stops now (it is the human's turn to play or to
-  // lay away, and no review covers the table).
-  bool handKeysActive() const;
-  // The stops after the hand changed: the focus kept or moved on, the mark
-  // placed.
+  // The keyboard's stop after the hand changed.
   void refreshFocus();
-  void placeFocusMark();
-  bool moveFocus(int step);
-  // Tab and Shift+Tab on the table: true while they move within the stops.
-  bool tabFocus(bool next);
-  void focusEntered(Qt::FocusReason reason);
-  bool handKey(int key);
-  bool escapeTakenByPanel() const;
-  void activateFocus();
-  QRect stopRect(int stop) const;
 
   const GameState& state_;
   HumanActions& human_;  // what the human does goes here
   std::string programFolder_;
   ui::LayoutScale layout_;
-  ui::CardPictures pictures_;
   TableSurface* surface_ = nullptr;
-  std::array<stencilbox::StencilBox*, 33> cards_{};
-  std::array<std::array<stencilbox::StencilBox*, 10>, 4> fans_{};  // [seat 1..3][place]
-  std::array<QLabel*, 5> messageLabels_{};                         // [seat 1..4]
-  std::array<QLabel*, 4> nameLabels_{};                            // [seat 1..3]
-  std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};            // [row][group]
-  QLabel* bidLabel_ = nullptr;
-  std::array<QLabel*, 10> fKeyLabels_{};
-  std::array<QLabel*, 3> skatKeyLabels_{};            // [1] Y, [2] Z
-  std::array<TrickMark*, 5> trickMarks_{};            // [seat 1..4]
-  std::array<QLabel*, 5> bidPanels_{};                // [seat 1..4]
+  std::unique_ptr<CardLayer> layer_;
+  std::unique_ptr<TableLabels> labels_;
+  std::unique_ptr<CardInput> input_;                  // after the layer: it stops listening before the cards go
   std::array<stencilbox::StencilBox*, 2> markers_{};  // listener, speaker
-  QWidget* pocketSlot_ = nullptr;
-  QLabel* pocketCover_ = nullptr;
   QPushButton* kontraButton_ = nullptr;
-  FocusMark* focusMark_ = nullptr;
   QPushButton* optionsButton_ = nullptr;
-  QTimer* kontraBlink_ = nullptr;
+  KontraOffer* kontra_ = nullptr;
   QTimer* resortTimer_ = nullptr;
   QTimer* relayoutTimer_ = nullptr;
   bool followWindow_ = false;
   bool screenWatched_ = false;
   ui::CardSizeOption cardSize_ = ui::CardSizeOption::Standard;
-  std::array<int, 2> markerSeat_{};             // listener, speaker: 0 hidden
-  std::array<std::string, 5> bidPanelTexts_{};  // the bids review's texts
-  std::unique_ptr<CardMover> mover_;
-  QMenu* reviewPopup_ = nullptr;
-  std::vector<std::pair<TableCommand, QAction*>> actions_;
-  struct Caption {
-    QAction* action;
-    const char* text;  // the English source, translated with tr()
-    int padBefore;     // spaces around the menu bar's titles
-    int padAfter;
-  };
-  std::vector<Caption> captions_;
-  bool skatRecall_ = false;
-  std::string kontraCaption_ = "Kontra";
-  QAction* scoreTableAction_ = nullptr;
+  std::array<int, 2> markerSeat_{};  // listener, speaker: 0 hidden
+  TableActions* actions_ = nullptr;
+  TableMenus* menus_ = nullptr;
   std::mt19937 decorationRandom_{20261216u};
-  std::array<int, 3> skatShown_{};  // [slot 1..2]: the card shown face up
-  HumanTurn turn_ = HumanTurn::Bid;
-  int playTurnTrick_ = 0;  // the trick in which the human was last asked for a card
   QWidget* announcer_ = nullptr;
   bool relayingOut_ = false;
-  bool waitingForCard_ = false;
-  bool rightButtonFlag_ = false;
-  bool pocketBuilt_ = false;
   bool endOfHandOpen_ = false;
-  std::array<bool, 4> openHands_{};  // [seat 1..3]: laid open by the driver in this deal
-  int focusedStop_ = 0;
-  std::vector<int> shownStops_;
-  int focusTurn_ = -1;  // the trick and hand size when the focus was last set for a turn
-  int dragCard_ = 0;
-  QPoint dragStart_;
   std::string problem_;
-  std::function<bool(int)> biddingKeys_;
 };
 
 }  // namespace skat::table
