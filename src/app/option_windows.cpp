@@ -15,17 +15,8 @@
 
 namespace skat::app {
 
-OptionWindows::OptionWindows(const GameState& state, HumanActions& actions, table::TableWindow& table,
-                             QtEventLoop& loop, const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels,
-                             SettingsKeeper& settings)
-    : state_(state),
-      actions_(actions),
-      table_(table),
-      loop_(loop),
-      setup_(setup),
-      sound_(sound),
-      panels_(panels),
-      settings_(settings) {}
+OptionWindows::OptionWindows(const ProgramParts& parts, TablePanels& panels, SettingsKeeper& settings)
+    : ProgramPart(parts), panels_(panels), settings_(settings) {}
 
 void OptionWindows::open(dialogs::MenuChoice choice) {
   switch (choice) {

@@ -3,29 +3,21 @@
 // settings it changes and brings the table up to date with them.
 #pragma once
 
-#include "app/program_setup.h"
+#include "app/program_parts.h"
 #include "dialogs/main_menu.h"
-#include "rules/game_state.h"
-#include "rules/human_actions.h"
 
 namespace skat {
 class ComputerStrengths;
-class SoundPlayer;
 }  // namespace skat
-namespace skat::table {
-class TableWindow;
-}
 
 namespace skat::app {
 
-class QtEventLoop;
 class SettingsKeeper;
 class TablePanels;
 
-class OptionWindows {
+class OptionWindows : ProgramPart {
  public:
-  OptionWindows(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
-                const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels, SettingsKeeper& settings);
+  OptionWindows(const ProgramParts& parts, TablePanels& panels, SettingsKeeper& settings);
 
   // The computer players' strength that the Bidding Rules dialog shows and
   // changes (without it the dialog shows Standard and changes nothing).
@@ -43,12 +35,6 @@ class OptionWindows {
  private:
   bool handInProgress() const;
 
-  const GameState& state_;
-  HumanActions& actions_;
-  table::TableWindow& table_;
-  QtEventLoop& loop_;
-  const ProgramSetup& setup_;
-  SoundPlayer* sound_;
   TablePanels& panels_;
   SettingsKeeper& settings_;
   ComputerStrengths* strengths_ = nullptr;

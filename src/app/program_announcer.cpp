@@ -11,9 +11,8 @@
 
 namespace skat::app {
 
-ProgramAnnouncer::ProgramAnnouncer(table::TableWindow& table, const ProgramSetup& setup, SoundPlayer* sound,
-                                   GameDialogs& dialogs)
-    : table_(table), setup_(setup), sound_(sound), dialogs_(dialogs) {}
+ProgramAnnouncer::ProgramAnnouncer(const ProgramParts& parts, GameDialogs& dialogs)
+    : ProgramPart(parts), dialogs_(dialogs) {}
 
 void ProgramAnnouncer::showScrollMessage(const std::string& message) {
   const QLabel* human = table_.messageLabelWidget(kHumanSeat);

@@ -6,24 +6,20 @@
 #include <QObject>
 #include <string>
 
-#include "app/program_setup.h"
+#include "app/program_parts.h"
 #include "players/announcer.h"
 
 namespace skat {
-class SoundPlayer;
 class GameDialogs;
 }  // namespace skat
-namespace skat::table {
-class TableWindow;
-}
 
 namespace skat::app {
 
-class ProgramAnnouncer : public QObject, public Announcer {
+class ProgramAnnouncer : public QObject, public Announcer, ProgramPart {
   Q_OBJECT
 
  public:
-  ProgramAnnouncer(table::TableWindow& table, const ProgramSetup& setup, SoundPlayer* sound, GameDialogs& dialogs);
+  ProgramAnnouncer(const ProgramParts& parts, GameDialogs& dialogs);
 
   void showScrollMessage(const std::string& message) override;
   void playSound(int from, int to) override;
@@ -33,9 +29,6 @@ class ProgramAnnouncer : public QObject, public Announcer {
   void humanSaidKontra(int kontraState);
 
  private:
-  table::TableWindow& table_;
-  const ProgramSetup& setup_;
-  SoundPlayer* sound_;
   GameDialogs& dialogs_;
 };
 

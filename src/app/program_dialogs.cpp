@@ -64,16 +64,9 @@ GameDialogs::Answer showMessageBox(QWidget* owner, NoticeIcon icon, const std::s
   }
 }
 
-ProgramDialogs::ProgramDialogs(const GameState& state, HumanActions& actions, table::TableWindow& table,
-                               TablePanels& panels, const ProgramSetup& setup, ProgramFlow& flow,
+ProgramDialogs::ProgramDialogs(const ProgramParts& parts, TablePanels& panels, ProgramFlow& flow,
                                SettingsKeeper& settings)
-    : state_(state),
-      actions_(actions),
-      table_(table),
-      panels_(panels),
-      setup_(setup),
-      flow_(flow),
-      settings_(settings) {}
+    : ProgramPart(parts), panels_(panels), flow_(flow), settings_(settings) {}
 
 GameDialogs::Answer ProgramDialogs::messageBox(NoticeIcon icon, const std::string& title, const std::string& text,
                                                Buttons buttons) {

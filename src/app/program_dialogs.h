@@ -7,18 +7,13 @@
 #include <QString>
 #include <string>
 
-#include "app/program_setup.h"
+#include "app/program_parts.h"
 #include "driver/game_windows.h"
-#include "rules/game_state.h"
-#include "rules/human_actions.h"
 
 class QWidget;
 
 namespace skat::dialogs {
 class DeclarationDialog;
-}
-namespace skat::table {
-class TableWindow;
 }
 
 namespace skat::app {
@@ -36,12 +31,11 @@ QString driverText(const std::string& text);
 GameDialogs::Answer showMessageBox(QWidget* owner, NoticeIcon icon, const std::string& title, const std::string& text,
                                    GameDialogs::Buttons buttons);
 
-class ProgramDialogs : public QObject, public GameDialogs {
+class ProgramDialogs : public QObject, public GameDialogs, ProgramPart {
   Q_OBJECT
 
  public:
-  ProgramDialogs(const GameState& state, HumanActions& actions, table::TableWindow& table, TablePanels& panels,
-                 const ProgramSetup& setup, ProgramFlow& flow, SettingsKeeper& settings);
+  ProgramDialogs(const ProgramParts& parts, TablePanels& panels, ProgramFlow& flow, SettingsKeeper& settings);
 
   Answer messageBox(NoticeIcon icon, const std::string& title, const std::string& text, Buttons buttons) override;
   void showDeclarationDialog() override;
@@ -56,11 +50,7 @@ class ProgramDialogs : public QObject, public GameDialogs {
   void closeDeclarationForRequest();
 
  private:
-  const GameState& state_;
-  HumanActions& actions_;
-  table::TableWindow& table_;
   TablePanels& panels_;
-  const ProgramSetup& setup_;
   ProgramFlow& flow_;
   SettingsKeeper& settings_;
   dialogs::DeclarationDialog* declaration_ = nullptr;  // while it shows

@@ -17,16 +17,8 @@
 
 namespace skat::app {
 
-ProgramFlow::ProgramFlow(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
-                         const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels, OptionWindows& options)
-    : state_(state),
-      actions_(actions),
-      table_(table),
-      loop_(loop),
-      setup_(setup),
-      sound_(sound),
-      panels_(panels),
-      options_(options) {}
+ProgramFlow::ProgramFlow(const ProgramParts& parts, TablePanels& panels, OptionWindows& options)
+    : ProgramPart(parts), panels_(panels), options_(options) {}
 
 void ProgramFlow::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
 

@@ -8,29 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/program_setup.h"
+#include "app/program_parts.h"
 #include "driver/game_windows.h"
-#include "rules/game_state.h"
-#include "rules/human_actions.h"
 #include "storage/hand_record.h"
-
-namespace skat {
-class SoundPlayer;
-}
-namespace skat::table {
-class TableWindow;
-}
 
 namespace skat::app {
 
 class OptionWindows;
-class QtEventLoop;
 class TablePanels;
 
-class ProgramFlow : public GameFlow {
+class ProgramFlow : public GameFlow, ProgramPart {
  public:
-  ProgramFlow(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
-              const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels, OptionWindows& options);
+  ProgramFlow(const ProgramParts& parts, TablePanels& panels, OptionWindows& options);
 
   void humanTurn(HumanTurn turn) override;
   void startUpWindows(bool resume) override;
@@ -50,12 +39,6 @@ class ProgramFlow : public GameFlow {
  private:
   void showStartUpNotices();
 
-  const GameState& state_;
-  HumanActions& actions_;
-  table::TableWindow& table_;
-  QtEventLoop& loop_;
-  const ProgramSetup& setup_;
-  SoundPlayer* sound_;
   TablePanels& panels_;
   OptionWindows& options_;
   bool menuShownBefore_ = false;

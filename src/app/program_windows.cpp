@@ -8,9 +8,9 @@ namespace skat::app {
 ProgramWindows::ProgramWindows(const GameState& state, HumanActions& actions, table::TableWindow& table,
                                QtEventLoop& loop, ProgramSetup setup, SoundPlayer* sound)
     : WindowsOnTable(state, actions, table, loop, std::move(setup), sound),
-      flow_(state, actions, table, loop, setup_, sound, panels_, options_),
-      dialogs_(state, actions, table, panels_, setup_, flow_, settings_),
-      announcer_(table, setup_, sound, dialogs_) {
+      flow_(parts_, panels_, options_),
+      dialogs_(parts_, panels_, flow_, settings_),
+      announcer_(parts_, dialogs_) {
   connectTable(bidding_, dialogs_, announcer_);
   // A request leaves the bidding and the declaration; the driver shows the
   // declaration again once the request is served.

@@ -30,16 +30,9 @@
 
 namespace skat::app {
 
-TableCommandRunner::TableCommandRunner(const GameState& state, HumanActions& actions, table::TableWindow& table,
-                                       QtEventLoop& loop, const ProgramSetup& setup, SoundPlayer* sound,
-                                       TablePanels& panels, ProgramBidding& bidding, GameDialogs& dialogs,
-                                       Announcer& announcer, OptionWindows& options)
-    : state_(state),
-      actions_(actions),
-      table_(table),
-      loop_(loop),
-      setup_(setup),
-      sound_(sound),
+TableCommandRunner::TableCommandRunner(const ProgramParts& parts, TablePanels& panels, ProgramBidding& bidding,
+                                       GameDialogs& dialogs, Announcer& announcer, OptionWindows& options)
+    : ProgramPart(parts),
       panels_(panels),
       bidding_(bidding),
       dialogs_(dialogs),

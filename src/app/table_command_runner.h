@@ -5,32 +5,24 @@
 // it handles itself.
 #pragma once
 
-#include "app/program_setup.h"
-#include "rules/game_state.h"
-#include "rules/human_actions.h"
+#include "app/program_parts.h"
 #include "table/table_commands.h"
 
 namespace skat {
 class Announcer;
 class GameDialogs;
-class SoundPlayer;
 }  // namespace skat
-namespace skat::table {
-class TableWindow;
-}
 
 namespace skat::app {
 
 class OptionWindows;
 class ProgramBidding;
-class QtEventLoop;
 class TablePanels;
 
-class TableCommandRunner {
+class TableCommandRunner : ProgramPart {
  public:
-  TableCommandRunner(const GameState& state, HumanActions& actions, table::TableWindow& table, QtEventLoop& loop,
-                     const ProgramSetup& setup, SoundPlayer* sound, TablePanels& panels, ProgramBidding& bidding,
-                     GameDialogs& dialogs, Announcer& announcer, OptionWindows& options);
+  TableCommandRunner(const ProgramParts& parts, TablePanels& panels, ProgramBidding& bidding, GameDialogs& dialogs,
+                     Announcer& announcer, OptionWindows& options);
 
   // A command's own window runs a loop of its own; a second command while
   // one runs is not taken (but Replay This Hand keeps the hand all the same).
@@ -43,12 +35,6 @@ class TableCommandRunner {
   void cardSummary();
   void reviewScoreCard();
 
-  const GameState& state_;
-  HumanActions& actions_;
-  table::TableWindow& table_;
-  QtEventLoop& loop_;
-  const ProgramSetup& setup_;
-  SoundPlayer* sound_;
   TablePanels& panels_;
   ProgramBidding& bidding_;
   GameDialogs& dialogs_;

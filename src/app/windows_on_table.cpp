@@ -14,16 +14,16 @@ WindowsOnTable::WindowsOnTable(const GameState& state, HumanActions& actions, ta
       loop_(loop),
       setup_(std::move(setup)),
       sound_(sound),
+      parts_{state, actions, table, loop, setup_, sound},
       panels_(state, actions, table, setup_.programFolder),
       settings_(actions, setup_.settingsPath, table),
       bidding_(state, table, panels_),
-      options_(state, actions, table, loop, setup_, sound, panels_, settings_) {}
+      options_(parts_, panels_, settings_) {}
 
 WindowsOnTable::~WindowsOnTable() = default;
 
 void WindowsOnTable::connectTable(BiddingWindows& bidding, GameDialogs& dialogs, Announcer& announcer) {
-  commands_ = std::make_unique<TableCommandRunner>(state_, actions_, table_, loop_, setup_, sound_, panels_, bidding_,
-                                                   dialogs, announcer, options_);
+  commands_ = std::make_unique<TableCommandRunner>(parts_, panels_, bidding_, dialogs, announcer, options_);
   connect(&table_, &table::TableWindow::commandChosen, this,
           [this](table::TableCommand command) { commands_->run(command); });
   connect(&table_, &table::TableWindow::handOrderChanged, this, [this] { settings_.save(); });

@@ -11,25 +11,14 @@
 
 #include "app/option_windows.h"
 #include "app/program_bidding.h"
-#include "app/program_setup.h"
+#include "app/program_parts.h"
 #include "app/settings_keeper.h"
 #include "app/table_command_runner.h"
 #include "app/table_panels.h"
 #include "driver/game_events.h"
 #include "driver/game_windows.h"
-#include "rules/game_state.h"
-#include "rules/human_actions.h"
-
-namespace skat {
-class SoundPlayer;
-}
-namespace skat::table {
-class TableWindow;
-}
 
 namespace skat::app {
-
-class QtEventLoop;
 
 class WindowsOnTable : public QObject {
   Q_OBJECT
@@ -58,6 +47,7 @@ class WindowsOnTable : public QObject {
   QtEventLoop& loop_;
   ProgramSetup setup_;
   SoundPlayer* sound_;
+  ProgramParts parts_;  // the above, for each unit
   TablePanels panels_;
   SettingsKeeper settings_;
   ProgramBidding bidding_;
