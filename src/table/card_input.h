@@ -16,6 +16,7 @@
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
 #include "rules/human_actions.h"
+#include "table/table_surface.h"
 #include "ui/layout_scale.h"
 
 class QLabel;
@@ -26,9 +27,8 @@ namespace skat::table {
 
 class CardLayer;
 class FocusMark;
-class TableSurface;
 
-class CardInput : public QObject {
+class CardInput : public QObject, private TableKeys {
   Q_OBJECT
 
  public:
@@ -85,10 +85,11 @@ class CardInput : public QObject {
   // lay away, and no review covers the table).
   bool handKeysActive() const;
   bool moveFocus(int step);
+  // The arrows, Enter and Space on the table's stops.
+  bool keyPressed(int key) override;
   // Tab and Shift+Tab on the table: true while they move within the stops.
-  bool tabFocus(bool next);
+  bool tabPressed(bool next) override;
   void focusEntered(Qt::FocusReason reason);
-  bool handKey(int key);
   void activateFocus();
   QRect stopRect(int stop) const;
   bool keyReleased(int key);

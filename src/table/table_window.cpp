@@ -58,7 +58,7 @@ TableWindow::TableWindow(const GameState& state, HumanActions& actions, std::str
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   surface_ = new TableSurface(this);
   setCentralWidget(surface_);
-  surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
+  connect(surface_, &TableSurface::rightReleased, this, [this](QPoint at) { popUpReviewMenu(at); });
   surface_->setFocusPolicy(Qt::StrongFocus);
   layer_ = std::make_unique<CardLayer>(state_, surface_);
   connect(layer_.get(), &CardLayer::cardPlaced, this, [this](int card) { cardPlaceChanged(card); });
