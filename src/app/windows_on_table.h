@@ -30,6 +30,7 @@ class TableWindow;
 namespace skat::app {
 
 class QtEventLoop;
+class ReviewHostOnTable;
 
 class WindowsOnTable : public QObject {
   Q_OBJECT
@@ -58,6 +59,7 @@ class WindowsOnTable : public QObject {
   QtEventLoop& loop_;
   ProgramSetup setup_;
   SoundPlayer* sound_;
+  std::unique_ptr<ReviewHostOnTable> reviewHost_;  // before the panels: their review holds it
   TablePanels panels_;
   SettingsKeeper settings_;
   ProgramBidding bidding_;
