@@ -56,8 +56,8 @@ class FocusMark : public QWidget {
 };
 
 CardInput::CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface,
-                     QWidget* window, Hooks hooks)
-    : state_(state), human_(human), layer_(layer), surface_(surface), window_(window), hooks_(std::move(hooks)) {
+                     QWidget* window)
+    : state_(state), human_(human), layer_(layer), surface_(surface), window_(window) {
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = layer_.picture(card);
     connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
@@ -82,7 +82,7 @@ CardInput::CardInput(const GameState& state, HumanActions& human, CardLayer& lay
     connect(box, &stencilbox::StencilBox::MouseUp, this, [this](int button, int, double, double) {
       if (button == 2) {
         rightButtonFlag_ = true;
-        hooks_.popUpMenu(QCursor::pos());
+        emit reviewMenuRequested(QCursor::pos());
       } else {
         rightButtonFlag_ = false;
       }
@@ -231,7 +231,7 @@ void CardInput::activateFocus() {
   if (focusedStop_ == 0) return;
   if (focusedStop_ == kPocketStop) {
     // The laid-away cards come back, as by "Recall Skat Cards".
-    if (exchangeTurn() && !state_.cardInputLocked) hooks_.recallSkat();
+    if (exchangeTurn() && !state_.cardInputLocked) emit recallSkatRequested();
     return;
   }
   cardClicked(focusedStop_);

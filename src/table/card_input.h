@@ -32,15 +32,8 @@ class CardInput : public QObject, private TableKeys {
   Q_OBJECT
 
  public:
-  struct Hooks {
-    // The right mouse button on a card opens the "Review Options" pop-up.
-    std::function<void(QPoint)> popUpMenu;
-    // Enter on the skat pocket takes the laid-away cards back.
-    std::function<void()> recallSkat;
-  };
   // Listens to every key released in `window` and to the layer's cards.
-  CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface, QWidget* window,
-            Hooks hooks);
+  CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface, QWidget* window);
   ~CardInput() override;
 
   // What the program waits for: the keyboard's stop moves to the first card
@@ -73,6 +66,13 @@ class CardInput : public QObject, private TableKeys {
   void hideSkatKeys();
   bool isKeyLabel(const QWidget* control) const;
 
+ signals:
+  // The right mouse button on a card: the "Review Options" pop-up, at a
+  // global position.
+  void reviewMenuRequested(QPoint at);
+  // Enter on the skat pocket: the laid-away cards are to come back.
+  void recallSkatRequested();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,7 +100,6 @@ class CardInput : public QObject, private TableKeys {
   CardLayer& layer_;
   TableSurface* surface_;
   QWidget* window_;
-  Hooks hooks_;
   std::array<QLabel*, 10> fKeyLabels_{};
   std::array<QLabel*, 3> skatKeyLabels_{};  // [1] Y, [2] Z
   FocusMark* focusMark_ = nullptr;
