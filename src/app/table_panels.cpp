@@ -16,22 +16,8 @@ TablePanels::TablePanels(const GameState& state, HumanActions& actions, table::T
 
 TablePanels::~TablePanels() = default;
 
-void TablePanels::makeReview(table::TableReview::Hooks reviewHooks) {
-  reviewHooks.showReplayPanel = [this](int trick) {
-    if (!replayPanel_) return;
-    if (!replayPanel_->isVisible()) {
-      replayPanel_->setSpeed(review_->control().speedValue());
-      replayPanel_->show();
-    }
-    // Above the cards the trick shows, which may reach over it with large
-    // cards, so that its speed stays in reach.
-    replayPanel_->raise();
-    replayPanel_->setTrick(trick);
-  };
-  reviewHooks.hideReplayPanel = [this] {
-    if (replayPanel_) replayPanel_->hide();
-  };
-  review_ = std::make_unique<table::TableReview>(state_, actions_, table_, std::move(reviewHooks));
+void TablePanels::makeReview(table::ReviewHost& host) {
+  review_ = std::make_unique<table::TableReview>(state_, actions_, table_, host);
 }
 
 void TablePanels::make() {
@@ -65,6 +51,22 @@ void TablePanels::make() {
     panel_->applyLayout(table_.layout(), biddingPanelAnchor());
     bubble_->applyLayout(table_.layout(), table_.seatLabelRect(bubble_->seat()));
   });
+}
+
+void TablePanels::showReplayPanel(int trick) {
+  if (!replayPanel_) return;
+  if (!replayPanel_->isVisible()) {
+    replayPanel_->setSpeed(review_->control().speedValue());
+    replayPanel_->show();
+  }
+  // Above the cards the trick shows, which may reach over it with large
+  // cards, so that its speed stays in reach.
+  replayPanel_->raise();
+  replayPanel_->setTrick(trick);
+}
+
+void TablePanels::hideReplayPanel() {
+  if (replayPanel_) replayPanel_->hide();
 }
 
 void TablePanels::closeBiddingPanel() {

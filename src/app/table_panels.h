@@ -36,8 +36,8 @@ class TablePanels : public QObject {
   ~TablePanels() override;
 
   // Makes the review with what it asks of the rest of the program (its
-  // messages, the bidding panel); the replay panel's part is added here.
-  void makeReview(table::TableReview::Hooks hooks);
+  // messages, the panels); `host` outlives the review.
+  void makeReview(table::ReviewHost& host);
 
   // Makes the panels for the table's layout; once, after the table was
   // first laid out (and after makeReview).
@@ -51,6 +51,10 @@ class TablePanels : public QObject {
   table::ScoreCardPanel* scoreCard() const { return scoreCard_; }
   table::TableReview& review() { return *review_; }
 
+  // The replay panel, once made: shown above the cards with the trick the
+  // review replays, and hidden when it ends.
+  void showReplayPanel(int trick);
+  void hideReplayPanel();
   // Closes the bidding panel and tells the score table so.
   void closeBiddingPanel();
   // The top of the human's trick mark: the bidding panel's top edge.

@@ -6,6 +6,40 @@
 
 namespace skat::app {
 
+// The program's side of the review on the table: the program's end, the
+// kind's messages, the replay panel and the bidding panel.
+class ReviewHostOnTable : public table::ReviewHost {
+ public:
+  ReviewHostOnTable(const QtEventLoop& loop, TablePanels& panels, ProgramBidding& programBidding,
+                    BiddingWindows& bidding, GameDialogs& dialogs, Announcer& announcer)
+      : loop_(loop),
+        panels_(panels),
+        programBidding_(programBidding),
+        bidding_(bidding),
+        dialogs_(dialogs),
+        announcer_(announcer) {}
+
+  bool programEnding() const override { return loop_.ending(); }
+  void showScrollMessage(const std::string& text) override { announcer_.showScrollMessage(text); }
+  void showMessageBox(const std::string& title, const std::string& text) override {
+    dialogs_.messageBox(NoticeIcon::None, title, text, GameDialogs::Buttons::Ok);
+  }
+  void showReplayPanel(int trick) override { panels_.showReplayPanel(trick); }
+  void hideReplayPanel() override { panels_.hideReplayPanel(); }
+  bool biddingPanelOpen() const override { return programBidding_.biddingPanelOpen(); }
+  // Through the kind's bidding role, as the driver closes it.
+  void closeBiddingPanel() override { bidding_.closeBiddingPanel(); }
+  void reopenBiddingPanel() override { programBidding_.reopenBiddingPanel(); }
+
+ private:
+  const QtEventLoop& loop_;
+  TablePanels& panels_;
+  ProgramBidding& programBidding_;
+  BiddingWindows& bidding_;
+  GameDialogs& dialogs_;
+  Announcer& announcer_;
+};
+
 WindowsOnTable::WindowsOnTable(const GameState& state, HumanActions& actions, table::TableWindow& table,
                                QtEventLoop& loop, ProgramSetup setup, SoundPlayer* sound)
     : state_(state),
@@ -32,16 +66,8 @@ void WindowsOnTable::connectTable(BiddingWindows& bidding, GameDialogs& dialogs,
     dialogs::BiddingPanel* panel = panels_.biddingPanel();
     return panel && panel->isOpen() && panel->handleKey(key);
   });
-  table::TableReview::Hooks hooks;
-  hooks.programEnding = [this] { return loop_.ending(); };
-  hooks.scrollMessage = [&announcer](const std::string& text) { announcer.showScrollMessage(text); };
-  hooks.messageBox = [&dialogs](const std::string& title, const std::string& text) {
-    dialogs.messageBox(NoticeIcon::None, title, text, GameDialogs::Buttons::Ok);
-  };
-  hooks.biddingPanelOpen = [this] { return bidding_.biddingPanelOpen(); };
-  hooks.closeBiddingPanel = [&bidding] { bidding.closeBiddingPanel(); };
-  hooks.reopenBiddingPanel = [this] { bidding_.reopenBiddingPanel(); };
-  panels_.makeReview(std::move(hooks));
+  reviewHost_ = std::make_unique<ReviewHostOnTable>(loop_, panels_, bidding_, bidding, dialogs, announcer);
+  panels_.makeReview(*reviewHost_);
 }
 
 }  // namespace skat::app

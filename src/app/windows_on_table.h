@@ -20,6 +20,8 @@
 
 namespace skat::app {
 
+class ReviewHostOnTable;
+
 class WindowsOnTable : public QObject {
   Q_OBJECT
 
@@ -47,7 +49,8 @@ class WindowsOnTable : public QObject {
   QtEventLoop& loop_;
   ProgramSetup setup_;
   SoundPlayer* sound_;
-  ProgramParts parts_;  // the above, for each unit
+  ProgramParts parts_;                             // the above, for each unit
+  std::unique_ptr<ReviewHostOnTable> reviewHost_;  // before the panels: their review holds it
   TablePanels panels_;
   SettingsKeeper settings_;
   ProgramBidding bidding_;

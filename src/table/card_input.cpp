@@ -56,8 +56,8 @@ class FocusMark : public QWidget {
 };
 
 CardInput::CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface,
-                     QWidget* window, Hooks hooks)
-    : state_(state), human_(human), layer_(layer), surface_(surface), window_(window), hooks_(std::move(hooks)) {
+                     QWidget* window)
+    : state_(state), human_(human), layer_(layer), surface_(surface), window_(window) {
   for (int card = 1; card <= kCardsInDeck; ++card) {
     auto* box = layer_.picture(card);
     connect(box, &stencilbox::StencilBox::Click, this, [this, card] { cardClicked(card); });
@@ -82,7 +82,7 @@ CardInput::CardInput(const GameState& state, HumanActions& human, CardLayer& lay
     connect(box, &stencilbox::StencilBox::MouseUp, this, [this](int button, int, double, double) {
       if (button == 2) {
         rightButtonFlag_ = true;
-        hooks_.popUpMenu(QCursor::pos());
+        emit reviewMenuRequested(QCursor::pos());
       } else {
         rightButtonFlag_ = false;
       }
@@ -99,15 +99,17 @@ CardInput::CardInput(const GameState& state, HumanActions& human, CardLayer& lay
     at(skatKeyLabels_, slot) = label;
   }
   focusMark_ = new FocusMark(surface_);
-  surface_->dropped = [this](int card) { proposeCard(card); };
-  surface_->keyPressed = [this](int key) { return handKey(key); };
-  surface_->tabbed = [this](bool next) { return tabFocus(next); };
-  surface_->focusEntered = [this](Qt::FocusReason reason) { focusEntered(reason); };
-  surface_->focusLeft = [this] { placeFocusMark(); };
+  connect(surface_, &TableSurface::dropped, this, &CardInput::proposeCard);
+  connect(surface_, &TableSurface::focusEntered, this, &CardInput::focusEntered);
+  connect(surface_, &TableSurface::focusLeft, this, &CardInput::placeFocusMark);
+  surface_->setKeys(this);
   qApp->installEventFilter(this);
 }
 
-CardInput::~CardInput() { qApp->removeEventFilter(this); }
+CardInput::~CardInput() {
+  qApp->removeEventFilter(this);
+  surface_->setKeys(nullptr);
+}
 
 void CardInput::setTurn(HumanTurn turn) {
   turn_ = turn;
@@ -193,7 +195,7 @@ bool CardInput::moveFocus(int step) {
   return true;
 }
 
-bool CardInput::tabFocus(bool next) {
+bool CardInput::tabPressed(bool next) {
   refreshFocus();
   if (!handKeysActive() || shownStops_.empty()) return false;
   // Past the last stop (or before the first) the focus goes on to the
@@ -210,7 +212,7 @@ void CardInput::focusEntered(Qt::FocusReason reason) {
   }
 }
 
-bool CardInput::handKey(int key) {
+bool CardInput::keyPressed(int key) {
   switch (key) {
     case Qt::Key_Left: return moveFocus(-1);
     case Qt::Key_Right: return moveFocus(1);
@@ -229,7 +231,7 @@ void CardInput::activateFocus() {
   if (focusedStop_ == 0) return;
   if (focusedStop_ == kPocketStop) {
     // The laid-away cards come back, as by "Recall Skat Cards".
-    if (exchangeTurn() && !state_.cardInputLocked) hooks_.recallSkat();
+    if (exchangeTurn() && !state_.cardInputLocked) emit recallSkatRequested();
     return;
   }
   cardClicked(focusedStop_);

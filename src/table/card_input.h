@@ -16,6 +16,7 @@
 #include "driver/game_windows.h"
 #include "rules/game_state.h"
 #include "rules/human_actions.h"
+#include "table/table_surface.h"
 #include "ui/layout_scale.h"
 
 class QLabel;
@@ -26,21 +27,13 @@ namespace skat::table {
 
 class CardLayer;
 class FocusMark;
-class TableSurface;
 
-class CardInput : public QObject {
+class CardInput : public QObject, private TableKeys {
   Q_OBJECT
 
  public:
-  struct Hooks {
-    // The right mouse button on a card opens the "Review Options" pop-up.
-    std::function<void(QPoint)> popUpMenu;
-    // Enter on the skat pocket takes the laid-away cards back.
-    std::function<void()> recallSkat;
-  };
   // Listens to every key released in `window` and to the layer's cards.
-  CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface, QWidget* window,
-            Hooks hooks);
+  CardInput(const GameState& state, HumanActions& human, CardLayer& layer, TableSurface* surface, QWidget* window);
   ~CardInput() override;
 
   // What the program waits for: the keyboard's stop moves to the first card
@@ -73,6 +66,13 @@ class CardInput : public QObject {
   void hideSkatKeys();
   bool isKeyLabel(const QWidget* control) const;
 
+ signals:
+  // The right mouse button on a card: the "Review Options" pop-up, at a
+  // global position.
+  void reviewMenuRequested(QPoint at);
+  // Enter on the skat pocket: the laid-away cards are to come back.
+  void recallSkatRequested();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -85,10 +85,11 @@ class CardInput : public QObject {
   // lay away, and no review covers the table).
   bool handKeysActive() const;
   bool moveFocus(int step);
+  // The arrows, Enter and Space on the table's stops.
+  bool keyPressed(int key) override;
   // Tab and Shift+Tab on the table: true while they move within the stops.
-  bool tabFocus(bool next);
+  bool tabPressed(bool next) override;
   void focusEntered(Qt::FocusReason reason);
-  bool handKey(int key);
   void activateFocus();
   QRect stopRect(int stop) const;
   bool keyReleased(int key);
@@ -99,7 +100,6 @@ class CardInput : public QObject {
   CardLayer& layer_;
   TableSurface* surface_;
   QWidget* window_;
-  Hooks hooks_;
   std::array<QLabel*, 10> fKeyLabels_{};
   std::array<QLabel*, 3> skatKeyLabels_{};  // [1] Y, [2] Z
   FocusMark* focusMark_ = nullptr;

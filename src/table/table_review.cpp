@@ -31,10 +31,10 @@ class Running {
 
 }  // namespace
 
-TableReview::TableReview(const GameState& state, HumanActions& actions, TableWindow& table, Hooks hooks)
-    : state_(state), actions_(actions), table_(table), hooks_(std::move(hooks)) {}
+TableReview::TableReview(const GameState& state, HumanActions& actions, TableWindow& table, ReviewHost& host)
+    : state_(state), actions_(actions), table_(table), host_(host) {}
 
-bool TableReview::mustEnd() const { return (hooks_.programEnding && hooks_.programEnding()) || state_.anyRequest(); }
+bool TableReview::mustEnd() const { return host_.programEnding() || state_.anyRequest(); }
 
 bool TableReview::wait(int milliseconds) {
   QElapsedTimer clock;
@@ -68,14 +68,14 @@ void TableReview::recallSkat() {
 void TableReview::peekAtSkat() {
   const DealtHand& skat = state_.dealtHands[kSkatHolder];
   if (skat[2] == 0 || skat[4] == 0) {
-    if (hooks_.scrollMessage) hooks_.scrollMessage(state_.text(kTextNoSkatYet));
+    host_.showScrollMessage(state_.text(kTextNoSkatYet));
     return;
   }
   Running running(running_);
   const std::string humanLabel = table_.messageLabel(kHumanSeat);
-  const bool panelWasOpen = hooks_.biddingPanelOpen && hooks_.biddingPanelOpen();
+  const bool panelWasOpen = host_.biddingPanelOpen();
   const bool markWasVisible = table_.trickMarkVisible(kHumanSeat);
-  if (panelWasOpen && hooks_.closeBiddingPanel) hooks_.closeBiddingPanel();
+  if (panelWasOpen) host_.closeBiddingPanel();
   // The human's trick mark lies under the skat's places.
   table_.setTrickMarkVisible(kHumanSeat, false);
   int cards[3] = {0, 0, 0};
@@ -95,7 +95,7 @@ void TableReview::peekAtSkat() {
     picture->raise();
   }
   table_.setMessageLabel(kHumanSeat, state_.text(kTextTheSkatCards));
-  if (hooks_.messageBox) hooks_.messageBox("skat", state_.text(kTextHideTheSkat));
+  host_.showMessageBox("skat", state_.text(kTextHideTheSkat));
   table_.setMessageLabel(kHumanSeat, humanLabel);
   table_.setTrickMarkVisible(kHumanSeat, markWasVisible);
   for (int slot = 1; slot <= 2; ++slot) {
@@ -107,7 +107,7 @@ void TableReview::peekAtSkat() {
   if (panelWasOpen && !mustEnd()) {
     actions_.acceptUpTo(0);
     actions_.answerBid({});
-    if (hooks_.reopenBiddingPanel) hooks_.reopenBiddingPanel();
+    host_.reopenBiddingPanel();
   }
 }
 
@@ -123,7 +123,7 @@ void TableReview::showHandsAsDealt() {
       picture->raise();
     }
   }
-  if (hooks_.endOfHandOpen) {
+  if (endOfHandOpen_) {
     for (int seat = 1; seat <= 3; ++seat)
       if (seat != state_.sitOutSeat) table_.showOpenHand(seat, OpenHandRequest::afterTricks(1));
   }
@@ -162,7 +162,7 @@ void TableReview::replayTricks(bool lastOnly) {
   if (running_) return;
   control_.begin();
   if (state_.tableMode == kModeSkatExchange || state_.tableMode == kModeDealing || state_.biddingInProgress) {
-    if (hooks_.scrollMessage) hooks_.scrollMessage(state_.text(kTextNothingPlayedYet));
+    host_.showScrollMessage(state_.text(kTextNothingPlayedYet));
     return;
   }
   Running running(running_);
@@ -183,17 +183,17 @@ void TableReview::replayTricks(bool lastOnly) {
   const bool openNullDeclarer =
       computerDeclarer && (state_.kind() == kKindNullOuvert || (state_.isNullGame() && state_.nullSettled));
   int t = lastOnly && last > 1 ? last - 1 : 1;
-  if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
+  host_.showReplayPanel(t);
   while (t <= last && !mustEnd() && !control_.ended) {
-    if (openNullDeclarer && state_.trickNumber > 1 && !hooks_.endOfHandOpen)
+    if (openNullDeclarer && state_.trickNumber > 1 && !endOfHandOpen_)
       table_.showOpenHand(declarer, OpenHandRequest::afterTricks(t));
-    if (hooks_.showReplayPanel) hooks_.showReplayPanel(t);
+    host_.showReplayPanel(t);
     replayTrick(t);
     t = control_.nextTrick(t);
   }
 
-  if (hooks_.hideReplayPanel) hooks_.hideReplayPanel();
-  if (hooks_.programEnding && hooks_.programEnding()) return;
+  host_.hideReplayPanel();
+  if (host_.programEnding()) return;
   if (computerDeclarer && state_.kind() == kKindNullOuvert && state_.trickNumber > 1 && !state_.nullSettled)
     table_.showOpenHand(declarer, OpenHandRequest::layOpen());
   // Back in play before the hand is drawn again, so that the keyboard's mark
@@ -203,7 +203,7 @@ void TableReview::replayTricks(bool lastOnly) {
   for (int seat = 1; seat <= 4; ++seat) {
     const bool played = at(state_.playedRank, last, seat) != 0;
     if (seat != state_.sitOutSeat && !played && state_.tableMode != kModeReviewMenuOpen &&
-        state_.tableMode != kModeReviewAgain && !hooks_.endOfHandOpen)
+        state_.tableMode != kModeReviewAgain && !endOfHandOpen_)
       table_.setTrickMarkVisible(seat, true);
   }
   table_.setMessageLabel(kHumanSeat, humanLabel);

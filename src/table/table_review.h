@@ -9,7 +9,6 @@
 // program ends or the hand is left (a request).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "rules/game_state.h"
@@ -20,25 +19,27 @@ namespace skat::table {
 
 class TableWindow;
 
+// What a review asks of the rest of the program while it runs.
+class ReviewHost {
+ public:
+  virtual ~ReviewHost() = default;
+  // Whether the program is ending (the review then returns at once).
+  virtual bool programEnding() const = 0;
+  // Modal messages: the scroll message and an OK box.
+  virtual void showScrollMessage(const std::string& text) = 0;
+  virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
+  // The replay panel: shown with the trick's number, hidden at the end.
+  virtual void showReplayPanel(int trick) = 0;
+  virtual void hideReplayPanel() = 0;
+  // The bidding panel: whether it shows, closing and showing it again.
+  virtual bool biddingPanelOpen() const = 0;
+  virtual void closeBiddingPanel() = 0;
+  virtual void reopenBiddingPanel() = 0;
+};
+
 class TableReview {
  public:
-  struct Hooks {
-    // Whether the program is ending (the review then returns at once).
-    std::function<bool()> programEnding;
-    // Modal messages: the scroll message and an OK box.
-    std::function<void(const std::string&)> scrollMessage;
-    std::function<void(const std::string& title, const std::string& text)> messageBox;
-    // The replay panel: shown with the trick's number, hidden at the end.
-    std::function<void(int trick)> showReplayPanel;
-    std::function<void()> hideReplayPanel;
-    // The bidding panel: whether it shows, closing and showing it again.
-    std::function<bool()> biddingPanelOpen;
-    std::function<void()> closeBiddingPanel;
-    std::function<void()> reopenBiddingPanel;
-    bool endOfHandOpen = false;
-  };
-
-  TableReview(const GameState& state, HumanActions& actions, TableWindow& table, Hooks hooks);
+  TableReview(const GameState& state, HumanActions& actions, TableWindow& table, ReviewHost& host);
 
   // "Peek at SKAT" outside the skat exchange; "Recall Skat Cards" during it.
   void peekOrRecallSkat();
@@ -46,7 +47,7 @@ class TableReview {
   void replayTricks(bool lastOnly);
   ReplayControl& control() { return control_; }
   bool running() const { return running_; }
-  void setEndOfHandOpen(bool open) { hooks_.endOfHandOpen = open; }
+  void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
 
  private:
   void peekAtSkat();
@@ -64,9 +65,10 @@ class TableReview {
   const GameState& state_;
   HumanActions& actions_;
   TableWindow& table_;
-  Hooks hooks_;
+  ReviewHost& host_;
   ReplayControl control_;
   bool running_ = false;
+  bool endOfHandOpen_ = false;
 };
 
 }  // namespace skat::table

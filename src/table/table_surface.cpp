@@ -20,25 +20,25 @@ void TableSurface::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  if (keyPressed && keyPressed(event->key())) return;
+  if (keys_ && keys_->keyPressed(event->key())) return;
   QWidget::keyPressEvent(event);
 }
 
 bool TableSurface::focusNextPrevChild(bool next) {
   // Only while the table itself has the focus; its children's Tab comes
   // here too and goes on along the focus chain.
-  if (hasFocus() && tabbed && tabbed(next)) return true;
+  if (hasFocus() && keys_ && keys_->tabPressed(next)) return true;
   return QWidget::focusNextPrevChild(next);
 }
 
 void TableSurface::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (focusEntered) focusEntered(event->reason());
+  emit focusEntered(event->reason());
 }
 
 void TableSurface::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
-  if (focusLeft) focusLeft();
+  emit focusLeft();
 }
 
 void TableSurface::paintEvent(QPaintEvent*) {
@@ -52,12 +52,12 @@ void TableSurface::dragEnterEvent(QDragEnterEvent* event) {
 
 void TableSurface::dropEvent(QDropEvent* event) {
   const int card = event->mimeData()->data(kCardMime).toInt();
-  if (card >= 1 && card <= kCardsInDeck && dropped) dropped(card);
+  if (card >= 1 && card <= kCardsInDeck) emit dropped(card);
   event->acceptProposedAction();
 }
 
 void TableSurface::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton && rightReleased) rightReleased(event->globalPosition().toPoint());
+  if (event->button() == Qt::RightButton) emit rightReleased(event->globalPosition().toPoint());
 }
 
 }  // namespace skat::table

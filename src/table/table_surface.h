@@ -1,30 +1,45 @@
 // The table's surface: the widget under every control of the table window.
-// It paints the table's background, takes the cards dropped on it, and hands
-// the keys, Tab and the focus that reach it to the card input.
+// It paints the table's background, tells the cards dropped on it, the right
+// mouse button and the focus coming and going through its signals, and
+// hands the keys and Tab that reach it to its TableKeys (the card input).
 #pragma once
 
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 
 namespace skat::table {
 
 // The drag's data format of a card: its card number as text.
 inline constexpr const char* kCardMime = "application/x-skat-card";
 
+// The keyboard on the table, asked by the surface. Each answers true when it
+// took the key; a key not taken goes on as the widget's own.
+class TableKeys {
+ public:
+  virtual ~TableKeys() = default;
+  // A key pressed while the table has the focus (without Ctrl, Alt or Meta).
+  virtual bool keyPressed(int key) = 0;
+  // Tab (next) or Shift+Tab while the table itself has the focus.
+  virtual bool tabPressed(bool next) = 0;
+};
+
 class TableSurface : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TableSurface(QWidget* parent);
 
+  // Who takes the table's keys; nullptr: none.
+  void setKeys(TableKeys* keys) { keys_ = keys; }
+
   QPixmap background;
-  std::function<void(int)> dropped;
-  std::function<void(QPoint)> rightReleased;
-  // The keyboard on the table: keys pressed while it has the focus, Tab and
-  // Shift+Tab (true: taken), and the focus coming to it.
-  std::function<bool(int key)> keyPressed;
-  std::function<bool(bool next)> tabbed;
-  std::function<void(Qt::FocusReason)> focusEntered;
-  std::function<void()> focusLeft;
+
+ signals:
+  void dropped(int card);
+  // The right mouse button released on the bare table, at a global position.
+  void rightReleased(QPoint at);
+  void focusEntered(Qt::FocusReason reason);
+  void focusLeft();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -35,6 +50,9 @@ class TableSurface : public QWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  TableKeys* keys_ = nullptr;
 };
 
 }  // namespace skat::table

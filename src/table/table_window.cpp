@@ -58,7 +58,7 @@ TableWindow::TableWindow(const GameState& state, HumanActions& actions, std::str
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   surface_ = new TableSurface(this);
   setCentralWidget(surface_);
-  surface_->rightReleased = [this](QPoint at) { popUpReviewMenu(at); };
+  connect(surface_, &TableSurface::rightReleased, this, [this](QPoint at) { popUpReviewMenu(at); });
   surface_->setFocusPolicy(Qt::StrongFocus);
   layer_ = std::make_unique<CardLayer>(state_, surface_);
   connect(layer_.get(), &CardLayer::cardPlaced, this, [this](int card) { cardPlaceChanged(card); });
@@ -93,10 +93,9 @@ QAction* TableWindow::commandAction(TableCommand command) const { return actions
 
 void TableWindow::buildControls() {
   labels_ = std::make_unique<TableLabels>(state_, surface_);
-  CardInput::Hooks hooks;
-  hooks.popUpMenu = [this](QPoint at) { popUpReviewMenu(at); };
-  hooks.recallSkat = [this] { runCommand(TableCommand::PeekOrRecallSkat); };
-  input_ = std::make_unique<CardInput>(state_, human_, *layer_, surface_, this, std::move(hooks));
+  input_ = std::make_unique<CardInput>(state_, human_, *layer_, surface_, this);
+  connect(input_.get(), &CardInput::reviewMenuRequested, this, [this](QPoint at) { popUpReviewMenu(at); });
+  connect(input_.get(), &CardInput::recallSkatRequested, this, [this] { runCommand(TableCommand::PeekOrRecallSkat); });
   for (auto& marker : markers_) {
     marker = new stencilbox::StencilBox(surface_);
     marker->hide();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
 #include <set>
 
 #include "driver/deal.h"
@@ -21,6 +22,29 @@
 
 namespace skat::table {
 namespace {
+
+// The rest of the program as a review sees it: a test watches the replay
+// panel's tricks and the OK box, reads the scroll message, and ends the
+// program when it wants.
+struct FakeHost : ReviewHost {
+  std::function<void(int trick)> replayPanelShown;
+  std::function<void()> messageBoxShown;
+  std::string scrollMessage;
+  bool ending = false;
+
+  bool programEnding() const override { return ending; }
+  void showScrollMessage(const std::string& text) override { scrollMessage = text; }
+  void showMessageBox(const std::string&, const std::string&) override {
+    if (messageBoxShown) messageBoxShown();
+  }
+  void showReplayPanel(int trick) override {
+    if (replayPanelShown) replayPanelShown(trick);
+  }
+  void hideReplayPanel() override {}
+  bool biddingPanelOpen() const override { return false; }
+  void closeBiddingPanel() override {}
+  void reopenBiddingPanel() override {}
+};
 
 struct ReviewFixture {
   GameState state;
@@ -87,9 +111,9 @@ TEST(TableReview, TheReplayShowsEachTricksCardsInTurn) {
   int shownTrick = 0;
   std::map<int, std::set<int>> seen;  // trick -> every card seen on the trick places
   bool foreign = false;
-  TableReview::Hooks hooks;
-  hooks.showReplayPanel = [&](int trick) { shownTrick = trick; };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  FakeHost host;
+  host.replayPanelShown = [&](int trick) { shownTrick = trick; };
+  TableReview review(f.state, f.actions, *f.table, host);
   review.control().setSpeed(100);  // 0.1 s after each trick
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -114,11 +138,11 @@ TEST(TableReview, TheLastTrickReviewStartsAtThePreviousTrick) {
   ReviewFixture f;
   f.playTricks(4);
   std::vector<int> tricks;
-  TableReview::Hooks hooks;
-  hooks.showReplayPanel = [&](int trick) {
+  FakeHost host;
+  host.replayPanelShown = [&](int trick) {
     if (tricks.empty() || tricks.back() != trick) tricks.push_back(trick);
   };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, host);
   review.control().setSpeed(100);
   review.replayTricks(true);
   // Trick 4, then the trick in progress (5, no cards yet).
@@ -129,9 +153,9 @@ TEST(TableReview, TheReplayFirstShowsAllTheHumansCards) {
   ReviewFixture f;
   f.playTricks(3);
   std::set<int> atHandPlaces;
-  TableReview::Hooks hooks;
+  FakeHost host;
   bool looked = false;
-  hooks.showReplayPanel = [&](int) {
+  host.replayPanelShown = [&](int) {
     if (looked) return;
     looked = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -141,7 +165,7 @@ TEST(TableReview, TheReplayFirstShowsAllTheHumansCards) {
         atHandPlaces.insert(card);
     }
   };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, host);
   review.control().setSpeed(100);
   review.replayTricks(false);
   // Ten cards, the three played included; afterwards only the seven held.
@@ -168,8 +192,8 @@ TEST(TableReview, TheOpenNullDeclarerKeepsItsHandOpenAfterAReplay) {
   };
   ASSERT_EQ(heldShown(), 7);
   int shownDuringReplay = -1;
-  TableReview::Hooks hooks;
-  hooks.showReplayPanel = [&](int trick) {
+  FakeHost host;
+  host.replayPanelShown = [&](int trick) {
     // While trick 1 replays, the declarer's hand shows as it was after it.
     if (trick == 1) {
       shownDuringReplay = 0;
@@ -177,7 +201,7 @@ TEST(TableReview, TheOpenNullDeclarerKeepsItsHandOpenAfterAReplay) {
         if (f.table->cardPicture(f.table->slotPicture(1, slot))->isVisible()) ++shownDuringReplay;
     }
   };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, host);
   review.control().setSpeed(100);
   for (bool lastOnly : {false, true}) {
     review.replayTricks(lastOnly);
@@ -190,17 +214,15 @@ TEST(TableReview, TheOpenNullDeclarerKeepsItsHandOpenAfterAReplay) {
 TEST(TableReview, AReplayEndsAtOnceWhenTheProgramEnds) {
   ReviewFixture f;
   f.playTricks(3);
-  bool ending = false;
-  TableReview::Hooks hooks;
-  hooks.programEnding = [&] { return ending; };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  FakeHost host;
+  TableReview review(f.state, f.actions, *f.table, host);
   // Paused in the first trick: only the program's end can finish it.
   QTimer::singleShot(50, [&] { review.control().stop(); });
-  QTimer::singleShot(1500, [&] { ending = true; });
+  QTimer::singleShot(1500, [&] { host.ending = true; });
   QElapsedTimer clock;
   clock.start();
   review.replayTricks(false);
-  EXPECT_TRUE(ending);
+  EXPECT_TRUE(host.ending);
   EXPECT_LT(clock.elapsed(), 5000);
   EXPECT_FALSE(review.running());
 }
@@ -215,13 +237,13 @@ TEST(TableReview, PeekShowsTheSkatAndPutsEverythingBack) {
   const int second = naturalCardNumber(skat[4], skat[5]);
   bool shownDuringPeek = false;
   bool markDuringPeek = true;
-  TableReview::Hooks hooks;
-  hooks.messageBox = [&](const std::string&, const std::string&) {
+  FakeHost host;
+  host.messageBoxShown = [&] {
     shownDuringPeek = f.table->cardPicture(first)->isVisible() && f.table->cardPicture(second)->isVisible() &&
                       f.table->cardPicture(first)->pos() == skatCardPlace(f.table->layout(), 1);
     markDuringPeek = f.table->trickMarkVisible(kHumanSeat);
   };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  TableReview review(f.state, f.actions, *f.table, host);
   review.peekOrRecallSkat();
   EXPECT_TRUE(shownDuringPeek);
   // The human's trick mark is out of the skat's way while it shows.
@@ -235,12 +257,10 @@ TEST(TableReview, PeekShowsTheSkatAndPutsEverythingBack) {
 TEST(TableReview, PeekBeforeAnyDealShowsItsText) {
   ReviewFixture f;
   f.state.dealtHands = {};
-  std::string scroll;
-  TableReview::Hooks hooks;
-  hooks.scrollMessage = [&](const std::string& text) { scroll = text; };
-  TableReview review(f.state, f.actions, *f.table, hooks);
+  FakeHost host;
+  TableReview review(f.state, f.actions, *f.table, host);
   review.peekOrRecallSkat();
-  EXPECT_EQ(scroll, f.state.text(25));
+  EXPECT_EQ(host.scrollMessage, f.state.text(25));
 }
 
 TEST(TableReview, RecallPutsTheDealtHandAndSkatBack) {
@@ -250,7 +270,8 @@ TEST(TableReview, RecallPutsTheDealtHandAndSkatBack) {
   // Two cards laid away: the hand and the skat have changed.
   f.state.handRank[3][kHumanSeat] = 0;
   f.state.handRank[1][kSkatHolder] = 0;
-  TableReview review(f.state, f.actions, *f.table, {});
+  FakeHost host;
+  TableReview review(f.state, f.actions, *f.table, host);
   review.peekOrRecallSkat();
   EXPECT_TRUE(f.state.recallSkat);
   EXPECT_EQ(f.state.handRank, dealtHand);
