@@ -34,7 +34,7 @@ void OptionWindows::openPreferences() {
   dialogs::PreferencesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), setup_.programFolder,
                                     &table_);
   dialog.setSettingsFile(setup_.settingsPath);
-  if (sound_) dialog.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
+  dialog.setSound(dialogSound_);
   if (sound_) sound_->clearSoundBusy();
   dialog.exec();
   const dialogs::PreferencesOutcome& outcome = dialog.outcome();

@@ -3,6 +3,7 @@
 // settings it changes and brings the table up to date with them.
 #pragma once
 
+#include "app/dialog_sound_player.h"
 #include "app/program_parts.h"
 #include "dialogs/main_menu.h"
 
@@ -37,6 +38,7 @@ class OptionWindows : ProgramPart {
 
   TablePanels& panels_;
   SettingsKeeper& settings_;
+  DialogSoundPlayer dialogSound_{sound_};
   ComputerStrengths* strengths_ = nullptr;
   bool restartAfterEnd_ = false;
 };

@@ -53,7 +53,7 @@ void ProgramFlow::offerKeptSeries(const HandRecordBytes& record, std::string pat
 bool ProgramFlow::runMainMenu(bool midGame) {
   const ui::LayoutScale layout = ui::layoutForScreen(loop_.layoutSize().width, loop_.layoutSize().height);
   dialogs::MainMenu menu(state_, state_.textTable, layout, setup_.programFolder);
-  if (sound_) menu.setSound({[this](int a, int b) { sound_->playSound(a, b); }, [this] { sound_->wait(); }});
+  menu.setSound(dialogSound_);
   menu.setContinueGame(midGame);
   menu.setKeptSeries(!midGame && keptSeries_.has_value());
   menu.setGreeting(!menuShownBefore_ && setup_.showSplash);

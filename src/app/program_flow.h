@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_sound_player.h"
 #include "app/program_parts.h"
 #include "driver/game_windows.h"
 #include "storage/hand_record.h"
@@ -41,6 +42,7 @@ class ProgramFlow : public GameFlow, ProgramPart {
 
   TablePanels& panels_;
   OptionWindows& options_;
+  DialogSoundPlayer dialogSound_{sound_};
   bool menuShownBefore_ = false;
   std::optional<HandRecordBytes> keptSeries_;
   std::string keptSeriesPath_;

@@ -1,24 +1,20 @@
-// The sounds a dialog or the main menu may ask for, as two callbacks the
-// program wires to its sound player (playSound(a, b) and wait). Empty
-// callbacks play nothing, so a dialog works without any sound at all.
+// The sounds a dialog or the main menu may ask for: the program hands a
+// dialog its sound player through this interface (playSound(a, b) and
+// wait). A dialog that is given none plays nothing, so it works without
+// any sound at all.
 #pragma once
-
-#include <functional>
 
 #include "sound/sound_cues.h"
 
 namespace skat::dialogs {
 
-struct DialogSound {
-  std::function<void(int a, int b)> play;  // playSound(a, b)
-  std::function<void()> wait;              // wait for the sound that plays (at most 3 seconds)
+class DialogSound {
+ public:
+  virtual ~DialogSound() = default;
+  virtual void play(int a, int b) = 0;  // playSound(a, b)
+  virtual void wait() = 0;              // until the sound that plays has ended (at most 3 seconds)
 
-  void playCue(SoundCue cue) const {
-    if (play) play(cue.a, cue.b);
-  }
-  void waitForEnd() const {
-    if (wait) wait();
-  }
+  void playCue(SoundCue cue) { play(cue.a, cue.b); }
 };
 
 }  // namespace skat::dialogs

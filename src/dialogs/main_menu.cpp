@@ -233,7 +233,8 @@ void MainMenu::greetAndPoint() {
   if (greet_ && settings_.soundOption != 0) {
     greet_ = false;  // only at the first showing
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    sound_.playCue(greetingSound(std::uniform_real_distribution<double>(0.0, 1.0)(random_)));
+    const SoundCue greeting = greetingSound(std::uniform_real_distribution<double>(0.0, 1.0)(random_));
+    if (sound_) sound_->playCue(greeting);
     QGuiApplication::restoreOverrideCursor();
   }
   greet_ = false;
@@ -274,9 +275,11 @@ void MainMenu::quit(bool ask) {
       firstButton()->setFocus();
       return;
     }
-    if (settings_.soundOption > 1)
-      sound_.playCue(farewellSound(std::uniform_real_distribution<double>(0.0, 1.0)(random_)));
-    sound_.waitForEnd();
+    if (settings_.soundOption > 1) {
+      const SoundCue farewell = farewellSound(std::uniform_real_distribution<double>(0.0, 1.0)(random_));
+      if (sound_) sound_->playCue(farewell);
+    }
+    if (sound_) sound_->wait();
   }
   startExitAnimation();
 }

@@ -4,7 +4,7 @@
 //
 // The program shows it at start-up and whenever the player returns to it:
 //   MainMenu menu(state /* its Settings */, state.textTable, layout, programFolder);
-//   menu.setSound({play, wait});
+//   menu.setSound(sound);                 // a DialogSound: greeting and farewell
 //   menu.setContinueGame(midGame);        // first button "Continue &Game"
 //   menu.setKeptSeries(offered);          // at start-up: continue the last series
 //   menu.setGreeting(firstShowing && !skipSplash);
@@ -78,7 +78,7 @@ class MainMenu : public QDialog {
            const std::string& programFolder, QWidget* parent = nullptr);
 
   void setMessageBoxes(MessageBoxes& boxes) { boxes_ = &boxes; }
-  void setSound(DialogSound sound) { sound_ = std::move(sound); }
+  void setSound(DialogSound& sound) { sound_ = &sound; }
   void setContinueGame(bool midGame);
   // Shows "Continue &Game" beside "&Start Game" for a series left unfinished
   // the last time; it then has the focus.
@@ -119,7 +119,7 @@ class MainMenu : public QDialog {
   const TextTable& texts_;
   ui::LayoutScale layout_;
   MessageBoxes* boxes_ = &standardMessageBoxes();
-  DialogSound sound_;
+  DialogSound* sound_ = nullptr;
   std::function<void(MenuChoice)> handler_;
   bool greet_ = false;
   MenuChoice choice_ = MenuChoice::Quit;

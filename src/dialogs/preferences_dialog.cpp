@@ -413,7 +413,7 @@ void PreferencesDialog::soundChosen(int index) {
   }
   if (loading_ || index < 2) return;
   settings_.soundOption = index;  // the sample speaks with the chosen voice
-  sound_.playCue(voiceSampleSound(index));
+  if (sound_) sound_->playCue(voiceSampleSound(index));
 }
 
 void PreferencesDialog::pressReset() {

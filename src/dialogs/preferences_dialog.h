@@ -7,7 +7,7 @@
 // The program opens it from the main menu and from the table menu:
 //   PreferencesDialog dialog(state /* its Settings */, state.textTable, layout, programFolder, window);
 //   dialog.setSettingsFile(settingsPath);  // Continue and Re-set write "scores.skt"
-//   dialog.setSound({play, wait});          // the voice sample of the sound list
+//   dialog.setSound(sound);                 // the voice sample of the sound list
 //   dialog.exec();
 //   const PreferencesOutcome& done = dialog.outcome();
 // and then, when done.stored: gives the table tableColour and the texture
@@ -112,7 +112,7 @@ class PreferencesDialog : public OptionDialog {
                     const std::string& programFolder, QWidget* parent = nullptr,
                     VolumeAccess volume = mixerVolumeAccess());
 
-  void setSound(DialogSound sound) { sound_ = std::move(sound); }
+  void setSound(DialogSound& sound) { sound_ = &sound; }
 
   PreferencesChoice choice() const;
   const PreferencesOutcome& outcome() const { return outcome_; }
@@ -159,7 +159,7 @@ class PreferencesDialog : public OptionDialog {
 
   const TextTable& texts_;
   VolumeAccess volumeAccess_;
-  DialogSound sound_;
+  DialogSound* sound_ = nullptr;
   PreferencesOutcome outcome_;
   QImage strip_;
   QImage tile_;

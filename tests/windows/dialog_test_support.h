@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog_sound.h"
 #include "dialogs/message_boxes.h"
 #include "rules/text_table.h"
 
@@ -25,6 +26,16 @@ class ScriptedBoxes final : public MessageBoxes {
     return answer;
   }
   std::string lastText() const { return shown.empty() ? std::string() : shown.back().text; }
+};
+
+// The sounds a dialog asked for, in order, and how often it waited.
+class RecordedSound final : public DialogSound {
+ public:
+  std::vector<SoundCue> played;
+  int waits = 0;
+
+  void play(int a, int b) override { played.push_back({a, b}); }
+  void wait() override { ++waits; }
 };
 
 inline TextTable numberedTexts() {

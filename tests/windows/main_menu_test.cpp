@@ -14,6 +14,7 @@ namespace skat::dialogs {
 namespace {
 
 using testing::numberedTexts;
+using testing::RecordedSound;
 using testing::ScriptedBoxes;
 
 TEST(MainMenuPicture, FillsTheMenuAsDesignedOnSmallAndLargeScreens) {
@@ -69,15 +70,14 @@ class MainMenuTest : public ::testing::Test {
     if (!menu_) {
       menu_ = std::make_unique<MainMenu>(settings_, texts_, ui::layoutForScreen(640, 480), SKAT_PROGRAM_FOLDER);
       menu_->setMessageBoxes(boxes_);
-      menu_->setSound({[this](int a, int b) { played_.push_back({a, b}); }, [this] { ++waits_; }});
+      menu_->setSound(sound_);
     }
     return *menu_;
   }
   Settings settings_;
   TextTable texts_ = numberedTexts();
   ScriptedBoxes boxes_;
-  std::vector<SoundCue> played_;
-  int waits_ = 0;
+  RecordedSound sound_;
   std::unique_ptr<MainMenu> menu_;
 };
 
@@ -113,19 +113,19 @@ TEST_F(MainMenuTest, TheGreetingIsPlayedOnlyAtTheFirstShowingWithSound) {
   menu().setGreeting(true);
   menu().show();
   QTest::qWait(20);
-  ASSERT_EQ(played_.size(), 1u);
+  ASSERT_EQ(sound_.played.size(), 1u);
   menu().hide();
   menu().show();
   QTest::qWait(20);
-  EXPECT_EQ(played_.size(), 1u);
+  EXPECT_EQ(sound_.played.size(), 1u);
 
-  played_.clear();
+  sound_.played.clear();
   settings_.soundOption = 0;
   menu_.reset();
   menu().setGreeting(true);
   menu().show();
   QTest::qWait(20);
-  EXPECT_TRUE(played_.empty());
+  EXPECT_TRUE(sound_.played.empty());
 }
 
 TEST_F(MainMenuTest, QuitAsksAndNoKeepsTheMenu) {
@@ -140,13 +140,13 @@ TEST_F(MainMenuTest, QuitAsksAndNoKeepsTheMenu) {
 TEST_F(MainMenuTest, QuittingPlaysAFarewellOnlyWithVoicesAndTheButtonsFlyApart) {
   for (const int sound : {0, 1, 2}) {
     settings_.soundOption = sound;
-    played_.clear();
+    sound_.played.clear();
     menu_.reset();
     menu().show();
     const QPoint before = menu().button(MenuChoice::Start).pos();
     boxes_.answers = {true};
     menu().press(MenuChoice::Quit);
-    EXPECT_EQ(played_.size(), sound > 1 ? 1u : 0u) << sound;
+    EXPECT_EQ(sound_.played.size(), sound > 1 ? 1u : 0u) << sound;
     EXPECT_TRUE(menu().exitAnimationRunning());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu().isVisible(); }, 5000));
     EXPECT_EQ(menu().choice(), MenuChoice::Quit);
@@ -159,7 +159,7 @@ TEST_F(MainMenuTest, TheCloseBoxQuitsWithoutQuestionOrFarewell) {
   menu().show();
   menu().close();
   EXPECT_TRUE(boxes_.shown.empty());
-  EXPECT_TRUE(played_.empty());
+  EXPECT_TRUE(sound_.played.empty());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !menu().isVisible(); }, 5000));
   EXPECT_EQ(menu().choice(), MenuChoice::Quit);
 }

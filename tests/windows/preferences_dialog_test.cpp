@@ -20,6 +20,7 @@ namespace skat::dialogs {
 namespace {
 
 using testing::numberedTexts;
+using testing::RecordedSound;
 using testing::ScriptedBoxes;
 
 const ui::LayoutScale kLayout = ui::layoutForScreen(640, 480);
@@ -160,8 +161,9 @@ TEST(PreferencesDialog, AVoicePlaysItsSampleAtOnceAndPartSoundPlaysNothing) {
   const TextTable texts = numberedTexts();
   FakeMixer mixer;
   PreferencesDialog dialog(settings, texts, kLayout, SKAT_PROGRAM_FOLDER, nullptr, mixer.access());
-  std::vector<SoundCue> played;
-  dialog.setSound({[&](int a, int b) { played.push_back({a, b}); }, {}});
+  RecordedSound sound;
+  dialog.setSound(sound);
+  const std::vector<SoundCue>& played = sound.played;
   dialog.soundList().setCurrentIndex(1);
   EXPECT_TRUE(played.empty());
   EXPECT_EQ(settings.soundOption, 0);
