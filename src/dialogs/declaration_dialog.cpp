@@ -284,8 +284,8 @@ bool DeclarationDialog::spitzeAccepted(int trumpSuit) {
     }
   }
   const QString title = ui::qt(state_.text(kTextSpitzeTitle));
-  if (confirm) return confirm(title, question);
-  return QMessageBox::warning(this, title, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return messageBoxes_->ask(this, {NoticeIcon::Warning, title.toStdString(), question.toStdString()},
+                            AskButtons::YesNo);
 }
 
 void DeclarationDialog::okClicked() {
@@ -308,11 +308,7 @@ void DeclarationDialog::okClicked() {
   }
   if (null && boxes_[kBoxSpitze]->isChecked()) {
     const QString text = tr("I'm sorry, you cannot have Spitze with Null.  I have removed the Spitze.");
-    if (inform) {
-      inform(tr("No problems"), text);
-    } else {
-      QMessageBox::information(this, tr("No problems"), text);
-    }
+    messageBoxes_->tell(this, {NoticeIcon::Information, tr("No problems").toStdString(), text.toStdString()});
     boxes_[kBoxSpitze]->setChecked(false);
   }
   if (boxes_[kBoxSpitze]->isChecked() && !spitzeAccepted(trumpSuit)) {

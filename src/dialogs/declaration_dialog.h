@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/message_boxes.h"
 #include "rules/game_state.h"
 #include "rules/human_actions.h"
 #include "ui/layout_scale.h"
@@ -60,10 +61,9 @@ class DeclarationDialog : public QDialog {
   // stays pending.
   void closeForRequest();
 
-  // The questions of the dialog; tests replace them. confirm answers a
-  // yes/no warning (true for yes), inform shows an information box.
-  std::function<bool(const QString& title, const QString& text)> confirm;
-  std::function<void(const QString& title, const QString& text)> inform;
+  // The boxes the dialog tells and asks in (the Spitze question, the Spitze
+  // taken off a Null game); tests give a scripted stand-in.
+  void setMessageBoxes(MessageBoxes& boxes) { messageBoxes_ = &boxes; }
 
   // The controls, for tests and the gallery.
   QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index)]; }
@@ -102,6 +102,7 @@ class DeclarationDialog : public QDialog {
   QPushButton* ok_ = nullptr;
   QLabel* score_ = nullptr;
   bool closingForRequest_ = false;
+  MessageBoxes* messageBoxes_ = &standardMessageBoxes();
 };
 
 }  // namespace skat::dialogs

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <string>
 
+#include "dialog_test_support.h"
 #include "rules/game_value.h"
 #include "support/driver_harness.h"
 #include "support/hand_builder.h"
@@ -188,7 +189,9 @@ TEST(DeclarationDialog, OkWritesTheGameAndKeepsTheHandBit) {
   for (const Case& c : cases) {
     GameState state = declarerState(c.hand);
     Dialog d(state);
-    d.dialog.confirm = [](const QString&, const QString&) { return true; };
+    dialogs::testing::ScriptedBoxes boxes;
+    boxes.answers = {true};  // yes to the Spitze question
+    d.dialog.setMessageBoxes(boxes);
     EXPECT_FALSE(d.dialog.okButton()->isEnabled());
     EXPECT_FALSE(d.dialog.okButton()->toolTip().isEmpty());
     d.click(c.clicks);
@@ -217,15 +220,14 @@ TEST(DeclarationDialog, SpitzeIsCheckedAgainstTheHand) {
       GameState state = declarerState(false);
       state.cardFaces = c.cardFaces;
       Dialog d(state);
-      QString asked;
-      d.dialog.confirm = [&](const QString& title, const QString& text) {
-        EXPECT_EQ(title.toStdString(), state.text(105));
-        asked = text;
-        return answer;
-      };
+      dialogs::testing::ScriptedBoxes boxes;
+      boxes.answers = {answer};
+      d.dialog.setMessageBoxes(boxes);
       d.click(c.clicks);
       QTest::mouseClick(d.dialog.okButton(), Qt::LeftButton);
-      EXPECT_EQ(asked.toStdString(), c.question);
+      ASSERT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(boxes.shown[0].title, state.text(105));
+      EXPECT_EQ(boxes.shown[0].text, c.question);
       if (answer) {
         EXPECT_EQ(d.dialog.result(), QDialog::Accepted);
         EXPECT_NE(state.gameFlags & kFlagSpitze, 0);
@@ -240,12 +242,11 @@ TEST(DeclarationDialog, SpitzeIsCheckedAgainstTheHand) {
   GameState state = declarerState(false);
   test::setHand(state, kHumanSeat, "CJ SJ CA CT CK C7 HA HT SA D8");
   Dialog d(state);
-  d.dialog.confirm = [](const QString&, const QString&) {
-    ADD_FAILURE() << "asked";
-    return false;
-  };
+  dialogs::testing::ScriptedBoxes boxes;
+  d.dialog.setMessageBoxes(boxes);
   d.click("o3 b3");
   QTest::mouseClick(d.dialog.okButton(), Qt::LeftButton);
+  EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(state.gameFlags, kKindSuit | kFlagSpitze);
 }
 
