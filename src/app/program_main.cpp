@@ -29,6 +29,7 @@
 #include "rules/random_source.h"
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
+#include "storage/house_rules_file.h"
 #include "storage/strength_file.h"
 #include "table/table_window.h"
 #include "ui/program_language.h"
@@ -137,6 +138,21 @@ bool openLog(RecordLog& log, const CommandLine& line) {
   return false;
 }
 
+// The club options ("house_rules.txt" in the data folder): all off unless
+// the file turns some on; a damaged file is told at the start.
+void readHouseRules(GameState& state, const std::string& dataFolder, ProgramFlow& flow) {
+  const std::string path = withTrailingSlash(dataFolder) + kHouseRulesFile;
+  const HouseRulesRead read = readHouseRulesFile(path);
+  state.houseRules = read.rules;
+  if (!read.problem) return;
+  const QString text = QCoreApplication::translate("Skat",
+                                                   "The file %1, which keeps the house rules, is damaged, so every "
+                                                   "house rule is off. Choose them again under Playing Rules.")
+                           .arg(QString::fromStdString(path));
+  std::cerr << "skat: " << text.toStdString() << "\n";
+  flow.addStartUpNotice(text);
+}
+
 // The game for a person: the player's data folder, the splash and the main
 // menu, sound, the computer players' strengths, and the series kept for the
 // next start.
@@ -168,6 +184,7 @@ int runForPerson(const CommandLine& line, const std::string& programFolder) {
     windows.flow().addStartUpNotice(text);
   }));
   windows.options().setComputerStrengths(strengths);
+  readHouseRules(state, options.dataFolder, windows.flow());
   offerKeptSeries(windows.flow(), options.dataFolder);
 
   SeatingAfterThrowIn seating(windows.settings());

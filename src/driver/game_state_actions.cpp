@@ -61,5 +61,6 @@ void GameStateActions::requestReplay(const std::vector<std::uint8_t>& record) {
 void GameStateActions::setTableMode(int mode) { state_.tableMode = mode; }
 
 Settings& GameStateActions::settings() { return state_; }
+HouseRules& GameStateActions::houseRules() { return state_.houseRules; }
 
 }  // namespace skat

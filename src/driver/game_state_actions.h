@@ -28,6 +28,7 @@ class GameStateActions : public HumanActions {
   void requestReplay(const std::vector<std::uint8_t>& record) override;
   void setTableMode(int mode) override;
   Settings& settings() override;
+  HouseRules& houseRules() override;
 
  private:
   GameState& state_;

@@ -12,6 +12,7 @@
 #include "rules/card_mirror.h"
 #include "rules/declaration.h"
 #include "rules/hand_tables.h"
+#include "rules/house_rules.h"
 #include "rules/null_memory.h"
 #include "rules/play_state.h"
 #include "rules/requests.h"
@@ -36,6 +37,8 @@ struct GameState : HandTables,
                    PlayState,
                    Settings {
   TextTable textTable;
+  // The club options beyond the settings line (see house_rules.h).
+  HouseRules houseRules;
   // The card masks while the tricks are played (see card_mirror.h).
   CardMirror cardMirror;
 

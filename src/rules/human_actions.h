@@ -13,6 +13,7 @@
 
 namespace skat {
 
+struct HouseRules;
 struct Settings;
 
 class HumanActions {
@@ -70,6 +71,8 @@ class HumanActions {
   virtual void setTableMode(int mode) = 0;
   // The settings, which the option dialogs and the View menu change in place.
   virtual Settings& settings() = 0;
+  // The club options, which Playing Rules changes in place.
+  virtual HouseRules& houseRules() = 0;
 };
 
 }  // namespace skat
