@@ -86,6 +86,18 @@
         <source>The table textures (5.crd) are damaged; the table shows its plain colour.</source>
         <translation>Die Tischmuster (5.crd) sind beschädigt; der Tisch zeigt seine einfache Farbe.</translation>
     </message>
+    <message>
+        <source>The screen resolution %1 is outside 320..16384 pixels; the screen&apos;s own size is used.</source>
+        <translation>Die Bildschirmauflösung %1 liegt außerhalb von 320..16384 Pixeln; die Größe des Bildschirms wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The screen resolution &quot;%1&quot; is not of the form WIDTHxHEIGHT; the screen&apos;s own size is used.</source>
+        <translation>Die Bildschirmauflösung &quot;%1&quot; hat nicht die Form BREITExHÖHE; die Größe des Bildschirms wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
+        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; darum gilt keine Hausregel. Wähle sie unter Spielregeln neu.</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessibility</name>

@@ -46,6 +46,7 @@ std::optional<std::string> parseCommandLine(int argc, const char* const* argv, C
       }
       into.resolution = found.size;
       into.resolutionProblem = found.error;
+      if (!found.error.empty()) into.refusedResolution = found;
     } else if (arg == "--autoplay") {
       if (auto problem = needsValue()) return problem;
       if (!readNumber(next, 1, 100000000, number)) return "--autoplay needs a number of deals from 1";

@@ -19,7 +19,10 @@ inline constexpr const char* kSkipSplashSwitch = "--skip-splash";
 
 struct CommandLine {
   std::optional<ui::PixelSize> resolution;
-  std::string resolutionProblem;  // a refused resolution: the screen's size is used
+  // A refused resolution (the screen's size is used): why, in English, and
+  // what was refused.
+  std::string resolutionProblem;
+  ui::ResolutionSwitch refusedResolution;
   bool resume = false;
   bool skipSplash = false;
   int autoplayDeals = 0;  // 0: a person plays

@@ -8,14 +8,17 @@
 
 namespace skat {
 
-SeatStrengths readComputerStrengths(const std::string& dataFolder, const std::function<void(const QString&)>& tell) {
+SeatStrengths readComputerStrengths(const std::string& dataFolder,
+                                    const std::function<void(const std::function<QString()>&)>& tell) {
   const std::string path = withTrailingSlash(dataFolder) + kStrengthFile;
   const StrengthRead read = readStrengthFile(path);
   if (read.problem && tell)
-    tell(QCoreApplication::translate("Skat",
-                                     "The file %1, which keeps the computer players' strength, is damaged, so they "
-                                     "play Standard. Choose their strength again under Bidding Rules.")
-             .arg(QString::fromStdString(path)));
+    tell([path] {
+      return QCoreApplication::translate("Skat",
+                                         "The file %1, which keeps the computer players' strength, is damaged, so "
+                                         "they play Standard. Choose their strength again under Bidding Rules.")
+          .arg(QString::fromStdString(path));
+    });
   return read.strengths;
 }
 

@@ -25,7 +25,10 @@ class ExpertPlayers;
 // unreadable file gives Standard seats, and `tell` gets the message for the
 // player: which file, and that the computer players play Standard until a
 // strength is chosen again.
-SeatStrengths readComputerStrengths(const std::string& dataFolder, const std::function<void(const QString&)>& tell);
+// The message is put into words when `tell` calls it, in the language of
+// that moment.
+SeatStrengths readComputerStrengths(const std::string& dataFolder,
+                                    const std::function<void(const std::function<QString()>&)>& tell);
 
 class ComputerStrengths : public GameEvents {
  public:

@@ -42,7 +42,8 @@ void ProgramFlow::startUpWindows(bool resume) {
 }
 
 void ProgramFlow::showStartUpNotices() {
-  for (const QString& notice : std::exchange(startUpNotices_, {})) QMessageBox::warning(nullptr, kProgramTitle, notice);
+  for (const NoticeText& notice : std::exchange(startUpNotices_, {}))
+    QMessageBox::warning(nullptr, kProgramTitle, notice());
 }
 
 void ProgramFlow::offerKeptSeries(const HandRecordBytes& record, std::string path) {

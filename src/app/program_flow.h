@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ class ProgramFlow : public GameFlow, ProgramPart {
   // A series left unfinished the last time (kept at `path`): the first main
   // menu offers to continue it; "&Start Game" forgets it.
   void offerKeptSeries(const HandRecordBytes& record, std::string path);
-  // A message for the player, shown once before the first main menu.
-  void addStartUpNotice(QString text) { startUpNotices_.push_back(std::move(text)); }
+  // A message for the player, shown once before the first main menu. It is
+  // put into words when shown, once the player's language has been read.
+  using NoticeText = std::function<QString()>;
+  void addStartUpNotice(NoticeText text) { startUpNotices_.push_back(std::move(text)); }
 
   // The main menu, at the start or in the middle of a game; false on quit.
   bool runMainMenu(bool midGame);
@@ -46,7 +49,7 @@ class ProgramFlow : public GameFlow, ProgramPart {
   bool menuShownBefore_ = false;
   std::optional<HandRecordBytes> keptSeries_;
   std::string keptSeriesPath_;
-  std::vector<QString> startUpNotices_;
+  std::vector<NoticeText> startUpNotices_;
 };
 
 // The title of the program's own message boxes.

@@ -96,13 +96,27 @@ QString dataFolderText(const DataFolderProblem& problem, const std::string& prog
       .arg(QString::fromStdString(problem.folder), what, program);
 }
 
+// Why the resolution of the command line was refused, in the player's
+// language.
+QString resolutionProblemText(const ui::ResolutionSwitch& refused) {
+  const QString size = QString::fromStdString(refused.refusedSize);
+  if (refused.outOfRange)
+    return QCoreApplication::translate("Skat",
+                                       "The screen resolution %1 is outside 320..16384 pixels; the screen's own size "
+                                       "is used.")
+        .arg(size);
+  return QCoreApplication::translate("Skat",
+                                     "The screen resolution \"%1\" is not of the form WIDTHxHEIGHT; the screen's "
+                                     "own size is used.")
+      .arg(size);
+}
+
 // The layout the table is made for: the size forced on the command line, or
-// the part of the screen that windows may use. A size the command line got
-// wrong is told by `tell`; a restart passes the resume switch.
-void prepareEventLoop(QtEventLoop& loop, const CommandLine& line, const std::function<void(const QString&)>& tell) {
+// the part of the screen that windows may use (a size the command line got
+// wrong is told by the caller); a restart passes the resume switch.
+void prepareEventLoop(QtEventLoop& loop, const CommandLine& line) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-  if (!line.resolutionProblem.empty()) tell(QString::fromStdString(line.resolutionProblem));
   if (line.resolution)
     loop.setForcedLayout(line.resolution->width, line.resolution->height);
   else
@@ -145,12 +159,13 @@ void readHouseRules(GameState& state, const std::string& dataFolder, ProgramFlow
   const HouseRulesRead read = readHouseRulesFile(path);
   state.houseRules = read.rules;
   if (!read.problem) return;
-  const QString text = QCoreApplication::translate("Skat",
-                                                   "The file %1, which keeps the house rules, is damaged, so every "
-                                                   "house rule is off. Choose them again under Playing Rules.")
-                           .arg(QString::fromStdString(path));
-  std::cerr << "skat: " << text.toStdString() << "\n";
-  flow.addStartUpNotice(text);
+  std::cerr << "skat: " << *read.problem << "\n";
+  flow.addStartUpNotice([path] {
+    return QCoreApplication::translate("Skat",
+                                       "The file %1, which keeps the house rules, is damaged, so every house rule is "
+                                       "off. Choose them again under Playing Rules.")
+        .arg(QString::fromStdString(path));
+  });
 }
 
 // The game for a person: the player's data folder, the splash and the main
@@ -159,7 +174,7 @@ void readHouseRules(GameState& state, const std::string& dataFolder, ProgramFlow
 int runForPerson(const CommandLine& line, const std::string& programFolder) {
   GameState state;
   QtEventLoop loop;
-  prepareEventLoop(loop, line, [](const QString& problem) { QMessageBox::warning(nullptr, kProgramTitle, problem); });
+  prepareEventLoop(loop, line);
 
   DriverOptions options = driverOptionsFor(line, programFolder);
   const DataFolderChoice dataFolder = chooseDataFolder(programFolder, userDataHome());
@@ -170,7 +185,11 @@ int runForPerson(const CommandLine& line, const std::string& programFolder) {
   table::TableWindow table(state, actions, programFolder);
   SoundPlayer sound(state, programFolder);
   ProgramWindows windows(state, actions, table, loop, programSetupFor(line, options), &sound);
-  if (dataFolder.problem) windows.flow().addStartUpNotice(dataFolderText(*dataFolder.problem, programFolder));
+  if (!line.resolutionProblem.empty())
+    windows.flow().addStartUpNotice([refused = line.refusedResolution] { return resolutionProblemText(refused); });
+  if (dataFolder.problem)
+    windows.flow().addStartUpNotice(
+        [problem = *dataFolder.problem, programFolder] { return dataFolderText(problem, programFolder); });
 
   ClockRandom random;
   RecordLog log;
@@ -179,8 +198,8 @@ int runForPerson(const CommandLine& line, const std::string& programFolder) {
   // The computer seats' strength ("strength.txt" in the data folder):
   // Standard unless the file names Expert seats; the Bidding Rules dialog
   // changes it from the next deal.
-  ComputerStrengths strengths(readComputerStrengths(options.dataFolder, [&](const QString& text) {
-    std::cerr << "skat: " << text.toStdString() << "\n";
+  ComputerStrengths strengths(readComputerStrengths(options.dataFolder, [&](const ProgramFlow::NoticeText& text) {
+    std::cerr << "skat: " << text().toStdString() << "\n";
     windows.flow().addStartUpNotice(text);
   }));
   windows.options().setComputerStrengths(strengths);
@@ -214,7 +233,8 @@ int runAutoplay(const CommandLine& line, const std::string& programFolder) {
   state.cardSpeed = line.fast ? 20 : state.cardSpeed;
   state.displayDelay = line.fast ? 0.0 : 0.4;
   QtEventLoop loop;
-  prepareEventLoop(loop, line, [](const QString& problem) { std::cerr << "skat: " << problem.toStdString() << "\n"; });
+  prepareEventLoop(loop, line);
+  if (!line.resolutionProblem.empty()) std::cerr << "skat: " << line.resolutionProblem << "\n";
 
   const DriverOptions options = driverOptionsFor(line, programFolder);
   GameStateActions actions(state);

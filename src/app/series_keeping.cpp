@@ -15,10 +15,12 @@ void offerKeptSeries(ProgramFlow& flow, const std::string& dataFolder) {
   const KeptSeriesRead kept = readKeptSeries(path);
   if (kept.record) flow.offerKeptSeries(*kept.record, path);
   if (!kept.problem) return;
-  flow.addStartUpNotice(QCoreApplication::translate("Skat",
-                                                    "The game you left unfinished last time cannot be continued: "
-                                                    "the file %1 is damaged (%2). A new game starts.")
-                            .arg(QString::fromStdString(path), QString::fromStdString(*kept.problem)));
+  flow.addStartUpNotice([path, problem = *kept.problem] {
+    return QCoreApplication::translate("Skat",
+                                       "The game you left unfinished last time cannot be continued: the file %1 is "
+                                       "damaged (%2). A new game starts.")
+        .arg(QString::fromStdString(path), QString::fromStdString(problem));
+  });
   removeKeptSeries(path);
 }
 

@@ -133,11 +133,15 @@ ResolutionSwitch parseResolutionSwitch(const std::string& word, const std::strin
   if (!readSize(sizeText, width, height)) {
     result.error =
         "The screen resolution \"" + sizeText + "\" is not of the form WIDTHxHEIGHT; the screen's own size is used.";
+    result.refusedSize = sizeText;
     return result;
   }
   if (width < kMinResolution || width > kMaxResolution || height < kMinResolution || height > kMaxResolution) {
-    result.error = "The screen resolution " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is outside 320..16384 pixels; the screen's own size is used.";
+    result.refusedSize = std::to_string(width) + "x" + std::to_string(height);
+    result.error = "The screen resolution " + result.refusedSize +
+                   " is outside 320..16384 pixels; the screen's own "
+                   "size is used.";
+    result.outOfRange = true;
     return result;
   }
   result.size = PixelSize{static_cast<int>(width), static_cast<int>(height)};

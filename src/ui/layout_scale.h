@@ -71,7 +71,9 @@ int snapToPixel(int value, int step);
 // Sizes outside 320..16384 are refused with a message.
 struct ResolutionSwitch {
   std::optional<PixelSize> size;
-  std::string error;  // set when the switch was there but refused
+  std::string error;        // set when the switch was there but refused
+  std::string refusedSize;  // then the size as written (or as read, when out of range)
+  bool outOfRange = false;  // the size was read but is too small or too large
 };
 inline constexpr int kMinResolution = 320;
 inline constexpr int kMaxResolution = 16384;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "search/expert_players.h"
 #include "storage/strength_file.h"
 #include "support/temp_dir.h"
+#include "ui/program_language.h"
 
 namespace skat {
 namespace {
@@ -55,8 +58,8 @@ TEST(ComputerStrengths, TheStartingStrengthsHoldAtOnce) {
 // one says nothing.
 TEST(ComputerStrengths, ADamagedFileIsToldOnceWithItsName) {
   test::TempDir data;
-  std::vector<QString> told;
-  auto tell = [&](const QString& text) { told.push_back(text); };
+  std::vector<std::function<QString()>> told;
+  auto tell = [&](const std::function<QString()>& text) { told.push_back(text); };
 
   EXPECT_EQ(readComputerStrengths(data.folder(), tell)[1], S);  // no file
   test::writeFile(data.file(kStrengthFile), "expert\n");
@@ -67,7 +70,15 @@ TEST(ComputerStrengths, ADamagedFileIsToldOnceWithItsName) {
   const SeatStrengths read = readComputerStrengths(data.folder(), tell);
   EXPECT_EQ(read[1], S);
   ASSERT_EQ(told.size(), 1u);
-  EXPECT_TRUE(told[0].contains(QString::fromStdString(data.file(kStrengthFile))));
+  // The message is put into words when shown, in the language of that
+  // moment: the player's, which is read after the strength file.
+  const QString english = told[0]();
+  ASSERT_TRUE(ui::useLanguage(ui::kGerman));
+  const QString german = told[0]();
+  ASSERT_TRUE(ui::useLanguage(ui::kEnglish));
+  EXPECT_NE(german, english);
+  for (const QString& text : {english, german})
+    EXPECT_TRUE(text.contains(QString::fromStdString(data.file(kStrengthFile)))) << text.toStdString();
 }
 
 }  // namespace
