@@ -30,8 +30,8 @@ constexpr DesignBox kTitleStrip{0, 0, kWindowW, 390};
 constexpr DesignBox kCaption{0, 1920, kWindowW, 330};
 constexpr DesignBox kOkButton{900, 2220, 1350, 375};
 constexpr DesignBox kReviewButton{2700, 2220, 1350, 375};
-constexpr DesignBox kBockNote{300, 450, kWindowW - 600, 330};
-constexpr int kCornerPixels = 100;  // the framed style's corner ellipse on the design screen
+constexpr DesignBox kBockNote{300, 560, kWindowW - 600, 270};  // under the title
+constexpr int kCornerPixels = 100;                             // the framed style's corner ellipse on the design screen
 
 constexpr double kCaptionPoints = 9.75;
 constexpr double kButtonPoints = 8.25;

@@ -89,10 +89,7 @@ PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoi
 
 PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const HouseRules& houseRules, const TextTable& texts,
                                        const ui::LayoutScale& layout, bool handInProgress, QWidget* parent)
-    : OptionDialog(settings, true, parent),
-      texts_(texts),
-      handInProgress_(handInProgress),
-      houseRules_(houseRules) {
+    : OptionDialog(settings, true, parent), texts_(texts), handInProgress_(handInProgress), houseRules_(houseRules) {
   setWindowTitle(tr("Playing Rules"));
   styleOptionDialog(*this, layout);
   auto* grid = new QGridLayout(this);
@@ -136,7 +133,7 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const HouseRules& hou
 
   addHouseRulesPanel(*grid);
 
-  addContinueButton(*grid, 3, 0, 3);
+  addContinueButton(*grid, 4, 0, 2);
   grid->setColumnMinimumWidth(0, font().pixelSize() * 17);
   grid->setColumnMinimumWidth(1, font().pixelSize() * 21);
 
@@ -159,18 +156,28 @@ void PlayingRulesDialog::addLanguagePanel(QGridLayout& grid) {
 }
 
 void PlayingRulesDialog::addHouseRulesPanel(QGridLayout& grid) {
-  QVBoxLayout* panel = addOptionPanel(grid, 0, 2, tr("House rules"), 3);
-  const auto addBox = [this, panel](const QString& caption, const QString& tip, bool subOption) {
+  QVBoxLayout* panel = addOptionPanel(grid, 3, 0, tr("House rules"), 1, 2);
+  // Two columns: the tournament list and Ramsch, and Bock rounds.
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  left->setSpacing(1);
+  right->setSpacing(1);
+  columns->addLayout(left);
+  columns->addLayout(right, 1);
+  columns->setSpacing(font().pixelSize());
+  panel->addLayout(columns);
+  QVBoxLayout* into = left;
+  const auto addBox = [this, &into](const QString& caption, const QString& tip, bool subOption) {
     auto* box = new QCheckBox(caption);
     box->setToolTip(tip);
     if (subOption) {
       auto* row = new QHBoxLayout;
       row->addSpacing(font().pixelSize() * 3 / 2);
       row->addWidget(box, 1);
-      panel->addLayout(row);
+      into->addLayout(row);
     } else {
-      panel->addSpacing(font().pixelSize() / 2);
-      panel->addWidget(box);
+      into->addWidget(box);
     }
     return box;
   };
@@ -180,10 +187,12 @@ void PlayingRulesDialog::addHouseRulesPanel(QGridLayout& grid) {
                    tr("Tick this box to play a Ramsch instead of throwing the cards in"), false);
   jungfrau_ = addBox(tr("&Jungfrau"), tr("A player who takes no trick in a Ramsch doubles the loser's score"), true);
   durchmarsch_ = addBox(tr("&Durchmarsch"), tr("A player who takes every trick in a Ramsch wins it"), true);
-  bock_ = addBox(tr("&Bock rounds"), tr("Tick this box to count a round double after one of the events below"),
-                 false);
+  left->addStretch(1);
+  into = right;
+  bock_ = addBox(tr("&Bock rounds"), tr("Tick this box to count a round double after one of the events below"), false);
   const std::array<std::pair<QString, QString>, kBockEventCount> events{{
-      {tr("A game lost with &Kontra or won after Re"), tr("A Bock round follows a game lost after Kontra or won after Re")},
+      {tr("A game lost with &Kontra or won after Re"),
+       tr("A Bock round follows a game lost after Kontra or won after Re")},
       {tr("A game that ends &60 to 60"), tr("A Bock round follows a game that ends 60 to 60")},
       {tr("A game worth &100 or more"), tr("A Bock round follows a game worth 100 or more")},
       {tr("&Schneider or Schwarz"), tr("A Bock round follows a game won or lost Schneider or Schwarz")},

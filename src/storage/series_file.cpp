@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "storage/file_read.h"
 #include <system_error>
+#include "storage/file_read.h"
 
 namespace skat {
 
@@ -72,8 +72,8 @@ std::optional<WriteFailure> writeKeptBock(const std::string& seriesPath, const K
     std::filesystem::remove(path, ignored);
     return std::nullopt;
   }
-  return writeFileSafely(path, "bock-deals " + std::to_string(bock.deals) + "\nbock-marks " +
-                                   std::to_string(bock.marks) + "\n");
+  return writeFileSafely(
+      path, "bock-deals " + std::to_string(bock.deals) + "\nbock-marks " + std::to_string(bock.marks) + "\n");
 }
 
 }  // namespace skat

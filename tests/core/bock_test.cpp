@@ -94,7 +94,7 @@ TEST(Bock, RoundsFollowTheirEventsStackAndEnd) {
        {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
       {"a deal thrown in uses one up", 3, kBockAllEvents, {kEvent, kThrownIn, kNone, kNone, kNone}, {0, 1, 1, 1, 0}},
       {"an event not chosen", 3, kBockKontraRe, {kEvent, kNone}, {0, 0}},
-      {"the event chosen", 3, kBockKontraRe, {kBockKontraRe, kNone}, {0, 1}},
+      {"the event chosen", 3, kBockKontraRe, {kBockKontraRe, kNone, kNone, kNone, kNone}, {0, 1, 1, 1, 0}},
   };
   for (const Case& c : cases) {
     GameState s;
@@ -114,9 +114,11 @@ TEST(Bock, RoundsFollowTheirEventsStackAndEnd) {
 // worth 168 (100 or more, and Schwarz).
 void humanPlaysGrandSchwarz(DriverHarness& h) {
   // With four players the dealer, seat 2, sits out.
-  h.setDeal(h.state.playerCount == 4 ? 4 : 1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 C7", "CJ SJ HJ DJ CA CT CK HA SA DA",
-            "D7 S7");
+  h.setDeal(h.state.playerCount == 4 ? 4 : 1, "DK DQ D9 HK HQ H8 SK SQ S8 H7", "", "DT D8 HT H9 ST S9 CQ C9 C8 C7",
+            "CJ SJ HJ DJ CA CT CK HA SA DA", "D7 S7");
   h.bids.push_back(test::offer(18));
+  h.discards.push_back(test::click("S7"));  // both skat cards go straight back
+  h.discards.push_back(test::click("D7"));
   h.declaration = [](GameState& s) {
     s.trumpSuit = kGrandTrumps;
     s.gameFlags = (s.gameFlags & kFlagHand) | kKindGrand;
@@ -136,7 +138,7 @@ TEST(Bock, ABockDealCountsDoubleAndItsEventsAddARound) {
     EXPECT_EQ(s.scoreHistory[4], 2 * 168) << players;
     EXPECT_EQ(s.scoreHistory[4 + 4], 2 * 168) << players;
     EXPECT_EQ(s.bockDeals, 1 + players) << players;  // one deal used up, a round added
-    EXPECT_EQ(s.bockMarks & 1U, 1U) << players;       // the score card marks the hand
+    EXPECT_EQ(s.bockMarks & 1U, 1U) << players;      // the score card marks the hand
   }
 }
 
