@@ -97,6 +97,12 @@
     <message>
         <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
         <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; darum gilt keine Hausregel. Wähle sie unter Spielregeln neu.</translation>
+        <source>The house rules could not be saved in %1.
+
+The new choice applies until the program ends; the file keeps the old one.</source>
+        <translation>Die Hausregeln konnten nicht in %1 gespeichert werden.
+
+Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</translation>
     </message>
 </context>
 <context>
@@ -557,6 +563,10 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
         <source>&amp;Review</source>
         <translation>&amp;Nachsehen</translation>
     </message>
+    <message>
+        <source>Bock: this deal counted double</source>
+        <translation>Bock: dieses Spiel zählte doppelt</translation>
+    </message>
 </context>
 <context>
     <name>skat::dialogs::HandsPlayedWindow</name>
@@ -595,6 +605,10 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
     <message>
         <source>WON</source>
         <translation>STICH</translation>
+    </message>
+    <message>
+        <source>Hands Played - Bock deal, counting double</source>
+        <translation>Gespielte Karten - Bockspiel, zählt doppelt</translation>
     </message>
 </context>
 <context>
@@ -869,6 +883,82 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>say NO if you do not want to lose the progress in this game</source>
         <translation>sag NEIN, wenn du den Stand dieses Spiels nicht verlieren willst</translation>
+    </message>
+    <message>
+        <source>House rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>Score by the &amp;tournament list</source>
+        <translation>Nach der &amp;Turnierliste zählen</translation>
+    </message>
+    <message>
+        <source>Tick this box to score each game as the tournament list does</source>
+        <translation>Ankreuzen, um jedes Spiel wie auf der Turnierliste zu werten</translation>
+    </message>
+    <message>
+        <source>&amp;Ramsch when every seat passes</source>
+        <translation>&amp;Ramsch, wenn alle passen</translation>
+    </message>
+    <message>
+        <source>Tick this box to play a Ramsch instead of throwing the cards in</source>
+        <translation>Ankreuzen, um einen Ramsch zu spielen, statt die Karten einzuwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Jungfrau</source>
+        <translation>&amp;Jungfrau</translation>
+    </message>
+    <message>
+        <source>A player who takes no trick in a Ramsch doubles the loser&apos;s score</source>
+        <translation>Wer im Ramsch keinen Stich macht, verdoppelt die Wertung des Verlierers</translation>
+    </message>
+    <message>
+        <source>&amp;Durchmarsch</source>
+        <translation>&amp;Durchmarsch</translation>
+    </message>
+    <message>
+        <source>A player who takes every trick in a Ramsch wins it</source>
+        <translation>Wer im Ramsch alle Stiche macht, gewinnt ihn</translation>
+    </message>
+    <message>
+        <source>&amp;Bock rounds</source>
+        <translation>&amp;Bockrunden</translation>
+    </message>
+    <message>
+        <source>Tick this box to count a round double after one of the events below</source>
+        <translation>Ankreuzen, damit nach einem der Ereignisse unten eine Runde doppelt zählt</translation>
+    </message>
+    <message>
+        <source>A game lost with &amp;Kontra or won after Re</source>
+        <translation>Ein Spiel mit &amp;Kontra verloren oder nach Re gewonnen</translation>
+    </message>
+    <message>
+        <source>A Bock round follows a game lost after Kontra or won after Re</source>
+        <translation>Eine Bockrunde folgt einem Spiel, das nach Kontra verloren oder nach Re gewonnen wurde</translation>
+    </message>
+    <message>
+        <source>A game that ends &amp;60 to 60</source>
+        <translation>Ein Spiel endet &amp;60 zu 60</translation>
+    </message>
+    <message>
+        <source>A Bock round follows a game that ends 60 to 60</source>
+        <translation>Eine Bockrunde folgt einem Spiel, das 60 zu 60 endet</translation>
+    </message>
+    <message>
+        <source>A game worth &amp;100 or more</source>
+        <translation>Ein Spiel im Wert von &amp;100 oder mehr</translation>
+    </message>
+    <message>
+        <source>A Bock round follows a game worth 100 or more</source>
+        <translation>Eine Bockrunde folgt einem Spiel im Wert von 100 oder mehr</translation>
+    </message>
+    <message>
+        <source>&amp;Schneider or Schwarz</source>
+        <translation>&amp;Schneider oder Schwarz</translation>
+    </message>
+    <message>
+        <source>A Bock round follows a game won or lost Schneider or Schwarz</source>
+        <translation>Eine Bockrunde folgt einem Spiel, das Schneider oder Schwarz gewonnen oder verloren wurde</translation>
     </message>
 </context>
 <context>
@@ -1529,6 +1619,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>tricks.</source>
         <translation>Stiche.</translation>
+    </message>
+    <message>
+        <source>Bock: %1</source>
+        <translation>Bock: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/option_windows.h"
 
+#include <QCoreApplication>
+
 #include "app/computer_strengths.h"
 #include "app/qt_event_loop.h"
 #include "app/settings_keeper.h"
@@ -9,9 +11,12 @@
 #include "dialogs/playing_rules_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "sound/sound_player.h"
+#include "storage/data_folder.h"
+#include "storage/house_rules_file.h"
 #include "storage/strength_file.h"
 #include "table/table_window.h"
 #include "ui/program_language.h"
+#include "ui/qt_text.h"
 
 namespace skat::app {
 
@@ -48,11 +53,13 @@ void OptionWindows::openPreferences() {
 }
 
 void OptionWindows::openPlayingRules() {
-  dialogs::PlayingRulesDialog dialog(actions_.settings(), state_.textTable, table_.layout(), handInProgress(), &table_);
+  dialogs::PlayingRulesDialog dialog(actions_.settings(), state_.houseRules, state_.textTable, table_.layout(),
+                                     handInProgress(), &table_);
   dialog.setSettingsFile(setup_.settingsPath);
   dialog.exec();
   const dialogs::PlayingRulesOutcome& outcome = dialog.outcome();
   if (outcome.pendingSeating) settings_.keepSeating(*outcome.pendingSeating);
+  if (outcome.houseRules) keepHouseRules(*outcome.houseRules);
   if (outcome.restartRequested) {
     // The new card faces are read by a new copy of the program, started
     // once this one has kept its series.
@@ -68,6 +75,20 @@ void OptionWindows::openPlayingRules() {
     panels_.applyReplayToolTips();
   }
   if (panels_.made()) table_.redrawTable(RedrawMode::Full, 1);
+}
+
+void OptionWindows::keepHouseRules(const HouseRules& rules) {
+  actions_.houseRules() = rules;
+  if (setup_.dataFolder.empty()) return;
+  const std::string path = withTrailingSlash(setup_.dataFolder) + kHouseRulesFile;
+  if (writeHouseRulesFile(path, rules)) return;
+  const QString title = QCoreApplication::translate("skat::dialogs::PlayingRulesDialog", "Playing Rules");
+  const QString text = QCoreApplication::translate("Skat",
+                                                   "The house rules could not be saved in %1.\n\n"
+                                                   "The new choice applies until the program ends; the file keeps "
+                                                   "the old one.")
+                           .arg(QString::fromStdString(path));
+  boxes_->tell(&table_, {NoticeIcon::Warning, ui::utf8(title), ui::utf8(text)});
 }
 
 void OptionWindows::openBiddingRules() {

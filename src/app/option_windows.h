@@ -6,6 +6,7 @@
 #include "app/dialog_sound_player.h"
 #include "app/program_parts.h"
 #include "dialogs/main_menu.h"
+#include "dialogs/message_boxes.h"
 
 namespace skat {
 class ComputerStrengths;
@@ -27,6 +28,9 @@ class OptionWindows : ProgramPart {
   // program starts once this one has ended and kept its series.
   bool restartAfterEnd() const { return restartAfterEnd_; }
 
+  // How a failed save of the house rules is told (the tests script it).
+  void setMessageBoxes(dialogs::MessageBoxes& boxes) { boxes_ = &boxes; }
+
   // The main menu's option buttons.
   void open(dialogs::MenuChoice choice);
   void openPreferences();
@@ -35,11 +39,15 @@ class OptionWindows : ProgramPart {
 
  private:
   bool handInProgress() const;
+  // Puts the house rules chosen in place and keeps them in their file; a
+  // failed write is told, and the choice holds until the program ends.
+  void keepHouseRules(const HouseRules& rules);
 
   TablePanels& panels_;
   SettingsKeeper& settings_;
   DialogSoundPlayer dialogSound_{sound_};
   ComputerStrengths* strengths_ = nullptr;
+  dialogs::MessageBoxes* boxes_ = &dialogs::standardMessageBoxes();
   bool restartAfterEnd_ = false;
 };
 

@@ -91,6 +91,7 @@ void ProgramDialogs::showEndOfHandWindow(int styleCode, int openingCode) {
   panels_.review().setEndOfHandOpen(true);
   {
     dialogs::EndOfHandWindow window(actions_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
+    window.setBockDeal(state_.bockDeal);
     connect(&window, &dialogs::EndOfHandWindow::reviewMenuRequested, this, [this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
       table_.execReviewMenu(table_.reviewMenuPlace());

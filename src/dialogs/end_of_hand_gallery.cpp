@@ -55,17 +55,24 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     int style;
     int steps;
     const char* name;
+    bool bock = false;
   };
   const Frame frames[] = {
-      {0, 0, "dialog-end-of-hand-picture"},      {705, 0, "dialog-end-of-hand-framed"},
-      {775, 70, "dialog-end-of-hand-shrinking"}, {781, 16, "dialog-end-of-hand-growing"},
-      {785, 23, "dialog-end-of-hand-trail"},     {788, 9, "dialog-end-of-hand-random-circle"},
+      {0, 0, "dialog-end-of-hand-picture"},
+      {705, 0, "dialog-end-of-hand-framed"},
+      {775, 70, "dialog-end-of-hand-shrinking"},
+      {781, 16, "dialog-end-of-hand-growing"},
+      {785, 23, "dialog-end-of-hand-trail"},
+      {788, 9, "dialog-end-of-hand-random-circle"},
       {795, 5, "dialog-end-of-hand-circle"},
+      {0, 0, "dialog-end-of-hand-bock", true},
+      {705, 0, "dialog-end-of-hand-framed-bock", true},
   };
   for (const Frame& f : frames) {
     GameState played;
     GameStateActions actions(played);
     EndOfHandWindow window(actions, layout, setup.programFolder, {f.style, 0});
+    window.setBockDeal(f.bock);
     window.show();
     window.stepEffect(f.steps);
     ui::saveShot(window, setup, f.name);

@@ -1,6 +1,7 @@
 #include "dialogs/end_of_hand_window.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,7 +30,8 @@ constexpr DesignBox kTitleStrip{0, 0, kWindowW, 390};
 constexpr DesignBox kCaption{0, 1920, kWindowW, 330};
 constexpr DesignBox kOkButton{900, 2220, 1350, 375};
 constexpr DesignBox kReviewButton{2700, 2220, 1350, 375};
-constexpr int kCornerPixels = 100;  // the framed style's corner ellipse on the design screen
+constexpr DesignBox kBockNote{300, 560, kWindowW - 600, 270};  // under the title
+constexpr int kCornerPixels = 100;                             // the framed style's corner ellipse on the design screen
 
 constexpr double kCaptionPoints = 9.75;
 constexpr double kButtonPoints = 8.25;
@@ -94,12 +96,27 @@ EndOfHandWindow::EndOfHandWindow(HumanActions& actions, const ui::LayoutScale& l
   connect(okButton_, &QPushButton::clicked, this, [this] { done(Continue); });
   connect(reviewButton_, &QPushButton::clicked, this, &EndOfHandWindow::chooseReview);
 
+  bockNote_ = new QLabel(tr("Bock: this deal counted double"), this);
+  bockNote_->setFont(captionFont_);
+  bockNote_->setAlignment(Qt::AlignCenter);
+  bockNote_->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: rgb(96, 0, 0); }"));
+  bockNote_->setGeometry(layout_.x(kBockNote.x), layout_.y(kBockNote.y), layout_.x(kBockNote.w),
+                         layout_.y(kBockNote.h));
+  bockNote_->hide();
+
   if (isFramed()) setMask(roundedRegion(width(), height(), cornerPixels(), cornerPixels()));
   connect(&openingTimer_, &QTimer::timeout, this, &EndOfHandWindow::openingStep);
   connect(&effectTimer_, &QTimer::timeout, this, &EndOfHandWindow::effectStep);
 }
 
 EndOfHandWindow::~EndOfHandWindow() { stopTimers(); }
+
+void EndOfHandWindow::setBockDeal(bool bock) {
+  bockNote_->setVisible(bock);
+  setAccessibleDescription(bock ? bockNote_->text() + QStringLiteral(". ") + caption_ : caption_);
+}
+
+bool EndOfHandWindow::bockNoteShown() const { return bockNote_->isVisibleTo(this); }
 
 int EndOfHandWindow::cornerPixels() const {
   return static_cast<int>(std::lround(kCornerPixels * std::min(layout_.scaleX, layout_.scaleY)));

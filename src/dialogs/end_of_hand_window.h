@@ -29,6 +29,7 @@
 #include "ui/layout_scale.h"
 #include "ui/window_drag.h"
 
+class QLabel;
 class QPushButton;
 
 namespace skat::dialogs {
@@ -48,6 +49,11 @@ class EndOfHandWindow : public QDialog {
   EndOfHandWindow(HumanActions& actions, const ui::LayoutScale& layout, const std::string& programFolder,
                   EndOfHandCodes codes, QWidget* parent = nullptr);
   ~EndOfHandWindow() override;
+
+  // The hand was a Bock deal: a line under the title says that it counted
+  // double.
+  void setBockDeal(bool bock);
+  bool bockNoteShown() const;
 
   // Closes the window as soon as it shows (autoplay).
   void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
@@ -129,6 +135,7 @@ class EndOfHandWindow : public QDialog {
 
   QPushButton* okButton_ = nullptr;
   QPushButton* reviewButton_ = nullptr;
+  QLabel* bockNote_ = nullptr;
   ui::WindowDrag drag_;
   std::mt19937 random_;  // decorative only
 };

@@ -34,7 +34,8 @@ HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutSca
                                      const std::array<QImage, 5>& symbols, QWidget* parent)
     : QDialog(parent), layout_(layout), grid_(handsPlayedGrid(state)) {
   enterPressesFocusedButton(*this);
-  setWindowTitle(tr("Hands Played"));
+  // A Bock deal says so in the title.
+  setWindowTitle(state.bockDeal ? tr("Hands Played - Bock deal, counting double") : tr("Hands Played"));
   // The grid is painted; a screen reader reads it line by line from here.
   QStringList lines{grid_.heading};
   for (const HandsPlayedLine& line : grid_.lines) lines << handsPlayedText(grid_, line);

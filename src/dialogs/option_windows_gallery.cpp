@@ -45,11 +45,14 @@ bool optionWindowsGalleryShots(const ui::GallerySetup& setup) {
     ok = ui::saveShot(preferences, setup, QStringLiteral("dialog-preferences-texture")) && ok;
   }
   {
-    PlayingRulesDialog rules(settings, texts, layout, false);
+    HouseRules house;
+    house.bock = true;
+    house.bockEvents = kBockKontraRe | kBockHundred;
+    PlayingRulesDialog rules(settings, house, texts, layout, false);
     ok = ui::saveShot(rules, setup, QStringLiteral("dialog-playing-rules")) && ok;
   }
   {
-    PlayingRulesDialog rules(settings, texts, layout, true);
+    PlayingRulesDialog rules(settings, HouseRules{}, texts, layout, true);
     ok = ui::saveShot(rules, setup, QStringLiteral("dialog-playing-rules-mid-hand")) && ok;
   }
   {

@@ -48,8 +48,9 @@ void applySeating(Settings& settings, const SeatingChoice& seating) {
   settings.neverSitOut = seating.neverSitOut;
 }
 
-PlayingRulesChoice playingRulesOf(const Settings& settings) {
+PlayingRulesChoice playingRulesOf(const Settings& settings, const HouseRules& houseRules) {
   PlayingRulesChoice choice;
+  choice.houseRules = houseRules;
   choice.language = settings.language == 1 ? 1 : 0;
   choice.cardFaces = std::clamp(settings.cardFaces, 0, 2);
   choice.kontra = (settings.kontraOption & 1) != 0;
@@ -86,9 +87,9 @@ PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoi
   return outcome;
 }
 
-PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout,
-                                       bool handInProgress, QWidget* parent)
-    : OptionDialog(settings, true, parent), texts_(texts), handInProgress_(handInProgress) {
+PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const HouseRules& houseRules, const TextTable& texts,
+                                       const ui::LayoutScale& layout, bool handInProgress, QWidget* parent)
+    : OptionDialog(settings, true, parent), texts_(texts), handInProgress_(handInProgress), houseRules_(houseRules) {
   setWindowTitle(tr("Playing Rules"));
   styleOptionDialog(*this, layout);
   auto* grid = new QGridLayout(this);
@@ -130,11 +131,13 @@ PlayingRulesDialog::PlayingRulesDialog(Settings& settings, const TextTable& text
                              {{tr("the game point value"), tr("this is the rule prior to 1998")},
                               {tr("twice the game point value"), tr("this is the new rule introduced in 1998")}});
 
-  addContinueButton(*grid, 3, 0, 2);
+  addHouseRulesPanel(*grid);
+
+  addContinueButton(*grid, 4, 0, 2);
   grid->setColumnMinimumWidth(0, font().pixelSize() * 17);
   grid->setColumnMinimumWidth(1, font().pixelSize() * 21);
 
-  showChoice(playingRulesOf(settings));
+  showChoice(playingRulesOf(settings, houseRules));
   finishOptionDialog(*this);
 }
 
@@ -150,6 +153,65 @@ void PlayingRulesDialog::addLanguagePanel(QGridLayout& grid) {
   language_->addButton(deutsch, 1);
   panel->addWidget(english);
   panel->addWidget(deutsch);
+}
+
+void PlayingRulesDialog::addHouseRulesPanel(QGridLayout& grid) {
+  QVBoxLayout* panel = addOptionPanel(grid, 3, 0, tr("House rules"), 1, 2);
+  // Two columns: the tournament list and Ramsch, and Bock rounds.
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  auto* right = new QVBoxLayout;
+  left->setSpacing(1);
+  right->setSpacing(1);
+  columns->addLayout(left);
+  columns->addLayout(right, 1);
+  columns->setSpacing(font().pixelSize());
+  panel->addLayout(columns);
+  QVBoxLayout* into = left;
+  const auto addBox = [this, &into](const QString& caption, const QString& tip, bool subOption) {
+    auto* box = new QCheckBox(caption);
+    box->setToolTip(tip);
+    if (subOption) {
+      auto* row = new QHBoxLayout;
+      row->addSpacing(font().pixelSize() * 3 / 2);
+      row->addWidget(box, 1);
+      into->addLayout(row);
+    } else {
+      into->addWidget(box);
+    }
+    return box;
+  };
+  tournamentList_ = addBox(tr("Score by the &tournament list"),
+                           tr("Tick this box to score each game as the tournament list does"), false);
+  ramsch_ = addBox(tr("&Ramsch when every seat passes"),
+                   tr("Tick this box to play a Ramsch instead of throwing the cards in"), false);
+  jungfrau_ = addBox(tr("&Jungfrau"), tr("A player who takes no trick in a Ramsch doubles the loser's score"), true);
+  durchmarsch_ = addBox(tr("&Durchmarsch"), tr("A player who takes every trick in a Ramsch wins it"), true);
+  left->addStretch(1);
+  into = right;
+  bock_ = addBox(tr("&Bock rounds"), tr("Tick this box to count a round double after one of the events below"), false);
+  const std::array<std::pair<QString, QString>, kBockEventCount> events{{
+      {tr("A game lost with &Kontra or won after Re"),
+       tr("A Bock round follows a game lost after Kontra or won after Re")},
+      {tr("A game that ends &60 to 60"), tr("A Bock round follows a game that ends 60 to 60")},
+      {tr("A game worth &100 or more"), tr("A Bock round follows a game worth 100 or more")},
+      {tr("&Schneider or Schwarz"), tr("A Bock round follows a game won or lost Schneider or Schwarz")},
+  }};
+  for (std::size_t i = 0; i < events.size(); ++i) bockEvents_[i] = addBox(events[i].first, events[i].second, true);
+  connect(ramsch_, &QCheckBox::toggled, this, [this] { enableSubOptions(); });
+  connect(bock_, &QCheckBox::toggled, this, [this] { enableSubOptions(); });
+}
+
+void PlayingRulesDialog::enableSubOptions() {
+  jungfrau_->setEnabled(ramsch_->isChecked());
+  durchmarsch_->setEnabled(ramsch_->isChecked());
+  for (QCheckBox* box : bockEvents_) box->setEnabled(bock_->isChecked());
+}
+
+QCheckBox& PlayingRulesDialog::bockEventBox(int event) {
+  for (std::size_t i = 0; i < bockEvents_.size(); ++i)
+    if (event == 1 << i) return *bockEvents_[i];
+  return *bockEvents_[0];
 }
 
 void PlayingRulesDialog::addSeriesEndPanel(QGridLayout& grid) {
@@ -187,6 +249,14 @@ void PlayingRulesDialog::showChoice(const PlayingRulesChoice& choice) {
   lengthValue_->setNum(length_->value());
   checkIndex(*players_, static_cast<int>(choice.players));
   checkIndex(*losing_, choice.losingRule);
+  const HouseRules& house = choice.houseRules;
+  tournamentList_->setChecked(house.tournamentList);
+  ramsch_->setChecked(house.ramsch);
+  jungfrau_->setChecked(house.ramschJungfrau);
+  durchmarsch_->setChecked(house.ramschDurchmarsch);
+  bock_->setChecked(house.bock);
+  for (std::size_t i = 0; i < bockEvents_.size(); ++i) bockEvents_[i]->setChecked((house.bockEvents & (1 << i)) != 0);
+  enableSubOptions();
 }
 
 PlayingRulesChoice PlayingRulesDialog::choice() const {
@@ -198,6 +268,16 @@ PlayingRulesChoice PlayingRulesDialog::choice() const {
   choice.seriesLength = length_->value();
   choice.players = static_cast<PlayersChoice>(checkedIndex(*players_));
   choice.losingRule = checkedIndex(*losing_);
+  HouseRules& house = choice.houseRules;
+  house = houseRules_;
+  house.tournamentList = tournamentList_->isChecked();
+  house.ramsch = ramsch_->isChecked();
+  house.ramschJungfrau = jungfrau_->isChecked();
+  house.ramschDurchmarsch = durchmarsch_->isChecked();
+  house.bock = bock_->isChecked();
+  house.bockEvents = 0;
+  for (std::size_t i = 0; i < bockEvents_.size(); ++i)
+    if (bockEvents_[i]->isChecked()) house.bockEvents |= 1 << i;
   return choice;
 }
 
@@ -231,6 +311,7 @@ bool PlayingRulesDialog::store() {
   }
   outcome_ = applyPlayingRules(settings_, chosen, texts_, handInProgress_);
   outcome_.restartRequested = restart;
+  if (!(chosen.houseRules == houseRules_)) outcome_.houseRules = chosen.houseRules;
   return true;
 }
 

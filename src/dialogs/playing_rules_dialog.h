@@ -1,13 +1,16 @@
 // The "Playing Rules" dialog: language, card faces, Kontra, how a series
-// ends, the number of players with the never-sit-out choice, and the losing
-// rule.
+// ends, the number of players with the never-sit-out choice, the losing
+// rule, and the house rules (tournament list, Ramsch, Bock rounds).
 //
 // The program opens it from the main menu and from the table menu:
-//   PlayingRulesDialog dialog(state /* its Settings */, state.textTable, layout, handInProgress, window);
+//   PlayingRulesDialog dialog(state /* its Settings */, state.houseRules, state.textTable, layout,
+//                             handInProgress, window);
 //   dialog.setSettingsFile(settingsPath);   // Continue then writes "scores.skt"
 //   dialog.exec();
 //   const PlayingRulesOutcome& done = dialog.outcome();
-// and then acts on the outcome: done.restartRequested — start a new copy of
+// and then acts on the outcome: done.houseRules — the house rules chosen,
+// when they changed, for the program to put in place and keep in
+// "house_rules.txt" (the dialog only shows them); done.restartRequested — start a new copy of
 // the program with the skip-splash switch (QProcess::startDetached) and end
 // this one; done.languageChanged — give the card pictures and replay buttons
 // their tooltips in the new language; done.pendingSeating — with a hand in
@@ -18,9 +21,11 @@
 // state of the hand in play: the next deal starts from the option anyway.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "dialogs/option_dialog.h"
+#include "rules/house_rules.h"
 #include "rules/text_ids.h"
 #include "rules/text_table.h"
 #include "ui/layout_scale.h"
@@ -59,11 +64,13 @@ struct PlayingRulesChoice {
   int seriesLength = 48;  // deals, or the score that ends the series
   PlayersChoice players = PlayersChoice::Four;
   int losingRule = 1;
+  HouseRules houseRules{};
   bool operator==(const PlayingRulesChoice&) const = default;
 };
 
-// The choices shown for the stored settings (a deal count above 100 shows 48).
-PlayingRulesChoice playingRulesOf(const Settings& settings);
+// The choices shown for the stored settings (a deal count above 100 shows 48)
+// and house rules.
+PlayingRulesChoice playingRulesOf(const Settings& settings, const HouseRules& houseRules = {});
 // seriesEnd: 2 x the length, plus 1 when the series ends at a score.
 int seriesEndOf(const PlayingRulesChoice& choice);
 
@@ -73,6 +80,7 @@ struct PlayingRulesOutcome {
   bool restartRequested = false;  // faces changed and the player said Yes
   bool languageChanged = false;
   std::optional<SeatingChoice> pendingSeating;  // for the next deal
+  std::optional<HouseRules> houseRules;         // chosen, when they changed
 };
 
 // Writes the choice into the settings (the human's label too, text 69 in the
@@ -84,8 +92,8 @@ PlayingRulesOutcome applyPlayingRules(Settings& settings, const PlayingRulesChoi
 class PlayingRulesDialog : public OptionDialog {
   Q_OBJECT
  public:
-  PlayingRulesDialog(Settings& settings, const TextTable& texts, const ui::LayoutScale& layout, bool handInProgress,
-                     QWidget* parent = nullptr);
+  PlayingRulesDialog(Settings& settings, const HouseRules& houseRules, const TextTable& texts,
+                     const ui::LayoutScale& layout, bool handInProgress, QWidget* parent = nullptr);
 
   // The widgets as a choice, and a choice shown in the widgets.
   PlayingRulesChoice choice() const;
@@ -102,6 +110,13 @@ class PlayingRulesDialog : public OptionDialog {
   QButtonGroup& playerButtons() { return *players_; }
   QButtonGroup& losingButtons() { return *losing_; }
   QLabel& nextDealNote() { return *nextDealNote_; }
+  QCheckBox& tournamentListBox() { return *tournamentList_; }
+  QCheckBox& ramschBox() { return *ramsch_; }
+  QCheckBox& jungfrauBox() { return *jungfrau_; }
+  QCheckBox& durchmarschBox() { return *durchmarsch_; }
+  QCheckBox& bockBox() { return *bock_; }
+  // The box of one Bock event (kBockKontraRe, kBockSixtyAll, ...).
+  QCheckBox& bockEventBox(int event);
 
  protected:
   bool store() override;
@@ -114,6 +129,10 @@ class PlayingRulesDialog : public OptionDialog {
   void seriesEndChosen(bool atScore);
   // The caption under the slider, deals or score.
   void showLengthCaption(bool atScore);
+  // The house rules' group, a column of its own; its sub-options follow
+  // their main option.
+  void addHouseRulesPanel(QGridLayout& grid);
+  void enableSubOptions();
 
   const TextTable& texts_;
   bool handInProgress_;
@@ -128,6 +147,13 @@ class PlayingRulesDialog : public OptionDialog {
   QButtonGroup* players_ = nullptr;
   QButtonGroup* losing_ = nullptr;
   QLabel* nextDealNote_ = nullptr;
+  const HouseRules houseRules_;  // as given; the options the dialog does not show pass through
+  QCheckBox* tournamentList_ = nullptr;
+  QCheckBox* ramsch_ = nullptr;
+  QCheckBox* jungfrau_ = nullptr;
+  QCheckBox* durchmarsch_ = nullptr;
+  QCheckBox* bock_ = nullptr;
+  std::array<QCheckBox*, kBockEventCount> bockEvents_{};
 };
 
 }  // namespace skat::dialogs

@@ -18,6 +18,8 @@ struct HandResult {
   int scoreChange = 0;  // what the declarer's score moved by
   bool overbid = false;
   bool endedEarly = false;
+  bool bock = false;       // a Bock deal: the score change counted double
+  int bockDealsAdded = 0;  // Bock deals the game's events added
 };
 
 class GameEvents {

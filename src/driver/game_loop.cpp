@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver/bidding.h"
+#include "driver/bock.h"
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
 #include "driver/error_trap.h"
@@ -113,6 +114,7 @@ void playDeal(Driver& driver, bool restored) {
   s.tableMode = kModePlaying;
   for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   if (s.bidValue < 18) {
+    finishBockDeal(s, false);  // a deal thrown in uses up its Bock deal
     driver.progress.dealStage = DealStage::Over;
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
@@ -171,7 +173,11 @@ int runGame(Driver& driver) {
     if (!restored) chooseFirstMiddlehand(s, driver.random);
     s.endedEarly = 0;
     s.trickNumber = 1;
-    if (s.loadRequested) restored = loadFirstHand(driver);
+    if (s.loadRequested) {
+      continueKeptBock(driver);
+      restored = loadFirstHand(driver);
+      if (!restored) s.bockDeals = 0;  // a new series begins
+    }
 
     while (driver.ui.loop.keepPlaying()) {
       try {

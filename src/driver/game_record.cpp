@@ -266,6 +266,7 @@ void GameRecorder::settled(const HandResult& r) {
   result_ += boolText(r.overbid);
   result_ += ",\"endedEarly\":";
   result_ += boolText(r.endedEarly);
+  if (r.bock) result_ += ",\"bock\":true";
   result_ += '}';
 }
 

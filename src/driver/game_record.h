@@ -9,11 +9,13 @@
 //  "skatTaken":true,"discard":["..",".."],
 //  "tricks":[{"leader":4,"cards":[[4,"CJ"],[1,"C7"],[2,"CA"]],"winner":4}],
 //  "result":{"declarerPoints":78,"declarerTricks":6,"won":true,"value":36,
-//  "scoreChange":36,"overbid":false,"endedEarly":false},
+//  "scoreChange":36,"overbid":false,"endedEarly":false},   (and "bock":true in a Bock deal)
 //  "scores":[0,0,0,36],"seriesOver":false}
 //
 // A thrown-in deal has "declarer":0 and no game, tricks or result; a deal
-// that ends a series has "seriesOver":true and "seriesWinners":[seats].
+// that ends a series has "seriesOver":true and "seriesWinners":[seats]. With
+// Bock rounds on, the header line says "bock":events (the bits of
+// HouseRules::bockEvents) and a Bock deal's result "bock":true.
 #pragma once
 
 #include <array>

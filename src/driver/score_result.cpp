@@ -117,7 +117,7 @@ ScoreResult Scoring::settle() {
   result.value = won_ ? W : L;
   result.overbid = overbid_;
   result.details = won_ ? win_ : loss_;
-  result.scoreChange = won_ ? W : -L * (1 + o_.losingRule);
+  result.scoreChange = (won_ ? W : -L * (1 + o_.losingRule)) * o_.bockFactor;
   return result;
 }
 

@@ -24,6 +24,7 @@ struct HandOutcome {
   int tricks = 0;      // the declarer's tricks
   bool spitzeWon = false;
   int losingRule = 0;  // 1: a lost game costs twice its value
+  int bockFactor = 1;  // 2 in a Bock deal: the score change counts double
 };
 
 struct ScoreResult {
@@ -34,7 +35,7 @@ struct ScoreResult {
   // follows them when the bid was not reached).
   std::vector<int> details;
   // The change of the declarer's score before the caps: +value, or
-  // -value * (1 + losingRule).
+  // -value * (1 + losingRule); times the Bock factor.
   int scoreChange = 0;
 };
 

@@ -31,7 +31,7 @@ std::string recordHeaderLine(std::uint32_t seed, const GameState& s) {
          ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & kRuleNullOuvertHand69) +
          ",\"spitze\":" + flag(s.ruleBits & kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
          ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +
-         "}}";
+         (s.houseRules.bock ? ",\"bock\":" + std::to_string(s.houseRules.bockEvents) : std::string()) + "}}";
 }
 
 void RecordSignature::add(const std::string& line) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/bock.h"
 #include "driver/deal.h"
 #include "driver/driver_sound.h"
 #include "driver/load_hand.h"
@@ -92,6 +93,8 @@ void endOfSeries(Driver& driver) {
   driver.ui.table.redrawTable(RedrawMode::HideAllFirst, s.endedEarly);
   s.scoreHistory[1] = kSeriesEndMark;
   shiftScoreHistory(s);
+  shiftBockMarks(s);
+  endBockRounds(s);
   std::string lines;
   for (int seat = 1; seat <= kSeats; ++seat) {
     if (!playing(s, seat)) continue;
@@ -147,6 +150,7 @@ bool prepareDeal(Driver& driver) {
     return false;
   }
   if (s.dealCount < kMaxDealCount) ++s.dealCount;
+  startBockDeal(s);
   for (int seat = 1; seat <= kSeats; ++seat) driver.ui.table.setTrickMarkVisible(seat, false);
   return true;
 }
@@ -154,6 +158,8 @@ bool prepareDeal(Driver& driver) {
 void endOfHand(Driver& driver) {
   GameState& s = driver.state;
   shiftScoreHistory(s);
+  shiftBockMarks(s);
+  finishBockDeal(s, true);
   driver.progress.dealStage = DealStage::Over;
   saveSettings(driver);
   driver.ui.table.setMessageLabel(kHumanSeat, "");
@@ -218,7 +224,17 @@ std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& 
     removeKeptSeries(path);
     return std::nullopt;
   }
-  return writeKeptSeries(path, *record);
+  if (auto failure = writeKeptSeries(path, *record)) return failure;
+  const DealStage stage = driver.progress.dealStage;
+  return writeKeptBock(path, {bockDealsToKeep(driver.state, stage), bockMarksToKeep(driver.state, stage)});
+}
+
+void continueKeptBock(Driver& driver) {
+  const std::string path = keptSeriesPath(driver);
+  if (path.empty()) return;
+  const KeptBock kept = readKeptBock(path);
+  driver.state.bockDeals = kept.deals;
+  driver.state.bockMarks = kept.marks;
 }
 
 }  // namespace skat

@@ -46,4 +46,8 @@ std::optional<HandRecordBytes> seriesToKeep(const GameState& state, DealStage st
 // (autoplay, the simulator). Returns why the file could not be written.
 std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& random);
 
+// At the start, when a series kept at the last end is loaded: the Bock
+// rounds it owed, and its history's Bock marks, from their file beside it.
+void continueKeptBock(Driver& driver);
+
 }  // namespace skat

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "driver/bock.h"
 #include "driver/driver_sound.h"
 #include "driver/kontra.h"
 #include "driver/score_result.h"
@@ -31,6 +32,7 @@ HandOutcome outcomeOf(const GameState& s, int cardPoints) {
   o.tricks = s.tricksWon[s.declarerSeat];
   o.spitzeWon = s.spitzeWon;
   o.losingRule = s.losingRule;
+  o.bockFactor = bockFactor(s);
   return o;
 }
 
@@ -83,6 +85,15 @@ HandResult settleHand(Driver& driver) {
   int& score = s.scoreHistory[declarer];
   const int before = score;
   score = scoreAfter(score, r);
+  BockFacts bock;
+  bock.nullGame = s.isNullGame();
+  bock.won = r.won;
+  bock.kontraFactor = kontraFactor(s);
+  bock.declarerPoints = P;
+  bock.declarerTricks = s.tricksWon[declarer];
+  bock.allTricksPlayed = s.trickNumber >= kTricks;
+  bock.value = r.value;
+  const int bockDealsAdded = addBockRounds(s, bock);
   driver.progress.dealStage = DealStage::Scored;
   playMomentSound(driver, r.won ? SoundMoment::won : SoundMoment::lost);
 
@@ -94,6 +105,8 @@ HandResult settleHand(Driver& driver) {
   result.scoreChange = score - before;
   result.overbid = r.overbid;
   result.endedEarly = s.trickNumber < kTricks;
+  result.bock = s.bockDeal;
+  result.bockDealsAdded = bockDealsAdded;
   driver.events.settled(result);
   return result;
 }

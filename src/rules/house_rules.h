@@ -14,6 +14,7 @@ inline constexpr int kBockSixtyAll = 2;   // a game that ends 60 to 60
 inline constexpr int kBockHundred = 4;    // a game worth 100 or more
 inline constexpr int kBockSchneider = 8;  // a game won or lost Schneider or Schwarz
 inline constexpr int kBockAllEvents = kBockKontraRe | kBockSixtyAll | kBockHundred | kBockSchneider;
+inline constexpr int kBockEventCount = 4;
 
 struct HouseRules {
   // The series is one tournament list (36 deals at three players, 48 at

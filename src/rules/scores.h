@@ -15,6 +15,13 @@ struct Scores {
   // each of the last nineteen hands, newest first, four entries per hand.
   std::array<int, kScoreHistorySize + 1> scoreHistory{};
   int dealCount = 0;  // deals begun in the current series
+  // Bock rounds (house rule): the deals still to count double, the one in
+  // play among them; whether the deal in play counts double; and which of
+  // the history's hands did (bit g - 1 for the group g of scoreHistory, the
+  // newest hand being group 1).
+  int bockDeals = 0;
+  bool bockDeal = false;
+  unsigned bockMarks = 0;
 };
 
 }  // namespace skat

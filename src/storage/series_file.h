@@ -26,7 +26,23 @@ KeptSeriesRead readKeptSeries(const std::string& path);
 // Keeps the record at `path`, through a temporary file.
 std::optional<WriteFailure> writeKeptSeries(const std::string& path, const HandRecordBytes& record);
 
-// Forgets the kept series (nothing happens when there is none).
+// Forgets the kept series and its Bock rounds (nothing happens when there is
+// none).
 void removeKeptSeries(const std::string& path);
+
+// The Bock rounds owed by a kept series, in a file of their own beside it
+// ("series_bock.txt": "bock-deals N" and "bock-marks M", the score history's
+// Bock marks), so that the series file stays as older copies read it. No
+// file, or a damaged one, reads as nothing owed.
+inline constexpr const char* kKeptBockFile = "series_bock.txt";
+struct KeptBock {
+  int deals = 0;
+  unsigned marks = 0;
+  friend bool operator==(const KeptBock&, const KeptBock&) = default;
+};
+KeptBock readKeptBock(const std::string& seriesPath);
+// Writes the file beside the series at `seriesPath`, or removes it when
+// nothing is owed or marked.
+std::optional<WriteFailure> writeKeptBock(const std::string& seriesPath, const KeptBock& bock);
 
 }  // namespace skat

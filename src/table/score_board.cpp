@@ -98,11 +98,19 @@ ScoreBoardText scoreBoardText(const GameState& s) {
     at(headers, row) = QCoreApplication::translate("skat::table::ScoreBoard", kRowHeader[row]);
     width = std::max(width, at(headers, row).size() + 1);
   }
+  // Above them, in the names' row, the Bock deals still to count double.
+  at(headers, 0) = bockBoardText(s);
+  width = std::max(width, at(headers, 0).size() + 1);
   for (int row = 0; row < kScoreRows; ++row) {
     const QString header = at(headers, row).leftJustified(width);
     at(board.groups, 0, row).insert(0, header.toStdString());
   }
   return board;
+}
+
+QString bockBoardText(const GameState& s) {
+  if (!s.houseRules.bock || s.bockDeals <= 0) return {};
+  return QCoreApplication::translate("skat::table::ScoreBoard", "Bock: %1").arg(s.bockDeals);
 }
 
 std::string bidLineText(const GameState& s) {

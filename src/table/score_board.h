@@ -4,6 +4,7 @@
 // the sit-out seat (drawn grey), the seats after it.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <string>
 
@@ -23,7 +24,10 @@ struct ScoreBoardText {
 // A number right-aligned in three characters (longer numbers unpadded).
 std::string padToThree(int value);
 
+// The names' row starts with the Bock deals still to count double (the one
+// in play among them), "Bock: 3", while Bock rounds are owed.
 ScoreBoardText scoreBoardText(const GameState& state);
+QString bockBoardText(const GameState& state);
 
 // The bid and game line ("Joe bid 23\nhearts game Hand Schneider Kontra");
 // empty before the first bid.

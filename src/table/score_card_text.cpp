@@ -55,6 +55,8 @@ ScoreCardText build(const Scores& scores, const std::array<std::string, 5>& name
       const int value = entry(group, c.seat);
       placeAt(line, c.column, (value >= 0 ? QString(" ") : QString()) + QString::number(value));
     }
+    // A hand that was a Bock deal (its score counted double).
+    if (((scores.bockMarks >> group) & 1U) != 0) line += QStringLiteral(" B");
     text.lines.push_back(line);
   }
   return text;

@@ -1,6 +1,7 @@
 // What the score card says: the heading with the seats' three-letter names
 // and one line of totals for each of the last nineteen hands, oldest first,
-// with a dashed line where a series ended. Plain text in character columns.
+// with a dashed line where a series ended, and " B" after a hand that was a
+// Bock deal. Plain text in character columns.
 #pragma once
 
 #include <QString>

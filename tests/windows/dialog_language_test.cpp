@@ -52,13 +52,13 @@ using testing::numberedTexts;
 const ui::LayoutScale kLayout = ui::layoutForScreen(640, 480);
 
 // Words a German player reads as they are (keys left out): the game's own
-// German terms, the program's name and version, the languages named in their
-// own words, the voices' names, two backgrounds' names and the players'
-// names.
+// German terms (Jungfrau and Durchmarsch of Ramsch too), the program's name
+// and version, the languages named in their own words, the voices' names,
+// two backgrounds' names and the players' names.
 const std::set<QString> kSameInBothLanguages{
     "OK",   "Grand", "Null", "Ouvert",  "Schneider", "Schwarz",           "Spitze",         "Standard",
     "Ilse", "Otto",  "Vera", "English", "Deutsch",   "Skat from Brindle", "Version 2.14.0", "USA",
-    "Oz",   "Joe",   "Bob",  "Sam"};
+    "Oz",   "Joe",   "Bob",  "Sam",     "Jungfrau",  "Durchmarsch"};
 
 // Every text of the window a player sees or hears, in the order of its
 // widgets, each with what it is.
@@ -167,7 +167,9 @@ const DialogCase kDialogs[] = {
                                                       VolumeAccess{});
      }},
     {"playing rules",
-     [](Opened& o) { o.window = std::make_unique<PlayingRulesDialog>(o.settings, o.texts, kLayout, true); }},
+     [](Opened& o) {
+       o.window = std::make_unique<PlayingRulesDialog>(o.settings, HouseRules{}, o.texts, kLayout, true);
+     }},
     {"bidding rules",
      [](Opened& o) { o.window = std::make_unique<BiddingRulesDialog>(o.settings, o.strengths, kLayout); }},
     {"main menu",

@@ -136,6 +136,21 @@ TEST(EndOfHandWindow, FramedCaptionEndsAtTheMiddleAndTheCircleTurnsOnIt) {
   }
 }
 
+TEST(EndOfHandWindow, ABockDealIsToldAboveTheCaption) {
+  const ui::LayoutScale layout = ui::layoutForScreen(640, 480);
+  for (const int style : {0, 705}) {
+    GameState played;
+    GameStateActions actions(played);
+    EndOfHandWindow window(actions, layout, kFolder, {style, 0});
+    window.show();
+    EXPECT_FALSE(window.bockNoteShown()) << style;
+    window.setBockDeal(true);
+    EXPECT_TRUE(window.bockNoteShown()) << style;
+    EXPECT_TRUE(window.accessibleDescription().startsWith("Bock: this deal counted double")) << style;
+    window.done(EndOfHandWindow::Continue);
+  }
+}
+
 TEST(EndOfHandWindow, TrailColourTogglesEachTurn) {
   GameState played;
   GameStateActions actions(played);

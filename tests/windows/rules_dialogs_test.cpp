@@ -56,7 +56,7 @@ TEST(PlayingRulesDialog, EachOptionIsStoredInItsSettingsField) {
   for (const PlayingCase& c : cases) {
     Settings settings;  // the defaults: English, French faces, no Kontra, 48 deals, 4 players, twice
     ScriptedBoxes boxes;
-    PlayingRulesDialog dialog(settings, texts, kLayout, false);
+    PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
     dialog.setMessageBoxes(boxes);
     EXPECT_EQ(dialog.choice(), playingRulesOf(Settings{})) << c.what;
     c.change(dialog);
@@ -75,7 +75,7 @@ TEST(PlayingRulesDialog, OpensWithTheStoredValues) {
   settings.neverSitOut = -1;
   settings.losingRule = 0;
   const TextTable texts = numberedTexts();
-  PlayingRulesDialog dialog(settings, texts, kLayout, false);
+  PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
   const PlayingRulesChoice expected{1, 1, true, true, 250, PlayersChoice::FourNeverSitOut, 0};
   EXPECT_EQ(dialog.choice(), expected);
   EXPECT_EQ(dialog.lengthCaption().text(), "score to end the game after");
@@ -86,7 +86,7 @@ TEST(PlayingRulesDialog, SwitchingBetweenDealsAndScoreMovesTheSlider) {
   settings.seriesEnd = 2 * 500 + 1;
   settings.seriesWon = {};
   const TextTable texts = numberedTexts();
-  PlayingRulesDialog dialog(settings, texts, kLayout, false);
+  PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
   click(dialog.seriesEndButtons(), 0);
   EXPECT_EQ(dialog.lengthSlider().value(), 48);
   EXPECT_EQ(dialog.lengthSlider().maximum(), 100);
@@ -97,7 +97,7 @@ TEST(PlayingRulesDialog, SwitchingBetweenDealsAndScoreMovesTheSlider) {
 
   Settings tooMany;
   tooMany.seriesEnd = 2 * 150;  // more deals than the slider holds
-  PlayingRulesDialog second(tooMany, texts, kLayout, false);
+  PlayingRulesDialog second(tooMany, HouseRules{}, texts, kLayout, false);
   EXPECT_EQ(second.lengthSlider().value(), 48);
 }
 
@@ -107,7 +107,7 @@ TEST(PlayingRulesDialog, ChangedFacesAskForARestartAndAreStoredEitherWay) {
     Settings settings;
     ScriptedBoxes boxes;
     boxes.answers = {yes};
-    PlayingRulesDialog dialog(settings, texts, kLayout, false);
+    PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
     dialog.setMessageBoxes(boxes);
     click(dialog.faceButtons(), 1);
     dialog.pressContinue();
@@ -119,7 +119,7 @@ TEST(PlayingRulesDialog, ChangedFacesAskForARestartAndAreStoredEitherWay) {
   }
   Settings unchanged;
   ScriptedBoxes boxes;
-  PlayingRulesDialog dialog(unchanged, texts, kLayout, false);
+  PlayingRulesDialog dialog(unchanged, HouseRules{}, texts, kLayout, false);
   dialog.setMessageBoxes(boxes);
   click(dialog.languageButtons(), 1);  // only the language: no question, no restart
   dialog.pressContinue();
@@ -135,7 +135,7 @@ TEST(PlayingRulesDialog, TheRestartIsAskedInTheLanguageBeforeTheChange) {
     Settings settings;
     settings.language = before;
     ScriptedBoxes boxes;
-    PlayingRulesDialog dialog(settings, texts, kLayout, false);
+    PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
     dialog.setMessageBoxes(boxes);
     click(dialog.faceButtons(), 2);
     click(dialog.languageButtons(), 1 - before);
@@ -153,7 +153,7 @@ TEST(PlayingRulesDialog, MidHandTheKontraOfTheHandAndItsSeatsAreLeftAlone) {
   const TextTable texts = numberedTexts();
   QTemporaryDir folder;
   const std::string path = folder.filePath("scores.skt").toStdString();
-  PlayingRulesDialog dialog(state, texts, kLayout, true);
+  PlayingRulesDialog dialog(state, HouseRules{}, texts, kLayout, true);
   dialog.setSettingsFile(path);
   EXPECT_TRUE(dialog.nextDealNote().isVisibleTo(&dialog));
   dialog.kontraBox().setChecked(false);
@@ -177,7 +177,7 @@ TEST(PlayingRulesDialog, MidHandTheKontraOfTheHandAndItsSeatsAreLeftAlone) {
 TEST(PlayingRulesDialog, BetweenHandsTheSeatingIsWrittenAtOnce) {
   Settings settings;
   const TextTable texts = numberedTexts();
-  PlayingRulesDialog dialog(settings, texts, kLayout, false);
+  PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
   EXPECT_FALSE(dialog.nextDealNote().isVisibleTo(&dialog));
   click(dialog.playerButtons(), 2);
   dialog.pressContinue();
@@ -191,7 +191,7 @@ TEST(PlayingRulesDialog, EscStoresLikeContinueAndTheFileIsWritten) {
   const TextTable texts = numberedTexts();
   QTemporaryDir folder;
   const std::string path = folder.filePath("scores.skt").toStdString();
-  PlayingRulesDialog dialog(settings, texts, kLayout, false);
+  PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
   dialog.setSettingsFile(path);
   dialog.show();
   click(dialog.losingButtons(), 0);
@@ -201,6 +201,101 @@ TEST(PlayingRulesDialog, EscStoresLikeContinueAndTheFileIsWritten) {
   Settings read;
   EXPECT_FALSE(readSettings(path, read).wasReset);
   EXPECT_EQ(read.losingRule, 0);
+}
+
+struct HouseCase {
+  const char* what;
+  std::function<void(PlayingRulesDialog&)> change;
+  std::function<void(HouseRules&)> expected;  // applied to the rules the dialog was given
+};
+
+TEST(PlayingRulesDialog, EachHouseRuleIsReturnedForTheProgramToKeep) {
+  HouseRules given;
+  given.schieberamsch = true;  // not shown: passed through
+  given.ramschAfterBock = true;
+  const HouseCase cases[] = {
+      {"tournament list", [](auto& d) { d.tournamentListBox().setChecked(true); },
+       [](auto& r) { r.tournamentList = true; }},
+      {"ramsch", [](auto& d) { d.ramschBox().setChecked(true); }, [](auto& r) { r.ramsch = true; }},
+      {"jungfrau",
+       [](auto& d) {
+         d.ramschBox().setChecked(true);
+         d.jungfrauBox().setChecked(false);
+       },
+       [](auto& r) {
+         r.ramsch = true;
+         r.ramschJungfrau = false;
+       }},
+      {"durchmarsch",
+       [](auto& d) {
+         d.ramschBox().setChecked(true);
+         d.durchmarschBox().setChecked(false);
+       },
+       [](auto& r) {
+         r.ramsch = true;
+         r.ramschDurchmarsch = false;
+       }},
+      {"bock", [](auto& d) { d.bockBox().setChecked(true); }, [](auto& r) { r.bock = true; }},
+      {"bock events",
+       [](auto& d) {
+         d.bockBox().setChecked(true);
+         d.bockEventBox(kBockKontraRe).setChecked(false);
+         d.bockEventBox(kBockSchneider).setChecked(false);
+       },
+       [](auto& r) {
+         r.bock = true;
+         r.bockEvents = kBockSixtyAll | kBockHundred;
+       }},
+  };
+  const TextTable texts = numberedTexts();
+  for (const HouseCase& c : cases) {
+    Settings settings;
+    PlayingRulesDialog dialog(settings, given, texts, kLayout, false);
+    EXPECT_EQ(dialog.choice().houseRules, given) << c.what;
+    c.change(dialog);
+    dialog.pressContinue();
+    HouseRules expected = given;
+    c.expected(expected);
+    ASSERT_TRUE(dialog.outcome().houseRules.has_value()) << c.what;
+    EXPECT_EQ(*dialog.outcome().houseRules, expected) << c.what;
+  }
+  Settings settings;
+  PlayingRulesDialog unchanged(settings, given, texts, kLayout, false);
+  unchanged.pressContinue();
+  EXPECT_FALSE(unchanged.outcome().houseRules.has_value());
+}
+
+TEST(PlayingRulesDialog, SubOptionsAreEnabledOnlyWithTheirHouseRule) {
+  Settings settings;
+  const TextTable texts = numberedTexts();
+  HouseRules bockOnly;
+  bockOnly.bock = true;
+  PlayingRulesDialog dialog(settings, bockOnly, texts, kLayout, false);
+  EXPECT_FALSE(dialog.jungfrauBox().isEnabled());
+  EXPECT_FALSE(dialog.durchmarschBox().isEnabled());
+  EXPECT_TRUE(dialog.bockEventBox(kBockSixtyAll).isEnabled());
+  dialog.ramschBox().setChecked(true);
+  dialog.bockBox().setChecked(false);
+  EXPECT_TRUE(dialog.jungfrauBox().isEnabled());
+  EXPECT_TRUE(dialog.durchmarschBox().isEnabled());
+  for (const int event : {kBockKontraRe, kBockSixtyAll, kBockHundred, kBockSchneider})
+    EXPECT_FALSE(dialog.bockEventBox(event).isEnabled()) << event;
+}
+
+TEST(PlayingRulesDialog, TheHouseRulesMnemonicsAreUnique) {
+  Settings settings;
+  const TextTable texts = numberedTexts();
+  PlayingRulesDialog dialog(settings, HouseRules{}, texts, kLayout, false);
+  QList<QChar> keys;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    const QString text = button->text();
+    const qsizetype amp = text.indexOf(QLatin1Char('&'));
+    if (amp < 0 || amp + 1 >= text.size()) continue;
+    const QChar key = text.at(amp + 1).toLower();
+    EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+    keys.append(key);
+  }
+  EXPECT_GE(keys.size(), 10);
 }
 
 struct BiddingCase {

@@ -45,6 +45,19 @@ TEST(ScoreCardText, SeriesEndAndZeroLines) {
   EXPECT_EQ(three.lines[1], "   0      24    -60");
 }
 
+TEST(ScoreCardText, ABockDealIsMarked) {
+  Scores s;
+  setGroup(s, 2, 0, 0, 24, 0);
+  setGroup(s, 1, 0, 0, 24, -120);  // a Bock deal
+  setGroup(s, 0, 36, 0, 24, -120);
+  s.bockMarks = 0b10;  // group 2 of the history, the middle line
+  const ScoreCardText text = scoreCardText(s, 4, kNames);
+  ASSERT_EQ(text.lines.size(), 3u);
+  EXPECT_EQ(text.lines[0], "  0     0     24    0");
+  EXPECT_EQ(text.lines[1], "  0     0     24   -120 B");
+  EXPECT_EQ(text.lines[2], "  36    0     24   -120");
+}
+
 QImage filled(QSize size, QColor colour) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(colour);

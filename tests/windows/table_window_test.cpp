@@ -466,6 +466,24 @@ TEST(ScoreBoard, ColumnsByGroupAndSitOut) {
   EXPECT_EQ(three.groups[2][0], "  Sam  You");
 }
 
+TEST(ScoreBoard, TheBockDealsOwedHeadTheNamesRow) {
+  GameState s;
+  s.playerNames = {"", "Joe", "Bob", "Sam", "You"};
+  s.playerCount = 3;
+  s.sitOutSeat = 2;
+  s.bockDeals = 3;
+  EXPECT_EQ(scoreBoardText(s).groups[0][0], "        Joe");  // Bock rounds off: nothing
+  s.houseRules.bock = true;
+  const ScoreBoardText board = scoreBoardText(s);
+  EXPECT_EQ(board.groups[0][0], "Bock: 3 Joe");
+  EXPECT_EQ(board.groups[0][1], "scores.   0");  // the columns stay in line
+  s.bockDeals = 12;
+  EXPECT_EQ(scoreBoardText(s).groups[0][0], "Bock: 12 Joe");
+  EXPECT_EQ(scoreBoardText(s).groups[0][1], "scores.    0");
+  s.bockDeals = 0;
+  EXPECT_EQ(scoreBoardText(s).groups[0][0], "        Joe");
+}
+
 TEST(ScoreBoard, BidLineShowsGameAndAnnouncements) {
   GameState s;
   s.textTable = loadTextTable(SKAT_PROGRAM_FOLDER "33.crd").table;

@@ -89,19 +89,43 @@ int matadors(const Game& game, const std::vector<Card>& cards) {
   return run;
 }
 
+// Bock rounds, followed from deal to deal: the events chosen (the header's
+// "bock", 0 without Bock rounds) and the deals still to count double.
+struct BockCount {
+  int events = 0;
+  int owed = 0;
+};
+
+constexpr int kEventKontraRe = 1;
+constexpr int kEventSixtyAll = 2;
+constexpr int kEventHundred = 4;
+constexpr int kEventSchneider = 8;
+
 class DealChecker {
  public:
   // `scores`: the running scores before the deal, or nullopt when they are
   // not known (the first deal of a log, which may continue a series).
-  DealChecker(const JsonValue& deal, int losingRule, std::optional<std::array<int, 5>>& scores,
+  DealChecker(const JsonValue& deal, int losingRule, std::optional<std::array<int, 5>>& scores, BockCount& bock,
               std::vector<std::string>& problems)
-      : deal_(deal), losingRule_(losingRule), known_(scores), problems_(problems) {
+      : deal_(deal), losingRule_(losingRule), known_(scores), bock_(bock), problems_(problems) {
     number_ = deal["deal"].asInt();
   }
 
-  void check();
+  // Checks the deal, then moves the Bock count on: a Bock deal, played or
+  // thrown in, uses one up; an event adds a round (a deal for each player);
+  // the end of a series drops what is owed.
+  void check() {
+    bockDeal_ = bock_.events != 0 && bock_.owed > 0;
+    checkDeal();
+    if (bockDeal_) --bock_.owed;
+    if ((earned_ & bock_.events) != 0) bock_.owed += deal_["players"].asInt() == 4 ? 4 : 3;
+    if (deal_["seriesOver"].boolean) bock_.owed = 0;
+  }
 
  private:
+  void checkDeal();
+  // The Bock events of a played game.
+  static int bockEvents(bool null, bool won, int kontra, int points, int tricks, bool complete, int value);
   void problem(const std::string& what) { problems_.push_back("deal " + std::to_string(number_) + ": " + what); }
   // Works the game value out again from the cards and compares it and the
   // outcome with the record. Suit games and Grand with an announcement beyond
@@ -118,13 +142,25 @@ class DealChecker {
   const JsonValue& deal_;
   int losingRule_;
   std::optional<std::array<int, 5>>& known_;
+  BockCount& bock_;
+  bool bockDeal_ = false;
+  int earned_ = 0;
   std::array<int, 5> scores_{};
   std::vector<std::string>& problems_;
   int number_ = 0;
   int sitOut_ = 0;
 };
 
-void DealChecker::check() {
+int DealChecker::bockEvents(bool null, bool won, int kontra, int points, int tricks, bool complete, int value) {
+  int events = 0;
+  if (kontra >= 4 || (kontra >= 2 && !won)) events |= kEventKontraRe;
+  if (!null && complete && points == 60) events |= kEventSixtyAll;
+  if (value >= 100) events |= kEventHundred;
+  if (!null && complete && (points >= 90 || points <= 30 || tricks == 0 || tricks == 10)) events |= kEventSchneider;
+  return events;
+}
+
+void DealChecker::checkDeal() {
   sitOut_ = deal_["sitOut"].asInt();
   std::array<std::vector<Card>, 5> hands;
   std::set<Card> seen;
@@ -252,7 +288,11 @@ void DealChecker::check() {
   const int value = result["value"].asInt();
   checkValue(game, declarerTwelve, declarerPoints + skatPoints, declarerTricks, complete);
   const int change = result["scoreChange"].asInt();
-  int expected = won ? value : -value * (1 + losingRule_);
+  if (result["bock"].boolean != bockDeal_)
+    problem(bockDeal_ ? "a Bock deal was not counted double" : "a deal was counted double without Bock rounds owed");
+  const int kontra = deal_.has("kontra") ? deal_["kontra"].asInt() : 1;
+  earned_ = bockEvents(game.null, won, kontra, declarerPoints + skatPoints, declarerTricks, complete, value);
+  int expected = (won ? value : -value * (1 + losingRule_)) * (bockDeal_ ? 2 : 1);
   const int before = scores_[declarer];
   expected = std::clamp(before + expected, -9999, 9999) - before;
   if (change != expected) problem("the score change does not match the value");
@@ -310,6 +350,7 @@ RecordCheck checkRecords(std::istream& in) {
   std::string line;
   int losingRule = 1;
   std::optional<std::array<int, 5>> scores;
+  BockCount bock;
   bool first = true;
   while (std::getline(in, line)) {
     const auto json = parseJson(line);
@@ -321,10 +362,11 @@ RecordCheck checkRecords(std::istream& in) {
       first = false;
       if (!json->has("header")) check.problems.push_back("the first line is not the header");
       losingRule = (*json)["header"]["losingRule"].asInt();
+      bock.events = (*json)["header"].has("bock") ? (*json)["header"]["bock"].asInt() : 0;
       continue;
     }
     ++check.deals;
-    DealChecker(*json, losingRule, scores, check.problems).check();
+    DealChecker(*json, losingRule, scores, bock, check.problems).check();
   }
   return check;
 }

@@ -45,6 +45,7 @@ bool readStrengths(const std::string& text, SeatStrengths& strengths) {
 
 std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& options, GameState& state) {
   int players = 0;
+  bool bock = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       options.help = true;
@@ -53,6 +54,10 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
   }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--bock") {
+      bock = true;
+      continue;
+    }
     if (i + 1 >= argc) return "missing value after " + arg;
     const std::string value = argv[++i];
     long number = 0;
@@ -96,6 +101,10 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
 
   // The rules of the settings file, without pauses, sounds or bubbles.
   if (const auto problem = applySelfPlaySettings(options.settingsPath, players, state)) return problem;
+  if (bock) {
+    state.houseRules.bock = true;
+    state.houseRules.bockEvents = kBockAllEvents;
+  }
   for (int seat = 1; seat <= kSeats; ++seat)
     if (options.strengths[static_cast<std::size_t>(seat)] == Strength::Expert) options.anyExpert = true;
   options.search.seed = options.seed;

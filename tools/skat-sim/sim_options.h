@@ -12,7 +12,7 @@
 namespace skat {
 
 inline constexpr const char* kSimUsage =
-    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
+    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--bock]\n"
     "       skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
     "       skat-sim --duplicate N [--seed S] [--settings FILE] [--samples K] [--win-chance P]\n"
     "       skat-sim --help\n"
@@ -27,6 +27,7 @@ inline constexpr const char* kSimUsage =
     "  --samples N      deals the Expert players solve per decision (default 16)\n"
     "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
     "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n"
+    "  --bock           play with Bock rounds after every Bock event\n"
     "  --help           print this usage and end\n";
 
 struct SimOptions {
