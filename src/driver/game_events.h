@@ -3,6 +3,7 @@
 // the default does nothing.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,13 @@ struct HandResult {
   int scoreChange = 0;  // what the declarer's score moved by
   bool overbid = false;
   bool endedEarly = false;
+  // A Ramsch: no declarer, so the fields above say only whether a seat won
+  // by Durchmarsch (won) and the loss or the win (value); each seat's card
+  // points, tricks and score change are here, [seat 1..4].
+  bool ramsch = false;
+  std::array<int, 5> ramschPoints{};
+  std::array<int, 5> ramschTricks{};
+  std::array<int, 5> ramschChange{};
 };
 
 class GameEvents {

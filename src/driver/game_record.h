@@ -45,6 +45,7 @@ class GameRecorder : public GameEvents {
   int deals() const { return deals_; }
 
  private:
+  void settledRamsch(const HandResult& result);
   struct Trick {
     int leader = 0;
     std::array<std::pair<int, int>, 3> cards{};  // seat, card number

@@ -106,6 +106,7 @@ ScoreBoardText scoreBoardText(const GameState& s) {
 }
 
 std::string bidLineText(const GameState& s) {
+  if (s.isRamsch()) return s.text(kTextRamsch);
   if (s.bidValue == 16 || s.declarerSeat == 0) return "";
   std::string line =
       at(s.playerNames, s.declarerSeat) + s.text(kTextBidLineWonAt) + " " + std::to_string(s.bidValue) + "\n";
