@@ -34,7 +34,8 @@ View viewOf(const GameState& s, int seat) {
   const int last = std::min(s.trickNumber, kTricks);
   for (int trick = 1; trick <= last; ++trick)
     for (int player = 1; player <= kSeats; ++player)
-      if (s.playedRank[trick][player] != 0) detail::addCode(played, s.playedRank[trick][player], s.playedSuit[trick][player]);
+      if (s.playedRank[trick][player] != 0)
+        detail::addCode(played, s.playedRank[trick][player], s.playedSuit[trick][player]);
   detail::clearUnused(played);
   for (int suit = 1; suit <= kGrandTrumps; ++suit)
     view.unseen[suit] = suitCodes(suit) & ~played[suit] & ~view.own[suit];
@@ -43,9 +44,7 @@ View viewOf(const GameState& s, int seat) {
 
 int unseenAbove(const View& view, int rank, int suit) { return countBits(view.unseen[suit] & codesAbove(rank)); }
 
-bool legal(const GameState& s, int seat, int slot, int position) {
-  return isLegalPlay(s, seat, slot, position == 1);
-}
+bool legal(const GameState& s, int seat, int slot, int position) { return isLegalPlay(s, seat, slot, position == 1); }
 
 int rankAt(const GameState& s, int seat, int slot) { return s.handRank[slot][seat]; }
 int suitAt(const GameState& s, int seat, int slot) { return s.handSuit[slot][seat]; }

@@ -47,9 +47,11 @@ RamschTally tallyRamsch(const GameState& state) {
     const int winner = bestCardOfTrick(state, trick).seat;
     if (winner < 1 || winner > kSeats) continue;
     ++tally.tricks[winner];
-    for (int seat = 1; seat <= kSeats; ++seat) tally.points[winner] += cardPoints(state, state.playedRank[trick][seat], true);
+    for (int seat = 1; seat <= kSeats; ++seat)
+      tally.points[winner] += cardPoints(state, state.playedRank[trick][seat], true);
     if (trick == kTricks)
-      for (int slot = 1; slot <= 2; ++slot) tally.points[winner] += cardPoints(state, state.handRank[slot][kSkatHolder], true);
+      for (int slot = 1; slot <= 2; ++slot)
+        tally.points[winner] += cardPoints(state, state.handRank[slot][kSkatHolder], true);
   }
   return tally;
 }

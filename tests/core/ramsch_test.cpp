@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "driver/hand_saving.h"
 #include "players/ramsch_play.h"
 #include "rules/card_count.h"
 #include "rules/ramsch_message.h"
@@ -18,12 +19,12 @@ using test::DriverHarness;
 
 struct ScoreCase {
   const char* name;
-  int sitOut;                            // the seat that does not play
-  std::array<int, 5> points;             // [seat 1..4]
-  std::array<int, 5> tricks;             // [seat 1..4]
+  int sitOut;                 // the seat that does not play
+  std::array<int, 5> points;  // [seat 1..4]
+  std::array<int, 5> tricks;  // [seat 1..4]
   bool jungfrau;
   bool durchmarsch;
-  std::array<int, 5> change;             // [seat 1..4]
+  std::array<int, 5> change;  // [seat 1..4]
   int durchmarschSeat;
 };
 
@@ -35,13 +36,31 @@ TEST(RamschScore, MostPointsLoseWithJungfrauAndDurchmarsch) {
       {"one Jungfrau doubles", 2, {0, 70, 0, 50, 0}, {0, 6, 0, 4, 0}, true, true, {0, -140, 0, 0, 0}, 0},
       {"Jungfrau off", 2, {0, 70, 0, 50, 0}, {0, 6, 0, 4, 0}, false, true, {0, -70, 0, 0, 0}, 0},
       {"every trick, Durchmarsch", 2, {0, 0, 0, 120, 0}, {0, 0, 0, 10, 0}, true, true, {0, 0, 0, 120, 0}, 3},
-      {"every trick, Durchmarsch off: two Jungfrau", 2, {0, 0, 0, 120, 0}, {0, 0, 0, 10, 0}, true, false,
-       {0, 0, 0, -480, 0}, 0},
+      {"every trick, Durchmarsch off: two Jungfrau",
+       2,
+       {0, 0, 0, 120, 0},
+       {0, 0, 0, 10, 0},
+       true,
+       false,
+       {0, 0, 0, -480, 0},
+       0},
       {"every trick, both off", 2, {0, 0, 0, 120, 0}, {0, 0, 0, 10, 0}, false, false, {0, 0, 0, -120, 0}, 0},
-      {"four players: the sitting-out seat is no Jungfrau", 3, {0, 61, 59, 0, 0}, {0, 5, 5, 0, 0}, true, true,
-       {0, -122, 0, 0, 0}, 0},
-      {"four players: the loser may be any playing seat", 1, {0, 0, 30, 30, 60}, {0, 0, 3, 3, 4}, true, true,
-       {0, 0, 0, 0, -60}, 0},
+      {"four players: the sitting-out seat is no Jungfrau",
+       3,
+       {0, 61, 59, 0, 0},
+       {0, 5, 5, 0, 0},
+       true,
+       true,
+       {0, -122, 0, 0, 0},
+       0},
+      {"four players: the loser may be any playing seat",
+       1,
+       {0, 0, 30, 30, 60},
+       {0, 0, 3, 3, 4},
+       true,
+       true,
+       {0, 0, 0, 0, -60},
+       0},
   };
   for (const ScoreCase& c : cases) {
     RamschTally tally;
@@ -112,6 +131,36 @@ TEST(RamschHand, EveryTrickToOneSeatIsADurchmarsch) {
   EXPECT_EQ(h.state.scoreHistory[kHumanSeat], kRamschDurchmarschScore);
   EXPECT_EQ(h.state.scoreHistory[1], 0);
   EXPECT_EQ(h.state.scoreHistory[3], 0);
+}
+
+TEST(RamschHand, ReplayedFromTheEndOfHandReviewItIsARamschAgain) {
+  DriverHarness h;
+  h.setDeal(1, "DK DQ D9 HK HQ H8 SK SQ S8 CA", "", kWeak3, "CJ SJ HJ DJ H7 CT CK HA SA DA", kSkat);
+  allPass(h);
+  h.bids.push_back(test::passBid());  // the replay's bidding
+  h.bids.push_back(test::passBid());
+  h.state.dealCount = 3;
+  std::array<int, 5> first{};
+  bool replayed = false;
+  h.table.onHumanTurn = [&h, &first, &replayed, inner = h.table.onHumanTurn](HumanTurn turn) {
+    if (turn == HumanTurn::EndOfHand && !replayed) {
+      // "Replay This Hand" from the review menu, which then closes.
+      replayed = true;
+      for (int seat = 1; seat <= kSeats; ++seat) first[seat] = h.state.scoreHistory[seat];
+      h.state.tableMode = kModeReviewMenuOpen;
+      keepHandForReplay(h.state);
+      h.state.loadRequested = true;
+      h.state.tableMode = kModeReviewAgain;
+    }
+    inner(turn);
+  };
+  EXPECT_FALSE(h.playDealInPlace());
+  for (int seat = 1; seat <= kSeats; ++seat) EXPECT_EQ(h.state.scoreHistory[seat], 0) << seat;  // as before it
+  ASSERT_TRUE(h.playDealInPlace());
+  EXPECT_TRUE(h.state.isRamsch());
+  EXPECT_EQ(h.state.dealCount, 4);  // the hand counted once
+  EXPECT_NE(first, (std::array<int, 5>{}));
+  for (int seat = 1; seat <= kSeats; ++seat) EXPECT_EQ(h.state.scoreHistory[seat], first[seat]) << seat;
 }
 
 TEST(RamschHand, WithoutTheHouseRuleTheCardsAreThrownIn) {
