@@ -14,6 +14,11 @@
 //
 // A thrown-in deal has "declarer":0 and no game, tricks or result; a deal
 // that ends a series has "seriesOver":true and "seriesWinners":[seats].
+// A deal everybody passed and played as a Ramsch has "declarer":0, "bid":0,
+// the game type "ramsch", no kontra, skatTaken or discard, and the result
+// {"points":[p1,p2,p3,p4],"tricks":[...],"scoreChanges":[...],
+//  "durchmarsch":false,"value":47} (the skat's points with the last trick's
+// winner; value: the loss, or 120 after a Durchmarsch).
 #pragma once
 
 #include <array>

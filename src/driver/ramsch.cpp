@@ -38,7 +38,6 @@ HandResult settleRamsch(Driver& driver) {
   GameState& s = driver.state;
   const RamschTally tally = tallyRamsch(s);
   const RamschScore score = scoreRamsch(tally, s.houseRules);
-  driver.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
   const bool humanLoses = score.loser[kHumanSeat] && driver.humanAt(kHumanSeat);
 
   HandResult result;
@@ -56,6 +55,7 @@ HandResult settleRamsch(Driver& driver) {
   result.value = score.durchmarschSeat != 0 ? kRamschDurchmarschScore : score.loserPoints * score.factor;
   result.endedEarly = false;
 
+  driver.ui.table.redrawTable(RedrawMode::ScoresOnly, 1);
   driver.ui.table.setMessageLabel(kHumanSeat, ramschResultLine(s, score));
   driver.ui.announcer.showScrollMessage(ramschResultMessage(s, tally, score));
   driver.progress.dealStage = DealStage::Scored;
