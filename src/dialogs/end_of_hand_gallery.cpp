@@ -80,7 +80,8 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     score.loser[2] = true;
     score.loserPoints = 47;
     GameStateActions actions(ramsch);
-    for (const Frame& f : {Frame{0, 0, "dialog-end-of-hand-ramsch"}, Frame{705, 0, "dialog-end-of-hand-ramsch-framed"}}) {
+    for (const Frame& f :
+         {Frame{0, 0, "dialog-end-of-hand-ramsch"}, Frame{705, 0, "dialog-end-of-hand-ramsch-framed"}}) {
       EndOfHandWindow window(actions, layout, setup.programFolder, {f.style, 0});
       window.setResultLine(QString::fromStdString(ramschResultLine(ramsch, score)));
       window.show();

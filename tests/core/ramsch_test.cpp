@@ -163,6 +163,15 @@ TEST(RamschHand, ReplayedFromTheEndOfHandReviewItIsARamschAgain) {
   for (int seat = 1; seat <= kSeats; ++seat) EXPECT_EQ(h.state.scoreHistory[seat], first[seat]) << seat;
 }
 
+TEST(RamschHand, ADurchmarschThatReachesTheTargetEndsTheSeries) {
+  DriverHarness h;
+  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+  allPass(h).state.seriesEnd = 2 * 100 + 1;  // the series ends at 100
+  ASSERT_TRUE(h.playDealInPlace());
+  EXPECT_EQ(h.state.seriesWon[kHumanSeat], 1);
+  EXPECT_EQ(h.state.seriesWon[1] + h.state.seriesWon[3], 0);
+}
+
 TEST(RamschHand, WithoutTheHouseRuleTheCardsAreThrownIn) {
   DriverHarness h;
   h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);

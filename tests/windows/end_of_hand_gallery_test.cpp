@@ -35,7 +35,7 @@ TEST(EndOfHandGallery, RendersEveryPicture) {
       setup.texts = &texts.table;
       dialogs::endOfHandGalleryShots(setup);
       table::reviewGalleryShots(setup);
-      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 13) << setup.folder.toStdString();
+      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 15) << setup.folder.toStdString();
     }
   }
 }
