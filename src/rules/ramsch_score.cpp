@@ -9,12 +9,9 @@ namespace skat {
 
 RamschScore scoreRamsch(const RamschTally& tally, const HouseRules& rules) {
   RamschScore score;
-  int totalTricks = 0;
-  for (int seat = 1; seat <= kSeats; ++seat)
-    if (tally.playing[seat]) totalTricks += tally.tricks[seat];
-  if (rules.ramschDurchmarsch && totalTricks > 0) {
+  if (rules.ramschDurchmarsch) {
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (tally.playing[seat] && tally.tricks[seat] == totalTricks && totalTricks == kTricks) {
+      if (tally.playing[seat] && tally.tricks[seat] == kTricks) {
         score.durchmarschSeat = seat;
         score.change[seat] = kRamschDurchmarschScore;
         return score;
