@@ -11,6 +11,7 @@
 #include "dialogs/end_of_hand_window.h"
 #include "dialogs/save_load_dialog.h"
 #include "dialogs/score_table_window.h"
+#include "rules/ramsch_message.h"
 #include "rules/text_ids.h"
 #include "storage/data_folder.h"
 #include "table/table_window.h"
@@ -92,6 +93,7 @@ void ProgramDialogs::showEndOfHandWindow(int styleCode, int openingCode) {
   {
     dialogs::EndOfHandWindow window(actions_, table_.layout(), setup_.programFolder, {styleCode, openingCode}, &table_);
     window.setBockDeal(state_.bockDeal);
+    if (state_.isRamsch()) window.setResultLine(ui::qt(ramschResultLine(state_, ramschScoreOf(state_))));
     connect(&window, &dialogs::EndOfHandWindow::reviewMenuRequested, this, [this] {
       table_.setMessageLabel(kHumanSeat, state_.text(kTextChooseAReview));
       table_.execReviewMenu(table_.reviewMenuPlace());

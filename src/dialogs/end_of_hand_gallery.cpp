@@ -7,6 +7,7 @@
 #include "dialogs/hands_played_window.h"
 #include "dialogs/score_table_window.h"
 #include "driver/game_state_actions.h"
+#include "rules/ramsch_message.h"
 #include "ui/card_pictures.h"
 
 namespace skat::dialogs {
@@ -77,6 +78,24 @@ void endOfHandGalleryShots(const ui::GallerySetup& setup) {
     window.stepEffect(f.steps);
     ui::saveShot(window, setup, f.name);
     window.done(EndOfHandWindow::Continue);
+  }
+
+  {
+    // After a Ramsch that Bob lost with 47 card points, over the picture and framed.
+    GameState ramsch = madeUpHand(setup);
+    RamschScore score;
+    score.loser[2] = true;
+    score.loserPoints = 47;
+    GameStateActions actions(ramsch);
+    for (const Frame& f :
+         {Frame{0, 0, "dialog-end-of-hand-ramsch"}, Frame{705, 0, "dialog-end-of-hand-ramsch-framed"}}) {
+      EndOfHandWindow window(actions, layout, setup.programFolder, {f.style, 0});
+      window.setResultLine(QString::fromStdString(ramschResultLine(ramsch, score)));
+      window.show();
+      window.stepEffect(f.steps);
+      ui::saveShot(window, setup, f.name);
+      window.done(EndOfHandWindow::Continue);
+    }
   }
 
   GameState state = madeUpHand(setup);

@@ -28,6 +28,7 @@ constexpr int kWindowW = 4950;
 constexpr int kWindowH = 2700;
 constexpr DesignBox kTitleStrip{0, 0, kWindowW, 390};
 constexpr DesignBox kCaption{0, 1920, kWindowW, 330};
+constexpr DesignBox kResultLine{150, 570, kWindowW - 300, 330};
 constexpr DesignBox kOkButton{900, 2220, 1350, 375};
 constexpr DesignBox kReviewButton{2700, 2220, 1350, 375};
 constexpr DesignBox kBockNote{300, 560, kWindowW - 600, 270};  // under the title
@@ -117,6 +118,12 @@ void EndOfHandWindow::setBockDeal(bool bock) {
 }
 
 bool EndOfHandWindow::bockNoteShown() const { return bockNote_->isVisibleTo(this); }
+
+void EndOfHandWindow::setResultLine(const QString& line) {
+  resultLine_ = line;
+  setAccessibleDescription(line.isEmpty() ? caption_ : line + ". " + caption_);
+  update();
+}
 
 int EndOfHandWindow::cornerPixels() const {
   return static_cast<int>(std::lround(kCornerPixels * std::min(layout_.scaleX, layout_.scaleY)));
@@ -356,6 +363,17 @@ void EndOfHandWindow::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), corner - 1, corner - 1);
   }
 
+  if (!resultLine_.isEmpty()) {
+    // On a light strip of its own, so that it reads over the picture too.
+    const QRect strip(layout_.x(kResultLine.x), layout_.y(kResultLine.y), layout_.x(kResultLine.w),
+                      layout_.y(kResultLine.h));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kFramedBackground);
+    painter.drawRoundedRect(strip, strip.height() / 4.0, strip.height() / 4.0);
+    painter.setPen(Qt::black);
+    painter.setFont(captionFont_);
+    painter.drawText(strip, Qt::AlignCenter, resultLine_);
+  }
   if (captionShown()) {
     QFont font = captionFont_;
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing_ * layout_.scaleX);

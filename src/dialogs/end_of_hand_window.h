@@ -58,6 +58,11 @@ class EndOfHandWindow : public QDialog {
   // Closes the window as soon as it shows (autoplay).
   void setAutoClose(bool autoClose) { autoClose_ = autoClose; }
 
+  // A line that says how the hand came out, shown across the top of the
+  // window (a Ramsch: "Ramsch: Bob loses 47"); none by default.
+  void setResultLine(const QString& line);
+  QString resultLine() const { return resultLine_; }
+
   // Shows the window modally; see the header comment.
   Outcome run();
   // Closes the window: Review, or anything else for Continue (tableMode 0).
@@ -119,6 +124,7 @@ class EndOfHandWindow : public QDialog {
   QImage picture_;
   QImage trail_;  // the circling captions that stay (trail effect)
   QString caption_;
+  QString resultLine_;
   QFont captionFont_;
   QFont effectFont_;
   QColor captionColour_;

@@ -7,6 +7,7 @@
 
 #include "driver/orientation.h"
 #include "driver/pauses.h"
+#include "driver/ramsch.h"
 #include "players/bid_limit.h"
 #include "players/bid_list.h"
 #include "rules/bid_panel_answer.h"
@@ -325,7 +326,7 @@ Bidding::Next Bidding::endOfBidding() {
     state_.actingSeat = forehand_;
     return Next::Continue;
   }
-  driver_.ui.announcer.showScrollMessage(state_.text(kTextThrownIn));
+  driver_.ui.announcer.showScrollMessage(state_.text(ramschFollows(state_) ? kTextRamschFollows : kTextThrownIn));
   state_.bidValue = 0;
   return Next::End;
 }

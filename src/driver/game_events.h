@@ -3,6 +3,7 @@
 // the default does nothing.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct HandResult {
   bool endedEarly = false;
   bool bock = false;       // a Bock deal: the score change counted double
   int bockDealsAdded = 0;  // Bock deals the game's events added
+  // A Ramsch: no declarer, so the fields above say only whether a seat won
+  // by Durchmarsch (won) and the loss or the win (value); each seat's card
+  // points, tricks and score change are here, [seat 1..4].
+  bool ramsch = false;
+  std::array<int, 5> ramschPoints{};
+  std::array<int, 5> ramschTricks{};
+  std::array<int, 5> ramschChange{};
 };
 
 class GameEvents {

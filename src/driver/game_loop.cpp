@@ -11,6 +11,7 @@
 #include "driver/error_trap.h"
 #include "driver/load_hand.h"
 #include "driver/pauses.h"
+#include "driver/ramsch.h"
 #include "driver/requests.h"
 #include "driver/series.h"
 #include "driver/skat_exchange.h"
@@ -113,7 +114,8 @@ void playDeal(Driver& driver, bool restored) {
   bidForTheDeal(driver);
   s.tableMode = kModePlaying;
   for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
-  if (s.bidValue < 18) {
+  const bool allPassed = s.bidValue < 18;
+  if (allPassed && !ramschFollows(s)) {
     finishBockDeal(s, false);  // a deal thrown in uses up its Bock deal
     driver.progress.dealStage = DealStage::Over;
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
@@ -121,7 +123,10 @@ void playDeal(Driver& driver, bool restored) {
     return;
   }
   driver.progress.step = kStepDeclaration;
-  declareGame(driver);
+  if (allPassed)
+    startRamsch(driver);
+  else
+    declareGame(driver);
   driver.progress.step = kStepTricks;
   playTricks(driver);
   driver.progress.step = kStepEndOfHand;

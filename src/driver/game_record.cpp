@@ -97,6 +97,7 @@ const char* gameTypeName(const GameState& s) {
     case kKindGrand: return "grand";
     case kKindNull:
     case kKindNullOuvert: return "null";
+    case kKindRamsch: return "ramsch";
     default: break;
   }
   static const char* const kSuits[] = {"none", "diamonds", "hearts", "spades", "clubs"};
@@ -240,7 +241,29 @@ void GameRecorder::trickWon(int, int winner) {
   if (!tricks_.empty()) tricks_.back().winner = winner;
 }
 
+// A Ramsch's result: every seat's card points, tricks and score change.
+void GameRecorder::settledRamsch(const HandResult& r) {
+  auto appendSeats = [this](const char* name, const std::array<int, 5>& values) {
+    result_ += name;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      result_ += seat == 1 ? '[' : ',';
+      appendNumber(result_, values[static_cast<std::size_t>(seat)]);
+    }
+    result_ += ']';
+  };
+  result_.clear();
+  appendSeats("\"result\":{\"points\":", r.ramschPoints);
+  appendSeats(",\"tricks\":", r.ramschTricks);
+  appendSeats(",\"scoreChanges\":", r.ramschChange);
+  result_ += ",\"durchmarsch\":";
+  result_ += boolText(r.won);
+  result_ += ",\"value\":";
+  appendNumber(result_, r.value);
+  result_ += '}';
+}
+
 void GameRecorder::settled(const HandResult& r) {
+  if (r.ramsch) return settledRamsch(r);
   const GameState& s = state_;
   game_ += ",\"kontra\":";
   appendNumber(game_, kontraFactor(s));

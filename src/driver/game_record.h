@@ -16,6 +16,11 @@
 // that ends a series has "seriesOver":true and "seriesWinners":[seats]. With
 // Bock rounds on, the header line says "bock":events (the bits of
 // HouseRules::bockEvents) and a Bock deal's result "bock":true.
+// A deal everybody passed and played as a Ramsch has "declarer":0, "bid":0,
+// the game type "ramsch", no kontra, skatTaken or discard, and the result
+// {"points":[p1,p2,p3,p4],"tricks":[...],"scoreChanges":[...],
+//  "durchmarsch":false,"value":47} (the skat's points with the last trick's
+// winner; value: the loss, or 120 after a Durchmarsch).
 #pragma once
 
 #include <array>
@@ -47,6 +52,7 @@ class GameRecorder : public GameEvents {
   int deals() const { return deals_; }
 
  private:
+  void settledRamsch(const HandResult& result);
   struct Trick {
     int leader = 0;
     std::array<std::pair<int, int>, 3> cards{};  // seat, card number

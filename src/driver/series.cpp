@@ -42,13 +42,22 @@ void saveSettings(Driver& driver) {
   if (auto failure = saveFile(driver.options.settingsPath, driver.state, false)) showNotice(driver, *failure);
 }
 
-// Whether the series has reached its end: the number of deals, or the last
-// declarer's score at the target.
+// The seat whose score the last hand raised: the declarer, or after a
+// Ramsch the seat that won it by Durchmarsch (0 when there is none).
+int raisedSeat(const GameState& s) {
+  if (!s.isRamsch()) return s.declarerSeat;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (seat != s.sitOutSeat && s.tricksWon[seat] == kTricks && s.houseRules.ramschDurchmarsch) return seat;
+  return 0;
+}
+
+// Whether the series has reached its end: the number of deals, or the score
+// the last hand raised at the target.
 bool seriesDecided(const GameState& s) {
   if (endsAtScore(s)) {
     const int target = (s.seriesEnd - 1) / 2;
-    const int declarer = s.declarerSeat;
-    return declarer != 0 && s.scoreHistory[declarer] >= target;
+    const int raised = raisedSeat(s);
+    return raised != 0 && s.scoreHistory[raised] >= target;
   }
   return s.dealCount >= dealsInSeries(s);
 }
@@ -59,7 +68,7 @@ bool seriesOver(Driver& driver) {
   std::vector<int> winners;
   if (!seriesDecided(s)) return false;
   if (endsAtScore(s)) {
-    const int declarer = s.declarerSeat;
+    const int declarer = raisedSeat(s);
     playMomentSound(driver, SoundMoment::seriesWon);
     driver.ui.announcer.showScrollMessage(s.playerNames[declarer] + s.text(kTextTargetReached));
     winners.push_back(declarer);

@@ -5,6 +5,7 @@
 #include "driver/bock.h"
 #include "driver/driver_sound.h"
 #include "driver/kontra.h"
+#include "driver/ramsch.h"
 #include "driver/score_result.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
@@ -65,6 +66,7 @@ std::string resultMessage(const GameState& s, const ScoreResult& r, int P, int P
 
 HandResult settleHand(Driver& driver) {
   GameState& s = driver.state;
+  if (s.isRamsch()) return settleRamsch(driver);
   const int declarer = s.declarerSeat;
   const bool coded = s.trumpGameInForce();
   const int P = trickPoints(s, declarer, s.trickNumber, coded, true);

@@ -8,6 +8,7 @@
 #include "driver/settlement.h"
 #include "players/card_memory_update.h"
 #include "players/computer_card.h"
+#include "players/ramsch_play.h"
 #include "rules/played_cards.h"
 #include "rules/text_ids.h"
 #include "rules/trick_rules.h"
@@ -77,9 +78,13 @@ void TrickPlay::computerPlays(int seat) {
                       (state_.ouvertDisplay == 2 && state_.trickNumber > 1);
     if (open) layDeclarerOpen();
   }
-  progress_.chosenSlot = driver_.expertAt(seat)
-                             ? driver_.expert->chooseCard(state_, seat)
-                             : chooseComputerCard(state_, driver_.random, seat, progress_.trickPosition);
+  // In a Ramsch the Expert seats play by the Standard rules for now.
+  if (state_.isRamsch())
+    progress_.chosenSlot = chooseRamschCard(state_, seat, progress_.trickPosition);
+  else
+    progress_.chosenSlot = driver_.expertAt(seat)
+                               ? driver_.expert->chooseCard(state_, seat)
+                               : chooseComputerCard(state_, driver_.random, seat, progress_.trickPosition);
   if (nullOuvert()) {
     if (seat == state_.declarerSeat && state_.trickNumber > 1) {
       driver_.ui.table.showOpenHand(seat, OpenHandRequest::playSlot(progress_.chosenSlot));

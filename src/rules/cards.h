@@ -58,6 +58,9 @@ inline constexpr int kKindSuit = 1;
 inline constexpr int kKindGrand = 2;
 inline constexpr int kKindNull = 3;
 inline constexpr int kKindNullOuvert = 4;
+// Everybody passed and the house rules play the deal out: no declarer, the
+// jacks alone are trumps as in Grand (trumpSuit 5), every seat for itself.
+inline constexpr int kKindRamsch = 5;
 inline constexpr int kFlagHand = 8;
 inline constexpr int kFlagSchneider = 16;
 inline constexpr int kFlagSchwarz = 32;  // always set together with Schneider
@@ -82,5 +85,6 @@ constexpr int gameKind(int gameFlags) { return gameFlags & kKindMask; }
 constexpr bool isNullKind(int gameFlags) {
   return gameKind(gameFlags) == kKindNull || gameKind(gameFlags) == kKindNullOuvert;
 }
+constexpr bool isRamschKind(int gameFlags) { return gameKind(gameFlags) == kKindRamsch; }
 
 }  // namespace skat

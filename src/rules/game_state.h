@@ -53,9 +53,11 @@ struct GameState : HandTables,
   // text 99 addresses the human, text 98 the others.
   const std::string& seatVerb(int seat) const { return text(seat == kHumanSeat ? kTextHave : kTextHas); }
 
-  // The game kind of gameFlags (1 suit, 2 Grand, 3 Null, 4 Null Ouvert).
+  // The game kind of gameFlags (1 suit, 2 Grand, 3 Null, 4 Null Ouvert, 5 Ramsch).
   int kind() const { return gameKind(gameFlags); }
   bool isNullGame() const { return isNullKind(gameFlags); }
+  // A deal everybody passed, played out under the house rules (see ramsch_score.h).
+  bool isRamsch() const { return isRamschKind(gameFlags); }
   // A suit game or Grand is in force (hands in trump-order coding).
   bool trumpGameInForce() const { return trumpSuit != 0 && !isNullGame() && gameFlags != 0; }
 };

@@ -148,4 +148,20 @@ inline constexpr int kTextQuitQuestion = 112;
 inline constexpr int kTextRestartForFaces = 113;
 inline constexpr int kTextResetQuestion = 114;
 
+// A Ramsch (a deal everybody passed, played out). Its result line reads
+// "Ramsch: " name text 142 (143 for the human, 144 after several names) and
+// the loss, or name text 145 (146 for the human), the win and text 147.
+inline constexpr int kTextRamschFollows = 140;
+inline constexpr int kTextRamsch = 141;
+inline constexpr int kTextRamschLoses = 142;
+inline constexpr int kTextRamschHumanLoses = 143;
+inline constexpr int kTextRamschLosePlural = 144;
+inline constexpr int kTextRamschWins = 145;
+inline constexpr int kTextRamschHumanWins = 146;
+inline constexpr int kTextRamschDurchmarsch = 147;
+inline constexpr int kTextRamschCardPoints = 148;  // name ": " points, this, text 149, tricks
+inline constexpr int kTextRamschTricks = 149;
+inline constexpr int kTextRamschJungfrau = 150;
+inline constexpr int kTextRamschJungfrauTwice = 151;
+
 }  // namespace skat

@@ -33,7 +33,8 @@ struct TextTable {
 TextTable parseTextTable(std::istream& in);
 
 // Every number the program reads from the table, as inclusive ranges.
-inline constexpr std::array<std::array<int, 2>, 4> kUsedTextNumbers{{{1, 2}, {5, 66}, {68, 100}, {104, 121}}};
+inline constexpr std::array<std::array<int, 2>, 5> kUsedTextNumbers{
+    {{1, 2}, {5, 66}, {68, 100}, {104, 121}, {140, 151}}};
 
 // The first number the program reads that lacks a text in either language;
 // 0 when the table is complete. An empty, cut or foreign file lacks them.

@@ -114,6 +114,7 @@ QString bockBoardText(const GameState& s) {
 }
 
 std::string bidLineText(const GameState& s) {
+  if (s.isRamsch()) return s.text(kTextRamsch);
   if (s.bidValue == 16 || s.declarerSeat == 0) return "";
   std::string line =
       at(s.playerNames, s.declarerSeat) + s.text(kTextBidLineWonAt) + " " + std::to_string(s.bidValue) + "\n";

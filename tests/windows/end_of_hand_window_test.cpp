@@ -89,6 +89,28 @@ TEST(EndOfHandWindow, EachEffectRunsAndAClickContinues) {
   }
 }
 
+// A Ramsch's result line stands across the window over the picture and in
+// the framed style, and the screen reader hears it before the caption.
+TEST(EndOfHandWindow, ShowsTheResultLineOfARamsch) {
+  const ui::LayoutScale layout = ui::layoutForScreen(800, 600);
+  for (int style : {0, 701}) {
+    GameState played;
+    GameStateActions actions(played);
+    EndOfHandWindow window(actions, layout, kFolder, {style, 0});
+    window.show();
+    window.finishAnimations();
+    const QImage without = window.grab().toImage();
+    window.setResultLine("Ramsch: Bob loses 47");
+    EXPECT_TRUE(window.accessibleDescription().startsWith("Ramsch: Bob loses 47")) << style;
+    const QImage with = window.grab().toImage();
+    EXPECT_NE(with, without) << style;
+    // The caption's place is left as it was.
+    const QRect caption = window.captionRect();
+    EXPECT_EQ(with.copy(caption), without.copy(caption)) << style;
+    window.done(EndOfHandWindow::Continue);
+  }
+}
+
 // The spacing effects end at their last spacing and the circling ones after
 // their turns, so nothing redraws while the window waits.
 TEST(EndOfHandWindow, EffectsComeToRest) {

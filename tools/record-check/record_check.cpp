@@ -101,13 +101,28 @@ constexpr int kEventSixtyAll = 2;
 constexpr int kEventHundred = 4;
 constexpr int kEventSchneider = 8;
 
+// The Ramsch house rules as the header names them.
+struct RamschRules {
+  bool on = false;
+  bool jungfrau = false;
+  bool durchmarsch = false;
+};
+
+// What each seat took in the tricks, [seat 1..4].
+struct TrickTally {
+  std::array<int, 5> points{};
+  std::array<int, 5> tricks{};
+  int lastWinner = 0;   // the winner of the last trick recorded
+  bool broken = false;  // a trick could not be read; the deal is not checked further
+};
+
 class DealChecker {
  public:
   // `scores`: the running scores before the deal, or nullopt when they are
   // not known (the first deal of a log, which may continue a series).
-  DealChecker(const JsonValue& deal, int losingRule, std::optional<std::array<int, 5>>& scores, BockCount& bock,
-              std::vector<std::string>& problems)
-      : deal_(deal), losingRule_(losingRule), known_(scores), bock_(bock), problems_(problems) {
+  DealChecker(const JsonValue& deal, int losingRule, RamschRules ramsch, std::optional<std::array<int, 5>>& scores,
+              BockCount& bock, std::vector<std::string>& problems)
+      : deal_(deal), losingRule_(losingRule), ramsch_(ramsch), known_(scores), bock_(bock), problems_(problems) {
     number_ = deal["deal"].asInt();
   }
 
@@ -131,6 +146,14 @@ class DealChecker {
   // outcome with the record. Suit games and Grand with an announcement beyond
   // Hand are left to the checks of the score change.
   void checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks, bool complete);
+  // Plays the recorded tricks from the hands: turn, following suit, the
+  // winner of each trick. A Null game ends with the declarer's first trick.
+  TrickTally playTricks(const Game& game, std::array<std::vector<Card>, 5>& hands, int declarer);
+  // A deal everybody passed and played as a Ramsch: the tricks, every
+  // seat's card points with the skat to the last trick's winner, and the
+  // scores by the house rules of the header.
+  void checkRamsch(std::array<std::vector<Card>, 5>& hands, const std::vector<Card>& skat,
+                   const std::array<int, 5>& after);
   int nextSeat(int seat) const {
     for (int step = 0; step < 4; ++step) {
       seat = seat % 4 + 1;
@@ -141,6 +164,7 @@ class DealChecker {
 
   const JsonValue& deal_;
   int losingRule_;
+  RamschRules ramsch_;
   std::optional<std::array<int, 5>>& known_;
   BockCount& bock_;
   bool bockDeal_ = false;
@@ -188,9 +212,14 @@ void DealChecker::checkDeal() {
   } else {
     scores_ = after;  // a log that continues a series: take the scores as they come
     if (declarer >= 1 && declarer <= 4) scores_[declarer] -= deal_["result"]["scoreChange"].asInt();
+    const JsonValue& ramschChanges = deal_["result"]["scoreChanges"];
+    if (declarer == 0 && ramschChanges.items.size() == 4)
+      for (int seat = 1; seat <= 4; ++seat)
+        scores_[seat] -= ramschChanges.items[static_cast<std::size_t>(seat - 1)].asInt();
   }
   const bool seriesOver = deal_["seriesOver"].boolean;
   known_ = seriesOver ? std::array<int, 5>{} : after;
+  if (declarer == 0 && deal_["game"]["type"].text == "ramsch") return checkRamsch(hands, skat, after);
   if (declarer == 0) {
     if (deal_.has("tricks")) problem("a thrown-in deal has tricks");
     if (after != scores_) problem("the scores changed in a thrown-in deal");
@@ -222,57 +251,12 @@ void DealChecker::checkDeal() {
     problem("a Hand game changed the skat");
   hands[declarer] = declarerCards;
 
-  int leader = deal_["forehand"].asInt();
-  int declarerPoints = 0;
-  int allPoints = 0;
-  int declarerTricks = 0;
+  const TrickTally tally = playTricks(game, hands, declarer);
+  if (tally.broken) return;
+  const int declarerPoints = tally.points[declarer];
+  const int allPoints = tally.points[1] + tally.points[2] + tally.points[3] + tally.points[4];
+  const int declarerTricks = tally.tricks[declarer];
   const JsonValue& tricks = deal_["tricks"];
-  for (std::size_t t = 0; t < tricks.items.size(); ++t) {
-    const JsonValue& trick = tricks.items[t];
-    if (trick["leader"].asInt() != leader) problem("trick " + std::to_string(t + 1) + " led by the wrong seat");
-    const JsonValue& cards = trick["cards"];
-    if (cards.items.size() != 3) return problem("a trick without three cards");
-    int seat = leader;
-    Card led;
-    Card best;
-    int winner = leader;
-    int trickPoints = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const JsonValue& entry = cards.items[i];
-      Card card;
-      if (entry.items.size() != 2 || !parseCard(entry.items[1], card)) return problem("unreadable card in a trick");
-      if (entry.items[0].asInt() != seat) problem("a card played out of turn");
-      std::vector<Card>& hand = hands[seat];
-      const auto found = std::find(hand.begin(), hand.end(), card);
-      if (found == hand.end()) {
-        problem("seat " + std::to_string(seat) + " played " + entry.items[1].text + ", not in its hand");
-      } else {
-        if (i > 0 && game.followSuit(card) != game.followSuit(led)) {
-          const bool couldFollow = std::any_of(
-              hand.begin(), hand.end(), [&](const Card& c) { return game.followSuit(c) == game.followSuit(led); });
-          if (couldFollow) problem("seat " + std::to_string(seat) + " did not follow suit with " + entry.items[1].text);
-        }
-        hand.erase(found);
-      }
-      if (i == 0) {
-        led = best = card;
-      } else if (game.beats(card, best)) {
-        best = card;
-        winner = seat;
-      }
-      trickPoints += points(card);
-      seat = nextSeat(seat);
-    }
-    if (trick["winner"].asInt() != winner) problem("trick " + std::to_string(t + 1) + " given to the wrong seat");
-    allPoints += trickPoints;
-    if (winner == declarer) {
-      declarerPoints += trickPoints;
-      ++declarerTricks;
-    }
-    leader = winner;
-    if (game.null && winner == declarer && t + 1 < tricks.items.size())
-      problem("a Null game went on after the declarer's trick");
-  }
 
   const int skatPoints = points(discard[0]) + points(discard[1]);
   const JsonValue& result = deal_["result"];
@@ -299,6 +283,118 @@ void DealChecker::checkDeal() {
   std::array<int, 5> computed = scores_;
   computed[declarer] += change;
   if (computed != after) problem("the running scores do not follow from the score change");
+}
+
+TrickTally DealChecker::playTricks(const Game& game, std::array<std::vector<Card>, 5>& hands, int declarer) {
+  TrickTally tally;
+  int leader = deal_["forehand"].asInt();
+  const JsonValue& tricks = deal_["tricks"];
+  for (std::size_t t = 0; t < tricks.items.size(); ++t) {
+    const JsonValue& trick = tricks.items[t];
+    if (trick["leader"].asInt() != leader) problem("trick " + std::to_string(t + 1) + " led by the wrong seat");
+    const JsonValue& cards = trick["cards"];
+    if (cards.items.size() != 3) {
+      problem("a trick without three cards");
+      tally.broken = true;
+      return tally;
+    }
+    int seat = leader;
+    Card led;
+    Card best;
+    int winner = leader;
+    int trickPoints = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const JsonValue& entry = cards.items[i];
+      Card card;
+      if (entry.items.size() != 2 || !parseCard(entry.items[1], card)) {
+        problem("unreadable card in a trick");
+        tally.broken = true;
+        return tally;
+      }
+      if (entry.items[0].asInt() != seat) problem("a card played out of turn");
+      std::vector<Card>& hand = hands[static_cast<std::size_t>(seat)];
+      const auto found = std::find(hand.begin(), hand.end(), card);
+      if (found == hand.end()) {
+        problem("seat " + std::to_string(seat) + " played " + entry.items[1].text + ", not in its hand");
+      } else {
+        if (i > 0 && game.followSuit(card) != game.followSuit(led)) {
+          const bool couldFollow = std::any_of(
+              hand.begin(), hand.end(), [&](const Card& c) { return game.followSuit(c) == game.followSuit(led); });
+          if (couldFollow) problem("seat " + std::to_string(seat) + " did not follow suit with " + entry.items[1].text);
+        }
+        hand.erase(found);
+      }
+      if (i == 0) {
+        led = best = card;
+      } else if (game.beats(card, best)) {
+        best = card;
+        winner = seat;
+      }
+      trickPoints += points(card);
+      seat = nextSeat(seat);
+    }
+    if (trick["winner"].asInt() != winner) problem("trick " + std::to_string(t + 1) + " given to the wrong seat");
+    if (winner >= 1 && winner <= 4) {
+      tally.points[static_cast<std::size_t>(winner)] += trickPoints;
+      ++tally.tricks[static_cast<std::size_t>(winner)];
+    }
+    tally.lastWinner = winner;
+    leader = winner;
+    if (game.null && winner == declarer && t + 1 < tricks.items.size())
+      problem("a Null game went on after the declarer's trick");
+  }
+  return tally;
+}
+
+void DealChecker::checkRamsch(std::array<std::vector<Card>, 5>& hands, const std::vector<Card>& skat,
+                              const std::array<int, 5>& after) {
+  if (!ramsch_.on) return problem("a Ramsch without the house rule");
+  for (const JsonValue& bid : deal_["bidding"].items)
+    if (bid["action"].text != "pass") problem("a Ramsch after a bid");
+  Game game;
+  game.grand = true;  // the jacks alone are trumps
+  const TrickTally tally = playTricks(game, hands, 0);
+  if (tally.broken) return;
+  if (deal_["tricks"].items.size() != 10) return problem("a Ramsch ended before ten tricks");
+  std::array<int, 5> taken = tally.points;
+  taken[static_cast<std::size_t>(tally.lastWinner)] += points(skat[0]) + points(skat[1]);
+  const JsonValue& result = deal_["result"];
+  std::array<int, 5> change{};
+  int most = 0;
+  int factor = 1;
+  int everyTrick = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    const auto index = static_cast<std::size_t>(seat - 1);
+    if (result["points"].items.size() != 4 || result["points"].items[index].asInt() != taken[at])
+      problem("wrong card points of seat " + std::to_string(seat));
+    if (result["tricks"].items.size() != 4 || result["tricks"].items[index].asInt() != tally.tricks[at])
+      problem("wrong trick count of seat " + std::to_string(seat));
+    if (seat == sitOut_) continue;
+    most = std::max(most, taken[at]);
+    if (ramsch_.jungfrau && tally.tricks[at] == 0) factor *= 2;
+    if (tally.tricks[at] == 10) everyTrick = seat;
+  }
+  if (taken[1] + taken[2] + taken[3] + taken[4] != 120) problem("the card points do not add up to 120");
+  if (ramsch_.durchmarsch && everyTrick != 0) {
+    change[static_cast<std::size_t>(everyTrick)] = 120;
+  } else {
+    for (int seat = 1; seat <= 4; ++seat)
+      if (seat != sitOut_ && taken[static_cast<std::size_t>(seat)] == most)
+        change[static_cast<std::size_t>(seat)] = -most * factor;
+  }
+  if (result["durchmarsch"].boolean != (ramsch_.durchmarsch && everyTrick != 0))
+    problem("a Durchmarsch recorded wrongly");
+  std::array<int, 5> computed = scores_;
+  for (int seat = 1; seat <= 4; ++seat) {
+    const auto at = static_cast<std::size_t>(seat);
+    const int before = computed[at];
+    computed[at] = std::clamp(before + change[at], -9999, 9999);
+    const JsonValue& recorded = result["scoreChanges"];
+    if (recorded.items.size() != 4 || recorded.items[at - 1].asInt() != computed[at] - before)
+      problem("the score change of seat " + std::to_string(seat) + " does not follow from the card points");
+  }
+  if (computed != after) problem("the running scores do not follow from the Ramsch");
 }
 
 void DealChecker::checkValue(const Game& game, const std::vector<Card>& twelve, int points, int tricks, bool complete) {
@@ -349,6 +445,7 @@ RecordCheck checkRecords(std::istream& in) {
   RecordCheck check;
   std::string line;
   int losingRule = 1;
+  RamschRules ramsch;
   std::optional<std::array<int, 5>> scores;
   BockCount bock;
   bool first = true;
@@ -363,10 +460,13 @@ RecordCheck checkRecords(std::istream& in) {
       if (!json->has("header")) check.problems.push_back("the first line is not the header");
       losingRule = (*json)["header"]["losingRule"].asInt();
       bock.events = (*json)["header"].has("bock") ? (*json)["header"]["bock"].asInt() : 0;
+      ramsch.on = (*json)["header"]["ramsch"].boolean;
+      ramsch.jungfrau = (*json)["header"]["jungfrau"].boolean;
+      ramsch.durchmarsch = (*json)["header"]["durchmarsch"].boolean;
       continue;
     }
     ++check.deals;
-    DealChecker(*json, losingRule, scores, bock, check.problems).check();
+    DealChecker(*json, losingRule, ramsch, scores, bock, check.problems).check();
   }
   return check;
 }

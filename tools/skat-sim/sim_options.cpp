@@ -58,6 +58,10 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
       bock = true;
       continue;
     }
+    if (arg == "--ramsch") {
+      state.houseRules.ramsch = true;
+      continue;
+    }
     if (i + 1 >= argc) return "missing value after " + arg;
     const std::string value = argv[++i];
     long number = 0;
@@ -86,6 +90,9 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
     } else if (arg == "--win-chance") {
       if (!readNumber(value, 1, 100, number)) return "--win-chance needs a percentage from 1 to 100";
       options.search.bidWinChance = static_cast<double>(number) / 100.0;
+    } else if (arg == "--jungfrau" || arg == "--durchmarsch") {
+      if (value != "on" && value != "off") return arg + " must be on or off";
+      (arg == "--jungfrau" ? state.houseRules.ramschJungfrau : state.houseRules.ramschDurchmarsch) = value == "on";
     } else if (arg == "--duplicate") {
       if (!readNumber(value, 1, 1000000, number)) return "--duplicate needs a number from 1";
       options.duplicateDeals = static_cast<int>(number);

@@ -12,7 +12,7 @@
 namespace skat {
 
 inline constexpr const char* kSimUsage =
-    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--bock]\n"
+    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--bock] [--ramsch]\n"
     "       skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
     "       skat-sim --duplicate N [--seed S] [--settings FILE] [--samples K] [--win-chance P]\n"
     "       skat-sim --help\n"
@@ -28,6 +28,9 @@ inline constexpr const char* kSimUsage =
     "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
     "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n"
     "  --bock           play with Bock rounds after every Bock event\n"
+    "  --ramsch         play a deal everybody passes as a Ramsch instead of throwing it in\n"
+    "  --jungfrau on|off     in a Ramsch, a seat without a trick doubles the loss (default on)\n"
+    "  --durchmarsch on|off  in a Ramsch, a seat with every trick wins 120 (default on)\n"
     "  --help           print this usage and end\n";
 
 struct SimOptions {

@@ -20,6 +20,11 @@ SimSummary::SimSummary(const GameState& state) : state_(state) {
 void SimSummary::declared() { currentType_ = declaredGameType(state_); }
 
 void SimSummary::settled(const HandResult& result) {
+  if (result.ramsch) {
+    ++ramsch_;
+    if (result.won) ++durchmarsch_;
+    return;
+  }
   if (currentType_ < 1 || currentType_ > kTypes) return;
   TypeCount& type = types_[currentType_];
   ++type.games;
@@ -30,6 +35,7 @@ void SimSummary::settled(const HandResult& result) {
 void SimSummary::print(std::ostream& out, double seconds) const {
   out << "deals " << deals_ << "\n";
   out << "thrown in " << thrownIn_ << "\n";
+  if (ramsch_ != 0) out << "ramsch " << ramsch_ << " (durchmarsch " << durchmarsch_ << ")\n";
   out << "games by type:\n";
   for (int type = 1; type <= kTypes; ++type) {
     const TypeCount& t = types_[type];

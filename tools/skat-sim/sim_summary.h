@@ -1,4 +1,5 @@
-// The simulator's summary: deals, thrown-in deals, games by type with the
+// The simulator's summary: deals, thrown-in deals, Ramsch deals (when
+// there were any), games by type with the
 // declarers' win rates and card points, series won, deals per second.
 #pragma once
 
@@ -33,6 +34,8 @@ class SimSummary : public GameEvents {
   std::array<int, kSeats + 1> seriesAtStart_{};
   int deals_ = 0;
   int thrownIn_ = 0;
+  int ramsch_ = 0;
+  int durchmarsch_ = 0;
   int currentType_ = 0;
   std::array<TypeCount, kTypes + 1> types_{};
 };
