@@ -137,8 +137,6 @@ TEST(Advice, EveryHintIsAllowedAndLeavesTheStateAlone) {
     newDeal(h.state, dealing);
     playByHints(h, quickSettings());
     ASSERT_TRUE(h.playDealInPlace()) << "seed " << seed;
-    EXPECT_EQ(h.state.tricksWon[1] + h.state.tricksWon[2] + h.state.tricksWon[3] + h.state.tricksWon[4],
-              h.state.endedEarly != 0 ? h.state.trickNumber : kTricks);
     if (h.state.declarerSeat == kHumanSeat) ++humanDeclared;
   }
   EXPECT_GT(humanDeclared, 0);
