@@ -124,8 +124,7 @@ Advice handGameAdvice(const GameState& copy, int seat, const SearchSettings& set
   const std::vector<GameOption> options = weighHand(copy, seat, solver, settings);
   const GameOption* best = nullptr;
   for (const GameOption& o : options)
-    if (o.hand && (best == nullptr || o.expectedScore(copy.bidValue) > best->expectedScore(copy.bidValue)))
-      best = &o;
+    if (o.hand && (best == nullptr || o.expectedScore(copy.bidValue) > best->expectedScore(copy.bidValue))) best = &o;
   if (best != nullptr) {
     advice.gameType = best->gameType;
     advice.tried = static_cast<int>(best->won.size());

@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "driver/deal.h"
 #include "players/bid_list.h"
 #include "rules/text_ids.h"
 #include "rules/trick_rules.h"
 #include "search/open_solver.h"
 #include "search/table_reading.h"
-#include "driver/deal.h"
 #include "support/driver_harness.h"
 
 namespace skat {
@@ -90,8 +90,8 @@ void playByHints(test::DriverHarness& h, const SearchSettings& settings) {
       }
       case HumanTurn::Discard: {
         const Advice advice = adviceLeavingStateAlone(s, Decision::Discard, settings);
-        const bool held = slotOfCard(s, kHumanSeat, advice.cards[0]) != 0 ||
-                          slotOfCard(s, kSkatHolder, advice.cards[0]) != 0;
+        const bool held =
+            slotOfCard(s, kHumanSeat, advice.cards[0]) != 0 || slotOfCard(s, kSkatHolder, advice.cards[0]) != 0;
         EXPECT_TRUE(held) << "card " << advice.cards[0];
         if (!held) s.abortRequested = true;
         s.clickedCard = advice.cards[0];
