@@ -9,10 +9,10 @@
 namespace skat {
 
 // The events after which Bock rounds follow (bits of HouseRules::bockEvents).
-inline constexpr int kBockKontraRe = 1;   // a game lost with Kontra, or won after Re
-inline constexpr int kBockSixtyAll = 2;   // a game that ends 60 to 60
-inline constexpr int kBockHundred = 4;    // a game worth 100 or more
-inline constexpr int kBockSchneider = 8;  // a game won or lost Schneider or Schwarz
+inline constexpr int kBockKontraRe = 1;    // a game lost with Kontra, or won after Re
+inline constexpr int kBockSixtyAll = 2;    // a game that ends 60 to 60
+inline constexpr int kBockHundred = 4;     // a game worth 100 or more
+inline constexpr int kBockSchneider = 8;   // a game won or lost Schneider or Schwarz
 inline constexpr int kBockAllEvents = kBockKontraRe | kBockSixtyAll | kBockHundred | kBockSchneider;
 
 struct HouseRules {
@@ -22,14 +22,14 @@ struct HouseRules {
 
   // A deal every seat passes is played as a Ramsch instead of thrown in.
   bool ramsch = false;
-  bool ramschJungfrau = true;     // a seat that takes no trick doubles the loser's score
-  bool ramschDurchmarsch = true;  // a seat that takes every trick wins 120
-  bool schieberamsch = false;     // each seat in turn may take the skat and pass two cards on
+  bool ramschJungfrau = true;      // a seat that takes no trick doubles the loser's score
+  bool ramschDurchmarsch = true;   // a seat that takes every trick wins 120
+  bool schieberamsch = false;      // each seat in turn may take the skat and pass two cards on
 
   // Bock rounds: after an event the next round counts double.
   bool bock = false;
   int bockEvents = kBockAllEvents;
-  bool ramschAfterBock = false;  // a round of Ramsch follows each Bock round
+  bool ramschAfterBock = false;    // a round of Ramsch follows each Bock round
 
   friend bool operator==(const HouseRules&, const HouseRules&) = default;
 };

@@ -19,9 +19,12 @@ struct Flag {
 };
 
 constexpr Flag kFlags[] = {
-    {"tournament-list", &HouseRules::tournamentList},    {"ramsch", &HouseRules::ramsch},
-    {"ramsch-jungfrau", &HouseRules::ramschJungfrau},    {"ramsch-durchmarsch", &HouseRules::ramschDurchmarsch},
-    {"schieberamsch", &HouseRules::schieberamsch},       {"bock", &HouseRules::bock},
+    {"tournament-list", &HouseRules::tournamentList},
+    {"ramsch", &HouseRules::ramsch},
+    {"ramsch-jungfrau", &HouseRules::ramschJungfrau},
+    {"ramsch-durchmarsch", &HouseRules::ramschDurchmarsch},
+    {"schieberamsch", &HouseRules::schieberamsch},
+    {"bock", &HouseRules::bock},
     {"ramsch-after-bock", &HouseRules::ramschAfterBock},
 };
 
