@@ -1,9 +1,9 @@
 #include "app/hint_giver.h"
 
-#include <QPushButton>
-#include <QTimer>
-#include <QRadioButton>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 #include "app/hint_text.h"
 #include "app/table_panels.h"
@@ -90,8 +90,8 @@ void HintGiver::ask() {
   const int generation = generation_;
   worker_ = std::thread([this, known = std::move(known), decision = *decision, generation, settings = settings_] {
     const Advice advice = expertChoice(known, kHumanSeat, decision, settings);
-    QMetaObject::invokeMethod(this, [this, generation, advice] { finished(generation, advice); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, generation, advice] { finished(generation, advice); }, Qt::QueuedConnection);
   });
 }
 
@@ -142,8 +142,8 @@ void HintGiver::show(const Advice& advice) {
       if (declaration_) {
         const int suit = trumpSuitOfGame(advice.gameType);
         const int option = isNullGameType(advice.gameType) ? dialogs::kOptionNull
-                           : suit == kGrandTrumps           ? dialogs::kOptionGrand
-                                                            : dialogs::kOptionDiamonds + suit - 1;
+                           : suit == kGrandTrumps          ? dialogs::kOptionGrand
+                                                           : dialogs::kOptionDiamonds + suit - 1;
         markControl(declaration_->option(option));
         declaration_->option(option)->setFocus();
         if ((gameFlagsOfGame(advice.gameType, false) & kFlagOuvert) != 0)

@@ -37,11 +37,10 @@ QString gameName(const GameState& state, int gameType, bool hand) {
 QString playText(const GameState& state, const Advice& advice) {
   const QString card = cardInText(state, advice.cards[0]);
   if (advice.tried == 0) return translated("Play the %1: it is the only card worth playing").arg(card);
-  const char* text = state.declarerSeat == kHumanSeat
-                         ? QT_TRANSLATE_NOOP("skat::app::HintText",
-                                             "Play the %1: the game is won in %2 of %3 deals tried")
-                         : QT_TRANSLATE_NOOP("skat::app::HintText",
-                                             "Play the %1: the declarer is beaten in %2 of %3 deals tried");
+  const char* text =
+      state.declarerSeat == kHumanSeat
+          ? QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the game is won in %2 of %3 deals tried")
+          : QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the declarer is beaten in %2 of %3 deals tried");
   return translated(text).arg(card).arg(advice.won).arg(advice.tried);
 }
 

@@ -81,6 +81,7 @@ GameDialogs::Answer ProgramDialogs::messageBox(NoticeIcon icon, const std::strin
   hints_->setSkatQuestionOpen(true);
   const Answer answer = showMessageBox(&table_, icon, title, text, buttons, [this](QMessageBox& box) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_H), &box);
+    key->setContext(Qt::ApplicationShortcut);  // the box is modal: only it takes keys
     connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
     connect(hints_, &HintGiver::hintShown, &box, [this, &box](const QString& hint) {
       box.setInformativeText(hint);
@@ -99,6 +100,7 @@ void ProgramDialogs::showDeclarationDialog() {
   declaration_ = &dialog;
   if (hints_ != nullptr) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_H), &dialog);
+    key->setContext(Qt::ApplicationShortcut);  // the dialog is modal: only it takes keys
     connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
     hints_->setDeclarationDialog(&dialog);
   }
