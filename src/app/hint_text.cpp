@@ -36,7 +36,9 @@ QString gameName(const GameState& state, int gameType, bool hand) {
 
 QString playText(const GameState& state, const Advice& advice) {
   const QString card = cardInText(state, advice.cards[0]);
-  if (advice.tried == 0) return translated("Play the %1: it is the only card worth playing").arg(card);
+  if (advice.tried == 0)
+    return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: it is the only card worth playing"))
+        .arg(card);
   const char* text =
       state.declarerSeat == kHumanSeat
           ? QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the game is won in %2 of %3 deals tried")
@@ -47,11 +49,13 @@ QString playText(const GameState& state, const Advice& advice) {
 QString discardText(const GameState& state, const Advice& advice) {
   const QString game = gameName(state, advice.gameType, false);
   if (advice.cards[1] == 0)
-    return translated("Lay away the %1, then play %2: won in %3 of %4 deals tried")
+    return translated(
+               QT_TRANSLATE_NOOP("skat::app::HintText", "Lay away the %1, then play %2: won in %3 of %4 deals tried"))
         .arg(cardInText(state, advice.cards[0]), game)
         .arg(advice.won)
         .arg(advice.tried);
-  return translated("Lay away the %1 and the %2, then play %3: won in %4 of %5 deals tried")
+  return translated(QT_TRANSLATE_NOOP("skat::app::HintText",
+                                      "Lay away the %1 and the %2, then play %3: won in %4 of %5 deals tried"))
       .arg(cardInText(state, advice.cards[0]), cardInText(state, advice.cards[1]), game)
       .arg(advice.won)
       .arg(advice.tried);
@@ -59,13 +63,16 @@ QString discardText(const GameState& state, const Advice& advice) {
 
 QString bidText(const GameState& state, const Advice& advice, bool sayer) {
   if (advice.bidLimit == 0)
-    return translated("Pass: no game wins often enough (the best in %1 of %2 deals tried)")
+    return translated(QT_TRANSLATE_NOOP("skat::app::HintText",
+                                        "Pass: no game wins often enough (the best in %1 of %2 deals tried)"))
         .arg(advice.won)
         .arg(advice.tried);
   const QString game = gameName(state, advice.gameType, false);
   if (bidMove(state, advice, sayer) == BidMove::Pass)
-    return translated("Pass: the hand is worth %1 at most (%2)").arg(advice.bidLimit).arg(game);
-  return translated("Bid on, up to %1 (%2): won in %3 of %4 deals tried")
+    return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Pass: the hand is worth %1 at most (%2)"))
+        .arg(advice.bidLimit)
+        .arg(game);
+  return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Bid on, up to %1 (%2): won in %3 of %4 deals tried"))
       .arg(advice.bidLimit)
       .arg(game)
       .arg(advice.won)
@@ -83,14 +90,16 @@ QString hintText(const GameState& state, const Advice& advice, bool sayer) {
   switch (advice.decision) {
     case Decision::Bid: return bidText(state, advice, sayer);
     case Decision::TakeSkat:
-      return (advice.hand ? translated("Play Hand: %1 wins in %2 of %3 deals tried")
-                          : translated("Take up the skat: %1 wins in %2 of %3 deals tried"))
+      return (advice.hand
+                  ? translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Play Hand: %1 wins in %2 of %3 deals tried"))
+                  : translated(
+                        QT_TRANSLATE_NOOP("skat::app::HintText", "Take up the skat: %1 wins in %2 of %3 deals tried")))
           .arg(gameName(state, advice.gameType, advice.hand))
           .arg(advice.won)
           .arg(advice.tried);
     case Decision::Discard: return discardText(state, advice);
     case Decision::Declare:
-      return translated("Declare %1: won in %2 of %3 deals tried")
+      return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Declare %1: won in %2 of %3 deals tried"))
           .arg(gameName(state, advice.gameType, (state.gameFlags & kFlagHand) != 0))
           .arg(advice.won)
           .arg(advice.tried);
@@ -99,8 +108,10 @@ QString hintText(const GameState& state, const Advice& advice, bool sayer) {
   return {};
 }
 
-QString thinkingText() { return translated("Thinking about a hint..."); }
+QString thinkingText() { return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Thinking about a hint...")); }
 
-QString noDecisionText() { return translated("A hint is given when it is your turn to decide."); }
+QString noDecisionText() {
+  return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "A hint is given when it is your turn to decide."));
+}
 
 }  // namespace skat::app

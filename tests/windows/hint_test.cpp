@@ -55,12 +55,12 @@ struct HintProgram {
   std::set<Decision> hinted;    // the decisions a hint was shown for
   std::set<Decision> timedOut;  // the decisions whose hint never came
   int hints = 0;
-  int marksMissing = 0;   // a hint without its outline (cards, bidding, game)
-  int stateChanged = 0;   // the hand or the trick differed after a hint
+  int marksMissing = 0;  // a hint without its outline (cards, bidding, game)
+  int stateChanged = 0;  // the hand or the trick differed after a hint
   bool skatQuestionHinted = false;
   bool endOfHandSeen = false;
   int passes = 0;
-  bool waiting = false;   // H pressed, the hint not shown yet
+  bool waiting = false;  // H pressed, the hint not shown yet
   int ticksWaited = 0;
   int longestWait = 0;
   decltype(GameState::handRank) handBefore{};
@@ -170,8 +170,7 @@ struct HintProgram {
                 windows.hints().lastAdvice().decision == Decision::PlayCard)) {
       if (hintFirst(Decision::PlayCard)) return;
       press(Qt::Key_Return);
-    } else if (state.tableMode == kModePlaying &&
-               table.messageLabel(kHumanSeat) == state.text(kTextMustFollowSuit)) {
+    } else if (state.tableMode == kModePlaying && table.messageLabel(kHumanSeat) == state.text(kTextMustFollowSuit)) {
       press(Qt::Key_Return);
     }
   }
