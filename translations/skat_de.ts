@@ -176,28 +176,20 @@
 <context>
     <name>skat::app::HintText</name>
     <message>
-        <source>Play the %1: the game is won in %2 of %3 deals tried</source>
-        <translation>Spiel %1: das Spiel wird in %2 von %3 probierten Verteilungen gewonnen</translation>
-    </message>
-    <message>
-        <source>Play the %1: the declarer is beaten in %2 of %3 deals tried</source>
-        <translation>Spiel %1: der Alleinspieler verliert in %2 von %3 probierten Verteilungen</translation>
-    </message>
-    <message>
         <source>Play the %1: it is the only card worth playing</source>
         <translation>Spiel %1: keine andere Karte lohnt sich</translation>
     </message>
     <message>
         <source>Lay away the %1, then play %2: won in %3 of %4 deals tried</source>
-        <translation>Drück %1 und spiel %2: gewonnen in %3 von %4 probierten Verteilungen</translation>
+        <translation>Drück %1, spiel %2: %3 von %4 Proben gewonnen</translation>
     </message>
     <message>
         <source>Lay away the %1 and the %2, then play %3: won in %4 of %5 deals tried</source>
-        <translation>Drück %1 und %2 und spiel %3: gewonnen in %4 von %5 probierten Verteilungen</translation>
+        <translation>Drück %1 und %2, spiel %3: %4 von %5 Proben gewonnen</translation>
     </message>
     <message>
         <source>Pass: no game wins often enough (the best in %1 of %2 deals tried)</source>
-        <translation>Passe: kein Spiel gewinnt oft genug (das beste in %1 von %2 probierten Verteilungen)</translation>
+        <translation>Passe: kein Spiel gewinnt oft genug (bestes: %1 von %2 Proben)</translation>
     </message>
     <message>
         <source>Pass: the hand is worth %1 at most (%2)</source>
@@ -205,19 +197,19 @@
     </message>
     <message>
         <source>Bid on, up to %1 (%2): won in %3 of %4 deals tried</source>
-        <translation>Reiz weiter, bis %1 (%2): gewonnen in %3 von %4 probierten Verteilungen</translation>
+        <translation>Reiz weiter bis %1 (%2): %3 von %4 Proben gewonnen</translation>
     </message>
     <message>
         <source>Play Hand: %1 wins in %2 of %3 deals tried</source>
-        <translation>Spiel Hand: %1 gewinnt in %2 von %3 probierten Verteilungen</translation>
+        <translation>Spiel Hand: %1 gewinnt %2 von %3 Proben</translation>
     </message>
     <message>
         <source>Take up the skat: %1 wins in %2 of %3 deals tried</source>
-        <translation>Nimm den Skat auf: %1 gewinnt in %2 von %3 probierten Verteilungen</translation>
+        <translation>Nimm den Skat: %1 gewinnt %2 von %3 Proben</translation>
     </message>
     <message>
         <source>Declare %1: won in %2 of %3 deals tried</source>
-        <translation>Sag %1 an: gewonnen in %2 von %3 probierten Verteilungen</translation>
+        <translation>Sag %1 an: %2 von %3 Proben gewonnen</translation>
     </message>
     <message>
         <source>Thinking about a hint...</source>
@@ -226,6 +218,14 @@
     <message>
         <source>A hint is given when it is your turn to decide.</source>
         <translation>Einen Tipp gibt es, wenn du an der Reihe bist.</translation>
+    </message>
+    <message>
+        <source>Play the %1: won in %2 of %3 deals tried</source>
+        <translation>Spiel %1: gewonnen in %2 von %3 Proben</translation>
+    </message>
+    <message>
+        <source>Play the %1: the declarer loses %2 of %3 deals tried</source>
+        <translation>Spiel %1: Alleinspieler verliert %2 von %3 Proben</translation>
     </message>
 </context>
 <context>

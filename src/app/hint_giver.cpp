@@ -26,7 +26,10 @@ HintGiver::HintGiver(const ProgramParts& parts, TablePanels& panels)
     : ProgramPart(parts), panels_(panels), watch_(new QTimer(this)) {
   watch_->setInterval(kWatchMs);
   connect(watch_, &QTimer::timeout, this, [this] {
-    if (pendingDecision() != lastAdvice_.decision) clearMarks();
+    if (pendingDecision() == lastAdvice_.decision) return;
+    // Decided: the outline goes, and the line unless the game wrote another.
+    clearMarks();
+    if (table_.messageLabel(kHumanSeat) == lastHint_.toStdString()) table_.setMessageLabel(kHumanSeat, "");
   });
 }
 

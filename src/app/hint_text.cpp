@@ -41,8 +41,8 @@ QString playText(const GameState& state, const Advice& advice) {
         .arg(card);
   const char* text =
       state.declarerSeat == kHumanSeat
-          ? QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the game is won in %2 of %3 deals tried")
-          : QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the declarer is beaten in %2 of %3 deals tried");
+          ? QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: won in %2 of %3 deals tried")
+          : QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: the declarer loses %2 of %3 deals tried");
   return translated(text).arg(card).arg(advice.won).arg(advice.tried);
 }
 
