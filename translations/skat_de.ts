@@ -103,6 +103,8 @@ The new choice applies until the program ends; the file keeps the old one.</sour
         <translation>Die Hausregeln konnten nicht in %1 gespeichert werden.
 
 Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</translation>
+        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
+        <translation>Die Datei %1 mit den Hausregeln ist beschädigt, darum ist jede Hausregel aus. Wähle sie unter Spielregeln neu.</translation>
     </message>
 </context>
 <context>
@@ -185,6 +187,61 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
     <message>
         <source>You can also choose &apos;cancel&apos; and turn your screen around again</source>
         <translation>Du kannst auch „Abbrechen“ wählen und den Bildschirm zurückdrehen</translation>
+    </message>
+</context>
+<context>
+    <name>skat::app::HintText</name>
+    <message>
+        <source>Play the %1: it is the only card worth playing</source>
+        <translation>Spiel %1: keine andere Karte lohnt sich</translation>
+    </message>
+    <message>
+        <source>Lay away the %1, then play %2: won in %3 of %4 deals tried</source>
+        <translation>Drück %1, spiel %2: %3 von %4 Proben gewonnen</translation>
+    </message>
+    <message>
+        <source>Lay away the %1 and the %2, then play %3: won in %4 of %5 deals tried</source>
+        <translation>Drück %1 und %2, spiel %3: %4 von %5 Proben gewonnen</translation>
+    </message>
+    <message>
+        <source>Pass: no game wins often enough (the best in %1 of %2 deals tried)</source>
+        <translation>Passe: kein Spiel gewinnt oft genug (bestes: %1 von %2 Proben)</translation>
+    </message>
+    <message>
+        <source>Pass: the hand is worth %1 at most (%2)</source>
+        <translation>Passe: das Blatt ist höchstens %1 wert (%2)</translation>
+    </message>
+    <message>
+        <source>Bid on, up to %1 (%2): won in %3 of %4 deals tried</source>
+        <translation>Reiz weiter bis %1 (%2): %3 von %4 Proben gewonnen</translation>
+    </message>
+    <message>
+        <source>Play Hand: %1 wins in %2 of %3 deals tried</source>
+        <translation>Spiel Hand: %1 gewinnt %2 von %3 Proben</translation>
+    </message>
+    <message>
+        <source>Take up the skat: %1 wins in %2 of %3 deals tried</source>
+        <translation>Nimm den Skat: %1 gewinnt %2 von %3 Proben</translation>
+    </message>
+    <message>
+        <source>Declare %1: won in %2 of %3 deals tried</source>
+        <translation>Sag %1 an: %2 von %3 Proben gewonnen</translation>
+    </message>
+    <message>
+        <source>Thinking about a hint...</source>
+        <translation>Ein Tipp wird überlegt ...</translation>
+    </message>
+    <message>
+        <source>A hint is given when it is your turn to decide.</source>
+        <translation>Einen Tipp gibt es, wenn du an der Reihe bist.</translation>
+    </message>
+    <message>
+        <source>Play the %1: won in %2 of %3 deals tried</source>
+        <translation>Spiel %1: gewonnen in %2 von %3 Proben</translation>
+    </message>
+    <message>
+        <source>Play the %1: the declarer loses %2 of %3 deals tried</source>
+        <translation>Spiel %1: Alleinspieler verliert %2 von %3 Proben</translation>
     </message>
 </context>
 <context>
@@ -1857,6 +1914,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>You may say %1</source>
         <translation>Du kannst %1 sagen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
     </message>
 </context>
 </TS>

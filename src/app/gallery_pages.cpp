@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "app/hint_gallery.h"
 #include "dialogs/about_box.h"
 #include "dialogs/bidding_gallery.h"
 #include "dialogs/bidding_panel.h"
@@ -169,6 +170,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   table::reviewGalleryShots(setup);
   failed += loadedHandShots(setup);
   failed += declaredShots(setup);
+  failed += hintGalleryShots(setup);
   return failed;
 }
 

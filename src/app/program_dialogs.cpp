@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
 #include <QWindow>
 
+#include "app/hint_giver.h"
 #include "app/program_flow.h"
 #include "app/settings_keeper.h"
 #include "app/table_panels.h"
@@ -50,13 +53,14 @@ QString driverText(const std::string& text) {
 }
 
 GameDialogs::Answer showMessageBox(QWidget* owner, NoticeIcon icon, const std::string& title, const std::string& text,
-                                   GameDialogs::Buttons buttons) {
+                                   GameDialogs::Buttons buttons, const std::function<void(QMessageBox&)>& prepare) {
   QMessageBox box(qtIcon(icon), driverText(title), driverText(text), QMessageBox::NoButton, owner);
   switch (buttons) {
     case GameDialogs::Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case GameDialogs::Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case GameDialogs::Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
   }
+  if (prepare) prepare(box);
   switch (box.exec()) {
     case QMessageBox::Yes: return GameDialogs::Answer::Yes;
     case QMessageBox::No: return GameDialogs::Answer::No;
@@ -71,7 +75,23 @@ ProgramDialogs::ProgramDialogs(const ProgramParts& parts, TablePanels& panels, P
 
 GameDialogs::Answer ProgramDialogs::messageBox(NoticeIcon icon, const std::string& title, const std::string& text,
                                                Buttons buttons) {
-  return showMessageBox(&table_, icon, title, text, buttons);
+  if (hints_ == nullptr || text != state_.text(kTextPickUpSkat))
+    return showMessageBox(&table_, icon, title, text, buttons);
+  // The skat-or-Hand question: H gives the hint, shown in the box, with the
+  // advised answer's button focused.
+  hints_->setSkatQuestionOpen(true);
+  const Answer answer = showMessageBox(&table_, icon, title, text, buttons, [this](QMessageBox& box) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_H), &box);
+    key->setContext(Qt::ApplicationShortcut);  // the box is modal: only it takes keys
+    connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
+    connect(hints_, &HintGiver::hintShown, &box, [this, &box](const QString& hint) {
+      box.setInformativeText(hint);
+      if (QAbstractButton* advised = box.button(hints_->lastAdvice().hand ? QMessageBox::No : QMessageBox::Yes))
+        advised->setFocus();
+    });
+  });
+  hints_->setSkatQuestionOpen(false);
+  return answer;
 }
 
 void ProgramDialogs::showDeclarationDialog() {
@@ -79,7 +99,14 @@ void ProgramDialogs::showDeclarationDialog() {
   connect(&dialog, &dialogs::DeclarationDialog::reviewMenuRequested, this,
           [this](QPoint at) { table_.popUpReviewMenu(at); });
   declaration_ = &dialog;
+  if (hints_ != nullptr) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_H), &dialog);
+    key->setContext(Qt::ApplicationShortcut);  // the dialog is modal: only it takes keys
+    connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
+    hints_->setDeclarationDialog(&dialog);
+  }
   dialog.exec();
+  if (hints_ != nullptr) hints_->setDeclarationDialog(nullptr);
   declaration_ = nullptr;
 }
 

@@ -5,11 +5,13 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "app/program_parts.h"
 #include "driver/game_windows.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace skat::dialogs {
@@ -18,6 +20,7 @@ class DeclarationDialog;
 
 namespace skat::app {
 
+class HintGiver;
 class ProgramFlow;
 class SettingsKeeper;
 class TablePanels;
@@ -28,8 +31,9 @@ class TablePanels;
 QString driverText(const std::string& text);
 
 // A message box over `owner` with the driver's titles and texts translated.
+// `prepare`, when given, is called with the box before it shows.
 GameDialogs::Answer showMessageBox(QWidget* owner, NoticeIcon icon, const std::string& title, const std::string& text,
-                                   GameDialogs::Buttons buttons);
+                                   GameDialogs::Buttons buttons, const std::function<void(QMessageBox&)>& prepare = {});
 
 class ProgramDialogs : public QObject, public GameDialogs, ProgramPart {
   Q_OBJECT
@@ -48,12 +52,16 @@ class ProgramDialogs : public QObject, public GameDialogs, ProgramPart {
   // A request from the table leaves the declaration; the driver shows it
   // again once the request is served.
   void closeDeclarationForRequest();
+  // The Hint command, reachable by H in the declaration dialog and the
+  // skat-or-Hand question.
+  void setHintGiver(HintGiver* hints) { hints_ = hints; }
 
  private:
   TablePanels& panels_;
   ProgramFlow& flow_;
   SettingsKeeper& settings_;
   dialogs::DeclarationDialog* declaration_ = nullptr;  // while it shows
+  HintGiver* hints_ = nullptr;
 };
 
 }  // namespace skat::app

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "app/hint_giver.h"
 #include "app/option_windows.h"
 #include "app/qt_event_loop.h"
 #include "app/table_panels.h"
@@ -20,7 +21,10 @@ namespace skat::app {
 ProgramFlow::ProgramFlow(const ProgramParts& parts, TablePanels& panels, OptionWindows& options)
     : ProgramPart(parts), panels_(panels), options_(options) {}
 
-void ProgramFlow::humanTurn(HumanTurn turn) { table_.setHumanTurn(turn); }
+void ProgramFlow::humanTurn(HumanTurn turn) {
+  table_.setHumanTurn(turn);
+  if (hints_ != nullptr) hints_->turnChanged(turn);
+}
 
 void ProgramFlow::startUpWindows(bool resume) {
   ui::useLanguage(state_.language);

@@ -16,6 +16,7 @@
 
 namespace skat::app {
 
+class HintGiver;
 class OptionWindows;
 class TablePanels;
 
@@ -24,6 +25,8 @@ class ProgramFlow : public GameFlow, ProgramPart {
   ProgramFlow(const ProgramParts& parts, TablePanels& panels, OptionWindows& options);
 
   void humanTurn(HumanTurn turn) override;
+  // The Hint command, told of each new decision.
+  void setHintGiver(HintGiver* hints) { hints_ = hints; }
   void startUpWindows(bool resume) override;
 
   // A series left unfinished the last time (kept at `path`): the first main
@@ -50,6 +53,7 @@ class ProgramFlow : public GameFlow, ProgramPart {
   std::optional<HandRecordBytes> keptSeries_;
   std::string keptSeriesPath_;
   std::vector<NoticeText> startUpNotices_;
+  HintGiver* hints_ = nullptr;
 };
 
 // The title of the program's own message boxes.

@@ -10,8 +10,14 @@ ProgramWindows::ProgramWindows(const GameState& state, HumanActions& actions, ta
     : WindowsOnTable(state, actions, table, loop, std::move(setup), sound),
       flow_(parts_, panels_, options_),
       dialogs_(parts_, panels_, flow_, settings_),
-      announcer_(parts_, dialogs_) {
+      announcer_(parts_, dialogs_),
+      hints_(parts_, panels_) {
   connectTable(bidding_, dialogs_, announcer_);
+  flow_.setHintGiver(&hints_);
+  dialogs_.setHintGiver(&hints_);
+  connect(&table_, &table::TableWindow::commandChosen, &hints_, [this](table::TableCommand command) {
+    if (command == table::TableCommand::Hint) hints_.ask();
+  });
   // A request leaves the bidding and the declaration; the driver shows the
   // declaration again once the request is served.
   connect(&table_, &table::TableWindow::requestMade, this, [this] { dialogs_.closeDeclarationForRequest(); });

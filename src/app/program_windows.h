@@ -4,6 +4,7 @@
 // once at the start.
 #pragma once
 
+#include "app/hint_giver.h"
 #include "app/program_announcer.h"
 #include "app/program_dialogs.h"
 #include "app/program_flow.h"
@@ -23,11 +24,13 @@ class ProgramWindows : public WindowsOnTable {
   ProgramDialogs& dialogs() { return dialogs_; }
   ProgramAnnouncer& announcer() { return announcer_; }
   ProgramFlow& flow() { return flow_; }
+  HintGiver& hints() { return hints_; }
 
  private:
   ProgramFlow flow_;
   ProgramDialogs dialogs_;
   ProgramAnnouncer announcer_;
+  HintGiver hints_;
 };
 
 }  // namespace skat::app

@@ -50,7 +50,7 @@ CardMask naturalHand(const GameState& state, int holder) {
 }
 
 // Discard heuristics: the most promising pairs of cards to lay away (natural masks).
-std::vector<CardMask> discardCandidates(CardMask twelve, int gameType, int count) {
+std::vector<CardMask> discardCandidates(CardMask twelve, int gameType, int count, CardMask required = 0) {
   const SearchGame game = gameOfType(gameType);
   const bool null = game.isNull();
   std::vector<int> cards;
@@ -87,6 +87,7 @@ std::vector<CardMask> discardCandidates(CardMask twelve, int gameType, int count
     for (std::size_t j = i + 1; j < cards.size(); ++j) {
       const int a = cards[i];
       const int b = cards[j];
+      if (((bitOfNatural(a) | bitOfNatural(b)) & required) != required) continue;
       int score = cardScore(a) + cardScore(b);
       // Suits emptied by the discard.
       for (int suit = kDiamonds; suit <= kClubs; ++suit) {
@@ -301,18 +302,8 @@ BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& 
   return result;
 }
 
-namespace {
-
-struct Choice {
-  int gameType = 0;
-  bool hand = false;
-  CardMask discard = 0;  // natural
-  double score = -1e18;
-};
-
-// Weighs every game and discard for the twelve cards after the pickup.
-Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, OpenSolver& solver,
-                         const SearchSettings& settings) {
+PickupChoice choosePickupGame(const GameState& state, int seat, CardMask twelve, CardMask laidAway, OpenSolver& solver,
+                              const SearchSettings& settings) {
   const SeatOrder order = seatOrder(state, seat);
   const int bid = state.bidValue;
   struct Candidate {
@@ -325,10 +316,10 @@ Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, Open
   for (int type = kDiamonds; type <= kTrumpGameTypes; ++type) {
     const int trumps = trumpCount(twelve, type);
     if (type == kGameGrand ? trumpCount(twelve, kGameGrand) < 1 : trumps < 3) continue;
-    for (CardMask d : discardCandidates(twelve, type, settings.discardsPerGame))
+    for (CardMask d : discardCandidates(twelve, type, settings.discardsPerGame, laidAway))
       candidates.push_back({type, d, trumpGameValue(type, twelve, false)});
   }
-  for (CardMask d : discardCandidates(twelve, kGameNull, settings.discardsPerGame))
+  for (CardMask d : discardCandidates(twelve, kGameNull, settings.discardsPerGame, laidAway))
     candidates.push_back({kGameNull, d, nullValue(kGameNull, state.ruleBits)});
 
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, 0, 2));
@@ -344,32 +335,29 @@ Choice chooseAfterPickup(const GameState& state, int seat, CardMask twelve, Open
     }
     ++samples;
   }
-  Choice best;
+  PickupChoice best;
+  best.samples = samples;
   for (const Candidate& c : candidates) {
     const double p = samples == 0 ? 0.0 : c.wins / samples;
-    std::vector<std::pair<int, bool>> types{{c.gameType, false}};
-    if (isNullGameType(c.gameType) && p >= settings.ouvertWinChance) types.push_back({kGameNullOuvert, true});
-    for (const auto& [type, ouvert] : types) {
+    std::vector<int> types{c.gameType};
+    if (isNullGameType(c.gameType) && p >= settings.ouvertWinChance) types.push_back(kGameNullOuvert);
+    for (const int type : types) {
       const int value = isNullGameType(type) ? nullValue(type, state.ruleBits) : c.value;
       const bool reaches = value >= bid;
       const double lost = 2.0 * lostValue(type, value, bid) + kTournamentBonus;
       const double score = reaches ? p * (value + kTournamentBonus) - (1 - p) * lost : -lost;
-      if (score > best.score) best = {type, false, c.discard, score};
+      if (score > best.score) {
+        best.gameType = type;
+        best.discard = c.discard;
+        best.score = score;
+        best.wins = c.wins;
+      }
     }
   }
   return best;
 }
 
-}  // namespace
-
-void expertDeclare(GameState& state, Announcer& announcer, const std::vector<GameOption>& options, OpenSolver& solver,
-                   const SearchSettings& settings) {
-  const int declarer = state.declarerSeat;
-  for (int holder = 1; holder <= kHolders; ++holder) makeNatural(state, holder);
-  at(state.bidPlan, declarer).planAnnounce = 0;
-  const int bid = state.bidValue;
-
-  // Hand, when a Hand game promises more than the best game found with the skat.
+const GameOption* preferredHandGame(const std::vector<GameOption>& options, int bid) {
   const GameOption* bestHand = nullptr;
   double handScore = -1e18;
   double pickupScore = -1e18;
@@ -381,17 +369,29 @@ void expertDeclare(GameState& state, Announcer& announcer, const std::vector<Gam
     }
     if (!o.hand) pickupScore = std::max(pickupScore, e);
   }
+  return bestHand != nullptr && handScore > pickupScore ? bestHand : nullptr;
+}
+
+void expertDeclare(GameState& state, Announcer& announcer, const std::vector<GameOption>& options, OpenSolver& solver,
+                   const SearchSettings& settings) {
+  const int declarer = state.declarerSeat;
+  for (int holder = 1; holder <= kHolders; ++holder) makeNatural(state, holder);
+  at(state.bidPlan, declarer).planAnnounce = 0;
+  const int bid = state.bidValue;
+
+  // Hand, when a Hand game promises more than the best game found with the skat.
+  const GameOption* bestHand = preferredHandGame(options, bid);
 
   int gameType = 0;
   bool hand = false;
-  if (bestHand != nullptr && handScore > pickupScore) {
+  if (bestHand != nullptr) {
     gameType = bestHand->gameType;
     hand = true;
   } else {
     const CardMask own = naturalHand(state, declarer);
     const CardMask skat = naturalHand(state, kSkatHolder);
     const CardMask twelve = own | skat;
-    const Choice choice = chooseAfterPickup(state, declarer, twelve, solver, settings);
+    const PickupChoice choice = choosePickupGame(state, declarer, twelve, 0, solver, settings);
     gameType = choice.gameType;
     // The new hand in slots 1..10, the discard in the skat.
     CardMask keep = twelve & ~choice.discard;

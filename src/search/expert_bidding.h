@@ -35,6 +35,24 @@ std::vector<GameOption> weighHand(const GameState& state, int seat, OpenSolver& 
 BidLimit expertLimitFrom(const GameState& state, const std::vector<GameOption>& options,
                          const SearchSettings& settings);
 
+// The Hand game to play after the bidding at `bid`, or null when taking up
+// the skat promises the better score.
+const GameOption* preferredHandGame(const std::vector<GameOption>& options, int bid);
+
+// The game and the two cards to lay away for the declarer's twelve cards
+// after the pickup (natural masks, bit n - 1 for card n), weighed on sampled
+// deals; every discard weighed holds the cards of `laidAway` (some already
+// laid away).
+struct PickupChoice {
+  int gameType = 0;
+  CardMask discard = 0;
+  double score = -1e18;  // the estimated tournament score
+  double wins = 0;       // deals the game won (a search that gave up counts half)
+  int samples = 0;       // deals tried
+};
+PickupChoice choosePickupGame(const GameState& state, int seat, CardMask twelve, CardMask laidAway, OpenSolver& solver,
+                              const SearchSettings& settings);
+
 // After the bidding, for a computer declarer: plays Hand or takes up the
 // skat, lays two cards away, declares and announces the game, and codes the
 // hands for it (the same end state as the Standard declarer).

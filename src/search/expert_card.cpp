@@ -88,22 +88,28 @@ double declarerScoreFor(const GameState& state, int points) {
 }
 
 int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
+  return weighExpertCards(state, seat, solver, settings).slot;
+}
+
+CardWeighing weighExpertCards(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings) {
   const TableReading table = readTable(state);
   const SearchGame& game = table.game;
   const int me = table.playerOfSeat(seat);
   const OpenPosition& root = table.position;
   const CardMask hand = at(table.hands, me);
   const CardMask legal = game.legal(hand, root.trickCount > 0 ? root.trick[0] : -1);
-  if (std::popcount(legal) <= 1) return legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal));
+  if (std::popcount(legal) <= 1) return {legal == 0 ? 0 : slotOfBit(state, game, seat, std::countr_zero(legal))};
 
   const SeatKnowledge knowledge = knowledgeOf(state, table, me);
   const CardMask live = (~table.played & ~knowledge.knownSkat) | root.trickMask();
   const std::vector<int> candidates = candidateCards(game, legal, live);
-  if (candidates.size() == 1) return slotOfBit(state, game, seat, candidates[0]);
+  if (candidates.size() == 1) return {slotOfBit(state, game, seat, candidates[0])};
 
   solver.setGame(game, table.declarer);
   const bool declarerSide = me == table.declarer;
   std::vector<double> total(candidates.size(), 0.0);
+  std::vector<int> sideWins(candidates.size(), 0);
+  int tried = 0;
   SplitMix64 random(decisionSeed(settings.seed, &state.dealtHands, sizeof state.dealtHands, seat, state.trickNumber,
                                  root.trickCount));
   const bool deep = table.tricksDone >= settings.schneiderFromTrick;
@@ -119,6 +125,7 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
   for (int sample = 0; sample < settings.cardSamples; ++sample) {
     const auto deal = sampleDeal(game, knowledge, random);
     if (!deal) break;
+    ++tried;
     OpenPosition pos = root;
     pos.hands = deal->hands;
     const int soFar = table.declarerTrickPoints + (game.isNull() ? 0 : game.pointsOf(deal->skat));
@@ -127,8 +134,10 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
       bool nullLost = false;
       const OpenPosition next = afterMove(game, pos, candidates[i], gain, nullLost);
       int outcome = 0;
+      bool declarerWins = false;
       if (game.isNull()) {
         outcome = nullLost || !reaches(next, 0) ? 0 : 1;
+        declarerWins = outcome == 1;
       } else {
         // The thresholds that change the score: winning (or an announced
         // Schneider), then Schneider either way; the outcome is a number of
@@ -136,18 +145,20 @@ int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const
         const int base = soFar + gain;
         const int needed = (state.gameFlags & kFlagSchneider) != 0 ? kSchneiderPoints : kWinningPoints;
         const bool wins = reaches(next, needed - base);
+        declarerWins = wins;
         if (wins)
           outcome = deep && reaches(next, kSchneiderPoints - base) ? kSchneiderPoints : needed;
         else
           outcome = deep && !reaches(next, kSchneideredPoints + 1 - base) ? kSchneideredPoints : needed - 1;
       }
       total[i] += sideScore(state, outcome, declarerSide);
+      if (declarerWins == declarerSide) ++sideWins[i];
     }
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < candidates.size(); ++i)
     if (total[i] > total[best]) best = i;
-  return slotOfBit(state, game, seat, candidates[best]);
+  return {slotOfBit(state, game, seat, candidates[best]), sideWins[best], tried};
 }
 
 }  // namespace skat

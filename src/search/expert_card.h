@@ -15,6 +15,15 @@ namespace skat {
 // always follows suit when it can.
 int chooseExpertCard(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings);
 
+// The card chosen and how it fared: on how many of the deals tried the
+// seat's side won the game with it (a defender: the declarer lost).
+struct CardWeighing {
+  int slot = 0;
+  int won = 0;
+  int tried = 0;
+};
+CardWeighing weighExpertCards(const GameState& state, int seat, OpenSolver& solver, const SearchSettings& settings);
+
 // The declarer's tournament score for a game ending with `points` card
 // points (suit game or Grand) given the bid and the announcements; for Null
 // `points` is 1 when the declarer took no trick.

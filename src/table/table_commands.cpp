@@ -42,6 +42,7 @@ constexpr CommandCaption kCaptions[kTableCommands] = {
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "&Help file"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Send error info to Brindle Software"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "About"), false},
+    {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Hint"), false},
 };
 
 QString translated(const CommandCaption& caption) {
@@ -62,6 +63,8 @@ TableActions::TableActions(QObject* parent) : QObject(parent) {
   // Its title has no letter to press with Alt: Ctrl+E opens it from the
   // keyboard (a letter the bidding keys leave free).
   action(TableCommand::Preferences)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  // The Expert's hint at the human's decision (a letter the bidding keys leave free).
+  action(TableCommand::Hint)->setShortcut(QKeySequence(Qt::Key_H));
   retranslate();
 }
 

@@ -39,8 +39,9 @@ enum class TableCommand {
   Help,
   SendErrorInfo,
   About,
+  Hint,
 };
-inline constexpr int kTableCommands = static_cast<int>(TableCommand::About) + 1;
+inline constexpr int kTableCommands = static_cast<int>(TableCommand::Hint) + 1;
 
 // The captions of the table window's menus are translated in the table
 // window's own context, wherever they are set.

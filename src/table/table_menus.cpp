@@ -75,6 +75,8 @@ void TableMenus::fillReview(QMenu* review) {
         TableCommand::ReviewLastTrick, TableCommand::ReviewCardSummary, TableCommand::ReviewScoreCard,
         TableCommand::ToggleScoreTable})
     review->addAction(actions_.action(command));
+  review->addSeparator();
+  review->addAction(actions_.action(TableCommand::Hint));
 }
 
 void TableMenus::retranslate() {
