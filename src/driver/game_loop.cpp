@@ -13,6 +13,7 @@
 #include "driver/requests.h"
 #include "driver/series.h"
 #include "driver/skat_exchange.h"
+#include "driver/tournament_list.h"
 #include "driver/trick_play.h"
 #include "rules/text_ids.h"
 #include "storage/settings_file.h"
@@ -114,6 +115,7 @@ void playDeal(Driver& driver, bool restored) {
   for (int seat = 1; seat <= 4; ++seat) driver.ui.table.setMessageLabel(seat, "");
   if (s.bidValue < 18) {
     driver.progress.dealStage = DealStage::Over;
+    if (listInForce(s)) enterThrownInOnList(s);
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
     return;

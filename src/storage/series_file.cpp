@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "storage/list_sheet_file.h"
+
 namespace skat {
 
 KeptSeriesRead readKeptSeries(const std::string& path) {
@@ -31,6 +33,16 @@ std::optional<WriteFailure> writeKeptSeries(const std::string& path, const HandR
 void removeKeptSeries(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
+  removeKeptList(path);
+}
+
+void removeKeptList(const std::string& seriesPath) {
+  std::error_code ignored;
+  std::filesystem::remove(keptListPath(seriesPath), ignored);
+}
+
+std::string keptListPath(const std::string& seriesPath) {
+  return (std::filesystem::path(seriesPath).parent_path() / kKeptListFile).string();
 }
 
 }  // namespace skat

@@ -26,7 +26,13 @@ KeptSeriesRead readKeptSeries(const std::string& path);
 // Keeps the record at `path`, through a temporary file.
 std::optional<WriteFailure> writeKeptSeries(const std::string& path, const HandRecordBytes& record);
 
-// Forgets the kept series (nothing happens when there is none).
+// Forgets the kept series and its tournament list (nothing happens when
+// there is none).
 void removeKeptSeries(const std::string& path);
+
+// The tournament list kept beside the series at `seriesPath` (see
+// storage/list_sheet_file.h).
+std::string keptListPath(const std::string& seriesPath);
+void removeKeptList(const std::string& seriesPath);
 
 }  // namespace skat

@@ -53,6 +53,10 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
   }
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    if (arg == "--list") {
+      options.list = true;
+      continue;
+    }
     if (i + 1 >= argc) return "missing value after " + arg;
     const std::string value = argv[++i];
     long number = 0;
@@ -96,6 +100,7 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
 
   // The rules of the settings file, without pauses, sounds or bubbles.
   if (const auto problem = applySelfPlaySettings(options.settingsPath, players, state)) return problem;
+  state.houseRules.tournamentList = options.list;
   for (int seat = 1; seat <= kSeats; ++seat)
     if (options.strengths[static_cast<std::size_t>(seat)] == Strength::Expert) options.anyExpert = true;
   options.search.seed = options.seed;

@@ -12,7 +12,7 @@
 namespace skat {
 
 inline constexpr const char* kSimUsage =
-    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
+    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--list]\n"
     "       skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
     "       skat-sim --duplicate N [--seed S] [--settings FILE] [--samples K] [--win-chance P]\n"
     "       skat-sim --help\n"
@@ -27,6 +27,8 @@ inline constexpr const char* kSimUsage =
     "  --samples N      deals the Expert players solve per decision (default 16)\n"
     "  --win-chance P   the chance of winning in % an Expert seat wants before it bids\n"
     "  --duplicate N    play N deals as a duplicate match of Expert against Standard\n"
+    "  --list           score by the tournament list (a series of 36 deals at three\n"
+    "                   players, 48 at four)\n"
     "  --help           print this usage and end\n";
 
 struct SimOptions {
@@ -39,6 +41,7 @@ struct SimOptions {
   bool anyExpert = false;
   SearchSettings search;
   int duplicateDeals = 0;
+  bool list = false;  // --list: the series is scored by the tournament list
   bool help = false;  // --help: print the usage and end
 };
 
