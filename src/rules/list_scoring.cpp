@@ -26,23 +26,22 @@ SeatPoints listPointsBySeat(const ListScore& score, int declarer, int sitOutSeat
   return points;
 }
 
-std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows, int playerCount) {
+// The parts come from the points the rows hold, so that the totals add up to
+// the running scores even when the table changed its number of players
+// during the series (the share of a defender is then 40 in some rows and 30
+// in others).
+std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows, int /*playerCount*/) {
   std::array<ListTotal, kSeats + 1> totals{};
-  const int share = listDefenderBonus(playerCount);
   for (const ListDeal& row : rows) {
     if (row.declarer == 0) continue;
     ListTotal& declarer = totals[static_cast<std::size_t>(row.declarer)];
-    if (row.won) {
-      ++declarer.gamesWon;
-      declarer.valuePart += row.value;
-      declarer.wonLostPart += kListWonBonus;
-      continue;
-    }
-    ++declarer.gamesLost;
-    declarer.valuePart -= kListLostFactor * row.value;
-    declarer.wonLostPart -= kListWonBonus;
+    const int bonus = row.won ? kListWonBonus : -kListWonBonus;
+    (row.won ? declarer.gamesWon : declarer.gamesLost) += 1;
+    declarer.wonLostPart += bonus;
+    declarer.valuePart += row.points[static_cast<std::size_t>(row.declarer)] - bonus;
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (seat == row.declarer || seat == row.sitOut) continue;
+      const int share = row.points[static_cast<std::size_t>(seat)];
+      if (seat == row.declarer || seat == row.sitOut || share == 0) continue;
       ListTotal& defender = totals[static_cast<std::size_t>(seat)];
       ++defender.defenderShares;
       defender.defenderPart += share;

@@ -170,10 +170,19 @@ TEST(TournamentList, TotalsShowTheGameValuesTheFiftiesAndTheDefendersShares) {
   EXPECT_EQ(totals[3].defenderPart, 80);
   EXPECT_EQ(totals[4].total(), -96 + 40);
   EXPECT_EQ(totals[2].total(), 0);
-  const std::vector<SeatPoints> running = listRunningTotals(rows);
-  ASSERT_EQ(running.size(), rows.size());
+  // The parts add up to the running scores, also after the table went over
+  // to four players (a defender's share of 30) in the middle of the list.
+  std::vector<ListDeal> mixed = rows;
+  ListDeal atFour = row(4, 40, false);
+  atFour.sitOut = 1;
+  atFour.points = listPointsBySeat(listScore(40, false, 4), 4, 1);
+  mixed.push_back(atFour);
+  const std::vector<SeatPoints> running = listRunningTotals(mixed);
+  ASSERT_EQ(running.size(), mixed.size());
+  const auto mixedTotals = listTotals(mixed, 4);
   for (int seat = 1; seat <= kSeats; ++seat)
-    EXPECT_EQ(running.back()[static_cast<std::size_t>(seat)], totals[static_cast<std::size_t>(seat)].total());
+    EXPECT_EQ(running.back()[static_cast<std::size_t>(seat)], mixedTotals[static_cast<std::size_t>(seat)].total());
+  EXPECT_EQ(mixedTotals[3].defenderPart, 80 + 30);
 }
 
 TEST(TournamentList, TheSeriesIsOneList) {
