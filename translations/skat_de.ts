@@ -86,6 +86,10 @@
         <source>The table textures (5.crd) are damaged; the table shows its plain colour.</source>
         <translation>Die Tischmuster (5.crd) sind beschädigt; der Tisch zeigt seine einfache Farbe.</translation>
     </message>
+    <message>
+        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
+        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; deshalb sind alle Hausregeln ausgeschaltet. Wähle sie unter Spielregeln neu.</translation>
+    </message>
 </context>
 <context>
     <name>TableAccessibility</name>
@@ -1359,6 +1363,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <source>The value of every game; the cross in the top right corner closes the table</source>
         <translation>Der Wert jedes Spiels; das Kreuz oben rechts schließt die Tabelle</translation>
     </message>
+    <message>
+        <source>Tournament &amp;List</source>
+        <translation>Turnier&amp;liste</translation>
+    </message>
 </context>
 <context>
     <name>skat::dialogs::ScrollMessage</name>
@@ -1482,6 +1490,145 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     </message>
 </context>
 <context>
+    <name>skat::dialogs::TournamentListWindow</name>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Null Ouvert</source>
+        <translation>Null ouvert</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Schellen</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Eichel</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Schneider</source>
+        <translation>Schneider</translation>
+    </message>
+    <message>
+        <source>Ouvert</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Geber</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>thrown in</source>
+        <translation>eingepasst</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>sits out, total %1</source>
+        <translation>setzt aus, Stand %1</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>Stand %1</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <translation>%1, Stand %2</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Verlorene Spiele</translation>
+    </message>
+    <message>
+        <source>Game values</source>
+        <translation>Spielwerte</translation>
+    </message>
+    <message>
+        <source>List total</source>
+        <translation>Listensumme</translation>
+    </message>
+    <message>
+        <source>%1 of %2 deals played</source>
+        <translation>%1 von %2 Spielen gespielt</translation>
+    </message>
+    <message>
+        <source>Tournament List</source>
+        <translation>Turnierliste</translation>
+    </message>
+    <message>
+        <source>Tournament list</source>
+        <translation>Turnierliste</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>50 a game won, less 50 a game lost</source>
+        <translation>50 je gewonnenes Spiel, minus 50 je verlorenes</translation>
+    </message>
+    <message>
+        <source>%1 a game won as a defender</source>
+        <translation>%1 je als Gegenspieler gewonnenes Spiel</translation>
+    </message>
+</context>
+<context>
     <name>skat::table::ReplayPanel</name>
     <message>
         <source>Reverse one trick</source>
@@ -1517,6 +1664,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>tricks.</source>
         <translation>Stiche.</translation>
+    </message>
+    <message>
+        <source>list.</source>
+        <translation>Liste.</translation>
     </message>
 </context>
 <context>
@@ -1751,6 +1902,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>You may say %1</source>
         <translation>Du kannst %1 sagen</translation>
+    </message>
+    <message>
+        <source>Review TOURNAMENT LIST</source>
+        <translation>TURNIERLISTE ansehen</translation>
     </message>
 </context>
 </TS>
