@@ -1627,6 +1627,14 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <source>%1 a game won as a defender</source>
         <translation>%1 je als Gegenspieler gewonnenes Spiel</translation>
     </message>
+    <message>
+        <source>Kontra</source>
+        <translation>Kontra</translation>
+    </message>
+    <message>
+        <source>Kontra Re</source>
+        <translation>Kontra Re</translation>
+    </message>
 </context>
 <context>
     <name>skat::table::ReplayPanel</name>

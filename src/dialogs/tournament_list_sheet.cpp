@@ -10,6 +10,9 @@ namespace {
 
 QString signedNumber(int value) { return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value); }
 
+constexpr int kKontraDoubled = 2;
+constexpr int kReDoubled = 4;
+
 bool playingSeat(const GameState& s, int seat) { return s.playerCount == 4 || seat != kSeatTop; }
 
 }  // namespace
@@ -67,7 +70,11 @@ TournamentListSheet tournamentListSheet(const GameState& s) {
       add(QString(), sheet.headings[5]);
     } else {
       add(name(deal.declarer), sheet.headings[2]);
-      add(listGameName(deal.trumpSuit, deal.gameFlags), sheet.headings[3]);
+      QString game = listGameName(deal.trumpSuit, deal.gameFlags);
+      // Kontra and Re as the scorer notes them beside the game.
+      if (deal.kontraFactor == kKontraDoubled) game += QStringLiteral(" ") + TournamentListWindow::tr("Kontra");
+      if (deal.kontraFactor == kReDoubled) game += QStringLiteral(" ") + TournamentListWindow::tr("Kontra Re");
+      add(game, sheet.headings[3]);
       add(QString::number(deal.value), sheet.headings[4]);
       add(deal.won ? TournamentListWindow::tr("won") : TournamentListWindow::tr("lost"), sheet.headings[5]);
     }
@@ -92,7 +99,7 @@ TournamentListSheet tournamentListSheet(const GameState& s) {
   }
 
   const int share = listDefenderBonus(s.playerCount);
-  const auto totals = listTotals(s.listSheet, s.playerCount);
+  const auto totals = listTotals(s.listSheet);
   sheet.totalLabels = {TournamentListWindow::tr("Games won"),
                        TournamentListWindow::tr("Games lost"),
                        TournamentListWindow::tr("Game values"),

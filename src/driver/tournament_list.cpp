@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driver/kontra.h"
 #include "rules/list_scoring.h"
 #include "rules/scores.h"
 
@@ -30,6 +31,7 @@ void enterGameOnList(GameState& s, int value, bool won) {
   row.gameFlags = s.gameFlags;
   row.value = value;
   row.won = won;
+  row.kontraFactor = kontraFactor(s);
   row.points = listPointsBySeat(listScore(value, won, s.playerCount), s.declarerSeat, s.sitOutSeat);
   for (int seat = 1; seat <= kSeats; ++seat) {
     int& score = s.scoreHistory[static_cast<std::size_t>(seat)];

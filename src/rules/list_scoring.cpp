@@ -26,11 +26,7 @@ SeatPoints listPointsBySeat(const ListScore& score, int declarer, int sitOutSeat
   return points;
 }
 
-// The parts come from the points the rows hold, so that the totals add up to
-// the running scores even when the table changed its number of players
-// during the series (the share of a defender is then 40 in some rows and 30
-// in others).
-std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows, int /*playerCount*/) {
+std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows) {
   std::array<ListTotal, kSeats + 1> totals{};
   for (const ListDeal& row : rows) {
     if (row.declarer == 0) continue;

@@ -51,7 +51,8 @@ struct ListDeal {
   int gameFlags = 0;  // kind and announcements
   int value = 0;      // the settled value, Kontra and Re included
   bool won = false;
-  SeatPoints points{};  // each seat's list points for the deal
+  SeatPoints points{};   // each seat's list points for the deal
+  int kontraFactor = 1;  // 2 after Kontra, 4 after Re (already in the value)
   friend bool operator==(const ListDeal&, const ListDeal&) = default;
 };
 
@@ -68,8 +69,10 @@ struct ListTotal {
   int total() const { return valuePart + wonLostPart + defenderPart; }
 };
 
-// The totals of each seat over the rows of a list.
-std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows, int playerCount);
+// The totals of each seat over the rows of a list, taken from the points the
+// rows hold (so they add up to the running scores even when the table
+// changed its number of players during the list).
+std::array<ListTotal, kSeats + 1> listTotals(const std::vector<ListDeal>& rows);
 
 // The running totals after each row: [row][seat 1..4].
 std::vector<SeatPoints> listRunningTotals(const std::vector<ListDeal>& rows);

@@ -25,7 +25,7 @@ std::string listSheetText(const std::vector<ListDeal>& rows) {
     out << r.number << ' ' << r.dealer << ' ' << r.sitOut << ' ' << r.declarer << ' ' << r.trumpSuit << ' '
         << r.gameFlags << ' ' << r.value << ' ' << (r.won ? 1 : 0);
     for (int seat = 1; seat <= kSeats; ++seat) out << ' ' << r.points[static_cast<std::size_t>(seat)];
-    out << "\n";
+    out << ' ' << r.kontraFactor << "\n";
   }
   return out.str();
 }
@@ -42,11 +42,13 @@ std::vector<ListDeal> parseListSheet(const std::string& text) {
     int won = 0;
     fields >> r.number >> r.dealer >> r.sitOut >> r.declarer >> r.trumpSuit >> r.gameFlags >> r.value >> won;
     for (int seat = 1; seat <= kSeats; ++seat) fields >> r.points[static_cast<std::size_t>(seat)];
+    fields >> r.kontraFactor;
     std::string rest;
     if (fields.fail() || (fields >> rest)) return {};
     const bool sound = r.number >= 1 && r.number <= kMaxDealCount && seatOrNone(r.dealer) && seatOrNone(r.sitOut) &&
                        seatOrNone(r.declarer) && r.trumpSuit >= 0 && r.trumpSuit <= kSuitsWithGrand && r.value >= 0 &&
                        r.value <= kScoreCap && (won == 0 || won == 1) &&
+                       (r.kontraFactor == 1 || r.kontraFactor == 2 || r.kontraFactor == 4) &&
                        (rows.empty() || r.number > rows.back().number);
     if (!sound || rows.size() >= kMaxRows) return {};
     for (int seat = 1; seat <= kSeats; ++seat)

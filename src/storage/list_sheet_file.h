@@ -3,7 +3,7 @@
 // from the first deal. A line of text for each row:
 //
 //   skat tournament list 1
-//   number dealer sitOut declarer trumpSuit gameFlags value won points1..points4
+//   number dealer sitOut declarer trumpSuit gameFlags value won points1..points4 kontraFactor
 //
 // The hand record of the series stays as older copies of the program read
 // it; a series kept without this file continues with the list's running

@@ -121,6 +121,7 @@ TEST(TournamentList, SettlementEntersTheRowAndMovesEverySeatsScore) {
     EXPECT_EQ(row.dealer, players == 3 ? 4 : 1);  // rearhand at three players, the sit-out seat at four
     EXPECT_EQ(row.declarer, 4);
     EXPECT_EQ(row.value, 92);
+    EXPECT_EQ(row.kontraFactor, 2);
     EXPECT_FALSE(row.won);
   }
 }
@@ -159,7 +160,7 @@ TEST(TournamentList, TotalsShowTheGameValuesTheFiftiesAndTheDefendersShares) {
   };
   const std::vector<ListDeal> rows{row(1, 24, true), row(1, 30, false), ListDeal{}, row(4, 23, false),
                                    row(3, 48, true)};
-  const auto totals = listTotals(rows, 3);
+  const auto totals = listTotals(rows);
   const ListTotal& first = totals[1];
   EXPECT_EQ(first.gamesWon, 1);
   EXPECT_EQ(first.gamesLost, 1);
@@ -179,7 +180,7 @@ TEST(TournamentList, TotalsShowTheGameValuesTheFiftiesAndTheDefendersShares) {
   mixed.push_back(atFour);
   const std::vector<SeatPoints> running = listRunningTotals(mixed);
   ASSERT_EQ(running.size(), mixed.size());
-  const auto mixedTotals = listTotals(mixed, 4);
+  const auto mixedTotals = listTotals(mixed);
   for (int seat = 1; seat <= kSeats; ++seat)
     EXPECT_EQ(running.back()[static_cast<std::size_t>(seat)], mixedTotals[static_cast<std::size_t>(seat)].total());
   EXPECT_EQ(mixedTotals[3].defenderPart, 80 + 30);
@@ -204,14 +205,16 @@ TEST(TournamentList, TheSeriesIsOneList) {
 TEST(TournamentList, TheKeptListReadsBackWholeOrNotAtAll) {
   ListDeal won{1, 4, 2, 1, kClubs, kKindSuit | kFlagHand, 36, true, {0, 86, 0, 0, 0}};
   ListDeal thrownIn{2, 1, 2, 0, 0, 0, 0, false, {}};
-  ListDeal lost{3, 3, 2, 4, 0, kKindNull, 23, false, {0, 40, 0, 40, -96}};
+  ListDeal lost{3, 3, 2, 4, 0, kKindNull, 92, false, {0, 40, 0, 40, -234}, 4};
   const std::vector<ListDeal> rows{won, thrownIn, lost};
   const std::string text = listSheetText(rows);
   EXPECT_EQ(parseListSheet(text), rows);
   EXPECT_TRUE(parseListSheet("").empty());
-  // A damaged line, a row out of order or a seat out of range drop the list.
-  for (const auto& [from, to] : {std::pair{"3 3 2 4", "3 3 2 x"}, std::pair{"3 3 2 4", "1 3 2 4"},
-                                 std::pair{"3 3 2 4", "3 3 2 7"}, std::pair{"list 1", "list 9"}}) {
+  // A damaged line, a row out of order, a seat out of range or a Kontra
+  // factor that cannot be drop the list.
+  for (const auto& [from, to] :
+       {std::pair{"3 3 2 4", "3 3 2 x"}, std::pair{"3 3 2 4", "1 3 2 4"}, std::pair{"3 3 2 4", "3 3 2 7"},
+        std::pair{"list 1", "list 9"}, std::pair{"-234 4", "-234 3"}}) {
     std::string damaged = text;
     damaged.replace(damaged.find(from), std::string(from).size(), to);
     EXPECT_TRUE(parseListSheet(damaged).empty()) << to;

@@ -39,6 +39,7 @@ GameState fourPlayerList() {
   s.playerNames = {"", "Joe", "Bob", "Sam", "You"};
   s.listSheet = {listRow(1, 4, 3, 1, kClubs, kKindSuit | kFlagHand, 36, true), listRow(2, 4, 4, 0, 0, 0, 0, false),
                  listRow(3, 4, 1, 4, 0, kKindNull, 23, false)};
+  s.listSheet[0].kontraFactor = 2;  // 18 x 2: the value holds the Kontra already
   return s;
 }
 
@@ -53,7 +54,7 @@ TEST(TournamentListSheet, RowsRunningTotalsAndTheTotalsTakenApart) {
     return out;
   };
   EXPECT_EQ(texts(sheet.deals[0]),
-            QStringList({"1", "Sam", "Joe", "Clubs Hand", "36", "won", "86 (+86)", "0", "– (0)", "0"}));
+            QStringList({"1", "Sam", "Joe", "Clubs Hand Kontra", "36", "won", "86 (+86)", "0", "– (0)", "0"}));
   EXPECT_EQ(texts(sheet.deals[1]), QStringList({"2", "You", "", "thrown in", "", "", "86", "0", "0", "– (0)"}));
   EXPECT_EQ(texts(sheet.deals[2]),
             QStringList({"3", "Joe", "You", "Null", "23", "lost", "– (86)", "30 (+30)", "30 (+30)", "-96 (-96)"}));
