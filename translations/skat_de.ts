@@ -105,6 +105,8 @@ The new choice applies until the program ends; the file keeps the old one.</sour
 Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</translation>
         <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
         <translation>Die Datei %1 mit den Hausregeln ist beschädigt, darum ist jede Hausregel aus. Wähle sie unter Spielregeln neu.</translation>
+        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
+        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; deshalb sind alle Hausregeln ausgeschaltet. Wähle sie unter Spielregeln neu.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1520,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <source>The value of every game; the cross in the top right corner closes the table</source>
         <translation>Der Wert jedes Spiels; das Kreuz oben rechts schließt die Tabelle</translation>
     </message>
+    <message>
+        <source>Tournament &amp;List</source>
+        <translation>Turnier&amp;liste</translation>
+    </message>
 </context>
 <context>
     <name>skat::dialogs::ScrollMessage</name>
@@ -1641,6 +1647,153 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     </message>
 </context>
 <context>
+    <name>skat::dialogs::TournamentListWindow</name>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Null Ouvert</source>
+        <translation>Null ouvert</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Schellen</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Eichel</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Schneider</source>
+        <translation>Schneider</translation>
+    </message>
+    <message>
+        <source>Ouvert</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Dealer</source>
+        <translation>Geber</translation>
+    </message>
+    <message>
+        <source>Declarer</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>thrown in</source>
+        <translation>eingepasst</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>sits out, total %1</source>
+        <translation>setzt aus, Stand %1</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>Stand %1</translation>
+    </message>
+    <message>
+        <source>%1, total %2</source>
+        <translation>%1, Stand %2</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games lost</source>
+        <translation>Verlorene Spiele</translation>
+    </message>
+    <message>
+        <source>Game values</source>
+        <translation>Spielwerte</translation>
+    </message>
+    <message>
+        <source>List total</source>
+        <translation>Listensumme</translation>
+    </message>
+    <message>
+        <source>%1 of %2 deals played</source>
+        <translation>%1 von %2 Spielen gespielt</translation>
+    </message>
+    <message>
+        <source>Tournament List</source>
+        <translation>Turnierliste</translation>
+    </message>
+    <message>
+        <source>Tournament list</source>
+        <translation>Turnierliste</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>50 a game won, less 50 a game lost</source>
+        <translation>50 je gewonnenes Spiel, minus 50 je verlorenes</translation>
+    </message>
+    <message>
+        <source>%1 a game won as a defender</source>
+        <translation>%1 je als Gegenspieler gewonnenes Spiel</translation>
+    </message>
+    <message>
+        <source>Kontra</source>
+        <translation>Kontra</translation>
+    </message>
+    <message>
+        <source>Kontra Re</source>
+        <translation>Kontra Re</translation>
+    </message>
+</context>
+<context>
     <name>skat::table::ReplayPanel</name>
     <message>
         <source>Reverse one trick</source>
@@ -1680,6 +1833,8 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>Bock: %1</source>
         <translation>Bock: %1</translation>
+        <source>list.</source>
+        <translation>Liste.</translation>
     </message>
 </context>
 <context>
@@ -1918,6 +2073,8 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>Hint</source>
         <translation>Tipp</translation>
+        <source>Review TOURNAMENT LIST</source>
+        <translation>TURNIERLISTE ansehen</translation>
     </message>
 </context>
 </TS>

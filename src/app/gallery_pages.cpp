@@ -17,6 +17,7 @@
 #include "dialogs/option_windows_gallery.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/scroll_message.h"
+#include "dialogs/tournament_list_gallery.h"
 #include "driver/deal.h"
 #include "driver/game_state_actions.h"
 #include "driver/load_hand.h"
@@ -167,6 +168,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   if (!dialogs::optionWindowsGalleryShots(setup)) ++failed;
   dialogs::biddingWindowsGalleryShots(setup);
   dialogs::endOfHandGalleryShots(setup);
+  failed += dialogs::tournamentListGalleryShots(setup) ? 0 : 1;
   table::reviewGalleryShots(setup);
   failed += loadedHandShots(setup);
   failed += declaredShots(setup);

@@ -30,6 +30,8 @@
 #include "sound/sound_player.h"
 #include "storage/data_folder.h"
 #include "storage/house_rules_file.h"
+#include "storage/list_sheet_file.h"
+#include "storage/series_file.h"
 #include "storage/strength_file.h"
 #include "table/table_window.h"
 #include "ui/program_language.h"
@@ -204,6 +206,9 @@ int runForPerson(const CommandLine& line, const std::string& programFolder) {
   }));
   windows.options().setComputerStrengths(strengths);
   readHouseRules(state, options.dataFolder, windows.flow());
+  // The list of a series kept from the last time, for when it is continued
+  // (a new series starts a new list).
+  state.listSheet = readListSheetFile(keptListPath(withTrailingSlash(options.dataFolder) + kKeptSeriesFile));
   offerKeptSeries(windows.flow(), options.dataFolder);
 
   SeatingAfterThrowIn seating(windows.settings());

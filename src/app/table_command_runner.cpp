@@ -15,6 +15,7 @@
 #include "dialogs/save_load_dialog.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/system_info.h"
+#include "dialogs/tournament_list_window.h"
 #include "driver/game_windows.h"
 #include "driver/hand_saving.h"
 #include "rules/text_ids.h"
@@ -53,7 +54,7 @@ void TableCommandRunner::run(table::TableCommand command) {
   const bool review = command == TableCommand::ReviewBids || command == TableCommand::PeekOrRecallSkat ||
                       command == TableCommand::ReviewCards || command == TableCommand::ReviewLastTrick ||
                       command == TableCommand::ReviewCardSummary || command == TableCommand::ReviewScoreCard ||
-                      command == TableCommand::ToggleScoreTable;
+                      command == TableCommand::ReviewTournamentList || command == TableCommand::ToggleScoreTable;
   if (review && state_.tableMode == kModeReviewMenuOpen) actions_.setTableMode(kModeReviewAgain);
   dialogs::ScoreTableWindow* scoreTable = panels_.scoreTable();
   table::ScoreCardPanel* card = panels_.scoreCard();
@@ -86,6 +87,11 @@ void TableCommandRunner::run(table::TableCommand command) {
     case TableCommand::ReviewBids: reviewBids(); break;
     case TableCommand::ReviewCardSummary: cardSummary(); break;
     case TableCommand::ReviewScoreCard: reviewScoreCard(); break;
+    case TableCommand::ReviewTournamentList: {
+      dialogs::TournamentListWindow window(state_, table_.layout(), &table_);
+      window.exec();
+      break;
+    }
     case TableCommand::ToggleScoreTable: panels_.toggleScoreTable(); break;
     case TableCommand::AbortHand:
     case TableCommand::ReplayThisHand:

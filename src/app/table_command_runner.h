@@ -1,5 +1,5 @@
 // The table's menu commands that open windows of the program or end it: the
-// reviews (bids, skat, tricks, card summary, score card, score table), saving
+// reviews (bids, skat, tricks, card summary, score card, tournament list, score table), saving
 // a hand, Replay This Hand, the option windows, help, About, the error report
 // and File › Exit. The table's own commands (the requests, the hand order)
 // it handles itself.

@@ -1,5 +1,7 @@
 #include "app/table_panels.h"
 
+#include <QAction>
+
 #include "dialogs/bidding_panel.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/talk_bubble.h"
@@ -33,6 +35,8 @@ void TablePanels::make() {
   connect(scoreTable_, &dialogs::ScoreTableWindow::acceptUpToChosen, this, [this](int) { closeBiddingPanel(); });
   connect(scoreTable_, &dialogs::ScoreTableWindow::closedByUser, this, [this] { table_.setScoreTableChecked(false); });
   connect(scoreTable_, &dialogs::ScoreTableWindow::keyPressedInTable, this, [this] { table_.activateWindow(); });
+  connect(scoreTable_, &dialogs::ScoreTableWindow::tournamentListRequested, this,
+          [this] { table_.commandAction(table::TableCommand::ReviewTournamentList)->trigger(); });
   replayPanel_ = new table::ReplayPanel(layout, table_.pictures(), state_.textTable, state_.language, table_.surface());
   replayPanel_->hide();
   applyReplayToolTips();

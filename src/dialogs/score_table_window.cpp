@@ -1,6 +1,8 @@
 #include "dialogs/score_table_window.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -212,7 +214,17 @@ void ScoreTableWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void ScoreTableWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();
+  if (event->key() == Qt::Key_L && event->modifiers() == Qt::NoModifier) {
+    emit tournamentListRequested();
+    return;
+  }
   emit keyPressedInTable();
+}
+
+void ScoreTableWindow::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* list = menu.addAction(tr("Tournament &List"));
+  if (menu.exec(event->globalPos()) == list) emit tournamentListRequested();
 }
 
 void ScoreTableWindow::showEvent(QShowEvent* event) {

@@ -9,7 +9,9 @@
 //   - acceptUpToChosen(value): acceptUpToLimit is already set, close the bidding panel;
 //   - closedByUser(): the cross closed the window: uncheck the menu items;
 //     the menu item's unchecking calls closeByUser() (both set tableMode 3 to 4);
-//   - keyPressedInTable(): give the keyboard focus back to the table window.
+//   - keyPressedInTable(): give the keyboard focus back to the table window;
+//   - tournamentListRequested(): the L key or the right button's menu asks
+//     for the tournament list window.
 // refresh() re-reads the human's hand (the matador column) and the language.
 // suspend()/resume(): the bids review and the score card hide the window
 // while they show and bring it back afterwards if it was open.
@@ -59,6 +61,7 @@ class ScoreTableWindow : public QWidget {
   void acceptUpToChosen(int value);
   void closedByUser();
   void keyPressedInTable();
+  void tournamentListRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,6 +69,7 @@ class ScoreTableWindow : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void showEvent(QShowEvent* event) override;
   // A change of the program's language: the title and the names anew.
   void changeEvent(QEvent* event) override;

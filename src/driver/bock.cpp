@@ -36,12 +36,12 @@ int bockEventsOf(const BockFacts& f) {
 
 int bockDealsPerRound(const GameState& s) { return s.playerCount == 4 ? 4 : 3; }
 
-void startBockDeal(GameState& s) { s.bockDeal = s.houseRules.bock && s.bockDeals > 0; }
+void startBockDeal(GameState& s) { s.bockDeal = s.houseRules.bockInForce() && s.bockDeals > 0; }
 
 int bockFactor(const GameState& s) { return s.bockDeal ? kBockFactor : 1; }
 
 int addBockRounds(GameState& s, const BockFacts& facts) {
-  if (!s.houseRules.bock) return 0;
+  if (!s.houseRules.bockInForce()) return 0;
   if ((bockEventsOf(facts) & s.houseRules.bockEvents) == 0) return 0;
   const int added = bockDealsPerRound(s);
   s.bockDeals += added;

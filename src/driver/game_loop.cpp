@@ -15,6 +15,7 @@
 #include "driver/requests.h"
 #include "driver/series.h"
 #include "driver/skat_exchange.h"
+#include "driver/tournament_list.h"
 #include "driver/trick_play.h"
 #include "rules/text_ids.h"
 #include "storage/settings_file.h"
@@ -118,6 +119,7 @@ void playDeal(Driver& driver, bool restored) {
   if (allPassed && !ramschFollows(s)) {
     finishBockDeal(s, false);  // a deal thrown in uses up its Bock deal
     driver.progress.dealStage = DealStage::Over;
+    if (listInForce(s)) enterThrownInOnList(s);
     driver.ui.table.redrawTable(RedrawMode::HideAllFirst, 1);
     driver.events.handOver(true);
     return;

@@ -8,7 +8,7 @@
 namespace skat {
 
 // The house rules play a deal everybody passed.
-inline bool ramschFollows(const GameState& state) { return state.houseRules.ramsch; }
+inline bool ramschFollows(const GameState& state) { return state.houseRules.ramschInForce(); }
 
 // Sets the deal up as a Ramsch: no declarer, the jacks alone as trumps in
 // Grand order, every hand and the skat coded for it, forehand to lead.

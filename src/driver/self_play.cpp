@@ -29,7 +29,7 @@ namespace {
 // The Ramsch house rules, named in the header only when a deal everybody
 // passes is played out.
 std::string ramschHeader(const GameState& s) {
-  if (!s.houseRules.ramsch) return "";
+  if (!s.houseRules.ramschInForce()) return "";
   auto flag = [](bool value) { return value ? "true" : "false"; };
   return std::string(",\"ramsch\":true,\"jungfrau\":") + flag(s.houseRules.ramschJungfrau) +
          ",\"durchmarsch\":" + flag(s.houseRules.ramschDurchmarsch);
@@ -44,7 +44,7 @@ std::string recordHeaderLine(std::uint32_t seed, const GameState& s) {
          ",\"kontra\":" + flag(s.kontraOption & 1) + ",\"null69\":" + flag(s.ruleBits & kRuleNullOuvertHand69) +
          ",\"spitze\":" + flag(s.ruleBits & kRuleSpitzeAllowed) + ",\"seriesEnd\":" + std::to_string(s.seriesEnd) +
          ",\"bidStyle\":" + std::to_string(s.bidStyle) + ",\"nullEnthusiasm\":" + std::to_string(s.nullEnthusiasm) +
-         (s.houseRules.bock ? ",\"bock\":" + std::to_string(s.houseRules.bockEvents) : std::string()) +
+         (s.houseRules.bockInForce() ? ",\"bock\":" + std::to_string(s.houseRules.bockEvents) : std::string()) +
          ramschHeader(s) + "}}";
 }
 

@@ -9,8 +9,10 @@
 #include "driver/orientation.h"
 #include "driver/pauses.h"
 #include "driver/requests.h"
+#include "driver/tournament_list.h"
 #include "rules/text_ids.h"
 #include "storage/data_folder.h"
+#include "storage/list_sheet_file.h"
 #include "storage/series_file.h"
 #include "storage/settings_file.h"
 
@@ -21,11 +23,15 @@ namespace {
 // The verb after several names ("Joe, Bob have won ..."); one seat's verb is
 // seatVerb's.
 
-// Deals a series lasts; a setting of 0 deals would end every series before
-// its first deal, so it counts as one.
-int dealsInSeries(const GameState& s) { return s.seriesEnd / 2 < 1 ? 1 : s.seriesEnd / 2; }
+// Deals a series lasts: one list when it is scored by the list; else the
+// setting, where 0 deals would end every series before its first deal, so
+// it counts as one.
+int dealsInSeries(const GameState& s) {
+  if (listInForce(s)) return listDeals(s.playerCount);
+  return s.seriesEnd / 2 < 1 ? 1 : s.seriesEnd / 2;
+}
 
-bool endsAtScore(const GameState& s) { return s.seriesEnd % 2 == 1; }
+bool endsAtScore(const GameState& s) { return !listInForce(s) && s.seriesEnd % 2 == 1; }
 
 void shiftScoreHistory(GameState& s) {
   for (int i = kScoreHistorySize - 4; i >= 1; --i) s.scoreHistory[i + 4] = s.scoreHistory[i];
@@ -160,6 +166,8 @@ bool prepareDeal(Driver& driver) {
   }
   if (s.dealCount < kMaxDealCount) ++s.dealCount;
   startBockDeal(s);
+  // A new series starts a new list.
+  if (s.dealCount == 1) s.listSheet.clear();
   for (int seat = 1; seat <= kSeats; ++seat) driver.ui.table.setTrickMarkVisible(seat, false);
   return true;
 }
@@ -235,7 +243,15 @@ std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& 
   }
   if (auto failure = writeKeptSeries(path, *record)) return failure;
   const DealStage stage = driver.progress.dealStage;
-  return writeKeptBock(path, {bockDealsToKeep(driver.state, stage), bockMarksToKeep(driver.state, stage)});
+  if (auto failure =
+          writeKeptBock(path, {bockDealsToKeep(driver.state, stage), bockMarksToKeep(driver.state, stage)}))
+    return failure;
+  // The rows of the list go beside the record, which stays as it always was.
+  if (!listInForce(driver.state) || driver.state.listSheet.empty()) {
+    removeKeptList(path);
+    return std::nullopt;
+  }
+  return writeListSheetFile(keptListPath(path), driver.state.listSheet);
 }
 
 void continueKeptBock(Driver& driver) {

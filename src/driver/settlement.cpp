@@ -7,6 +7,7 @@
 #include "driver/kontra.h"
 #include "driver/ramsch.h"
 #include "driver/score_result.h"
+#include "driver/tournament_list.h"
 #include "rules/card_count.h"
 #include "rules/game_value.h"
 #include "rules/text_ids.h"
@@ -86,7 +87,10 @@ HandResult settleHand(Driver& driver) {
   driver.ui.announcer.showScrollMessage(resultMessage(s, r, P, P0));
   int& score = s.scoreHistory[declarer];
   const int before = score;
-  score = scoreAfter(score, r);
+  if (listInForce(s))
+    enterGameOnList(s, r.value, r.won);
+  else
+    score = scoreAfter(score, r);
   BockFacts bock;
   bock.nullGame = s.isNullGame();
   bock.won = r.won;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "rules/bidding_state.h"
 #include "rules/card_memory.h"
@@ -13,6 +14,7 @@
 #include "rules/declaration.h"
 #include "rules/hand_tables.h"
 #include "rules/house_rules.h"
+#include "rules/list_scoring.h"
 #include "rules/null_memory.h"
 #include "rules/play_state.h"
 #include "rules/requests.h"
@@ -39,6 +41,9 @@ struct GameState : HandTables,
   TextTable textTable;
   // The club options beyond the settings line (see house_rules.h).
   HouseRules houseRules;
+  // The rows of the tournament list of the series, one a deal, while the
+  // house rule is on (see driver/tournament_list.h).
+  std::vector<ListDeal> listSheet;
   // The card masks while the tricks are played (see card_mirror.h).
   CardMirror cardMirror;
 

@@ -32,6 +32,12 @@ struct HouseRules {
   int bockEvents = kBockAllEvents;
   bool ramschAfterBock = false;  // a round of Ramsch follows each Bock round
 
+  // The tournament list is scored by the international rules alone: while
+  // it is on, a deal every seat passes is thrown in and no Bock round is
+  // played, whatever the other options say.
+  bool ramschInForce() const { return ramsch && !tournamentList; }
+  bool bockInForce() const { return bock && !tournamentList; }
+
   friend bool operator==(const HouseRules&, const HouseRules&) = default;
 };
 

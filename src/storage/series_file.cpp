@@ -6,6 +6,8 @@
 #include <system_error>
 #include "storage/file_read.h"
 
+#include "storage/list_sheet_file.h"
+
 namespace skat {
 
 KeptSeriesRead readKeptSeries(const std::string& path) {
@@ -47,6 +49,16 @@ void removeKeptSeries(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
   std::filesystem::remove(keptBockPath(path), ignored);
+  removeKeptList(path);
+}
+
+void removeKeptList(const std::string& seriesPath) {
+  std::error_code ignored;
+  std::filesystem::remove(keptListPath(seriesPath), ignored);
+}
+
+std::string keptListPath(const std::string& seriesPath) {
+  return (std::filesystem::path(seriesPath).parent_path() / kKeptListFile).string();
 }
 
 KeptBock readKeptBock(const std::string& seriesPath) {

@@ -26,8 +26,8 @@ KeptSeriesRead readKeptSeries(const std::string& path);
 // Keeps the record at `path`, through a temporary file.
 std::optional<WriteFailure> writeKeptSeries(const std::string& path, const HandRecordBytes& record);
 
-// Forgets the kept series and its Bock rounds (nothing happens when there is
-// none).
+// Forgets the kept series, its Bock rounds and its tournament list (nothing
+// happens when there is none).
 void removeKeptSeries(const std::string& path);
 
 // The Bock rounds owed by a kept series, in a file of their own beside it
@@ -44,5 +44,10 @@ KeptBock readKeptBock(const std::string& seriesPath);
 // Writes the file beside the series at `seriesPath`, or removes it when
 // nothing is owed or marked.
 std::optional<WriteFailure> writeKeptBock(const std::string& seriesPath, const KeptBock& bock);
+
+// The tournament list kept beside the series at `seriesPath` (see
+// storage/list_sheet_file.h).
+std::string keptListPath(const std::string& seriesPath);
+void removeKeptList(const std::string& seriesPath);
 
 }  // namespace skat

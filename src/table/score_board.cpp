@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kRowHeader[kScoreRows] = {"", QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "scores."),
                                                 QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "values."),
                                                 QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "tricks.")};
+// The scores row's header while the series is scored by the tournament list.
+constexpr const char* kListHeader = QT_TRANSLATE_NOOP("skat::table::ScoreBoard", "list.");
 inline constexpr int kColumnWidth = 5;
 
 // Tricks finished so far in this hand (the winner of trick t is entry t + 1).
@@ -95,7 +97,8 @@ ScoreBoardText scoreBoardText(const GameState& s) {
   std::array<QString, kScoreRows> headers;
   qsizetype width = 0;
   for (int row = 1; row < kScoreRows; ++row) {
-    at(headers, row) = QCoreApplication::translate("skat::table::ScoreBoard", kRowHeader[row]);
+    const bool list = row == 1 && s.houseRules.tournamentList;
+    at(headers, row) = QCoreApplication::translate("skat::table::ScoreBoard", list ? kListHeader : kRowHeader[row]);
     width = std::max(width, at(headers, row).size() + 1);
   }
   // Above them, in the names' row, the Bock deals still to count double.
@@ -109,7 +112,7 @@ ScoreBoardText scoreBoardText(const GameState& s) {
 }
 
 QString bockBoardText(const GameState& s) {
-  if (!s.houseRules.bock || s.bockDeals <= 0) return {};
+  if (!s.houseRules.bockInForce() || s.bockDeals <= 0) return {};
   return QCoreApplication::translate("skat::table::ScoreBoard", "Bock: %1").arg(s.bockDeals);
 }
 

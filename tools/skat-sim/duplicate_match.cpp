@@ -8,15 +8,14 @@
 
 #include "driver/game_loop.h"
 #include "driver/headless_table.h"
+#include "rules/list_scoring.h"
 #include "search/expert_players.h"
 
 namespace skat {
 
 namespace {
 
-constexpr int kWonBonus = 50;
-constexpr int kDefenderBonus = 40;
-constexpr int kTournamentList = 36;
+constexpr int kMatchPlayers = 3;
 
 struct DealOutcome {
   std::array<int, kSeats + 1> score{};  // tournament score of each seat
@@ -33,13 +32,7 @@ class OutcomeListener : public GameEvents {
   void settled(const HandResult& r) override {
     outcome.declarer = state_.declarerSeat;
     outcome.won = r.won;
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      if (seat == state_.sitOutSeat) continue;
-      if (seat == state_.declarerSeat)
-        outcome.score[static_cast<std::size_t>(seat)] = r.won ? r.value + kWonBonus : -2 * r.value - kWonBonus;
-      else
-        outcome.score[static_cast<std::size_t>(seat)] = r.won ? 0 : kDefenderBonus;
-    }
+    outcome.score = listPointsBySeat(listScore(r.value, r.won, kMatchPlayers), state_.declarerSeat, state_.sitOutSeat);
   }
   int deals = 0;
   DealOutcome outcome;
@@ -52,7 +45,7 @@ DealOutcome playOnce(const GameState& rules, std::uint32_t dealSeed, const SeatS
                      const SearchSettings& search, const std::string& programFolder) {
   GameState state;
   static_cast<Settings&>(state) = static_cast<const Settings&>(rules);
-  state.playerCount = 3;
+  state.playerCount = kMatchPlayers;
   HeadlessTable table;
   DeterministicRandom random(dealSeed);
   OutcomeListener listener(state);
@@ -123,9 +116,10 @@ void printDuplicateResult(std::ostream& out, const DuplicateResult& r, double se
   out << std::fixed << std::setprecision(2);
   out << "duplicate deals " << r.deals << " (each played by the Standard table and once per seat with Expert there)\n";
   out << "Expert minus Standard per seat and deal " << r.meanPerDeal << " +- " << r.halfWidth95 << " (95 %)\n";
-  out << "per " << kTournamentList << " deals " << r.meanPerDeal * kTournamentList << " +- "
-      << r.halfWidth95 * kTournamentList << " (95 %: " << (r.meanPerDeal - r.halfWidth95) * kTournamentList << " .. "
-      << (r.meanPerDeal + r.halfWidth95) * kTournamentList << ")\n";
+  const int list = listDeals(kMatchPlayers);
+  out << "per " << list << " deals " << r.meanPerDeal * list << " +- " << r.halfWidth95 * list
+      << " (95 %: " << (r.meanPerDeal - r.halfWidth95) * list << " .. " << (r.meanPerDeal + r.halfWidth95) * list
+      << ")\n";
   auto rate = [](int won, int games) { return games == 0 ? 0.0 : 100.0 * won / games; };
   out << std::setprecision(1) << "games declared by the seat: Expert " << r.expertGames << " won "
       << rate(r.expertWon, r.expertGames) << "%, Standard " << r.standardGames << " won "

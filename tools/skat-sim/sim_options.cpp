@@ -62,6 +62,10 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
       state.houseRules.ramsch = true;
       continue;
     }
+    if (arg == "--list") {
+      options.list = true;
+      continue;
+    }
     if (i + 1 >= argc) return "missing value after " + arg;
     const std::string value = argv[++i];
     long number = 0;
@@ -112,6 +116,7 @@ std::optional<std::string> parseSimOptions(int argc, char** argv, SimOptions& op
     state.houseRules.bock = true;
     state.houseRules.bockEvents = kBockAllEvents;
   }
+  state.houseRules.tournamentList = options.list;
   for (int seat = 1; seat <= kSeats; ++seat)
     if (options.strengths[static_cast<std::size_t>(seat)] == Strength::Expert) options.anyExpert = true;
   options.search.seed = options.seed;

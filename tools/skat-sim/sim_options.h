@@ -12,7 +12,7 @@
 namespace skat {
 
 inline constexpr const char* kSimUsage =
-    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--bock] [--ramsch]\n"
+    "usage: skat-sim --deals N [--seed S] [--players 3|4] [--settings FILE] [--log FILE] [--bock] [--ramsch] [--list]\n"
     "       skat-sim --hand FILE [--seed S] [--players 3|4] [--settings FILE] [--log FILE]\n"
     "       skat-sim --duplicate N [--seed S] [--settings FILE] [--samples K] [--win-chance P]\n"
     "       skat-sim --help\n"
@@ -31,6 +31,8 @@ inline constexpr const char* kSimUsage =
     "  --ramsch         play a deal everybody passes as a Ramsch instead of throwing it in\n"
     "  --jungfrau on|off     in a Ramsch, a seat without a trick doubles the loss (default on)\n"
     "  --durchmarsch on|off  in a Ramsch, a seat with every trick wins 120 (default on)\n"
+    "  --list           score by the tournament list (a series of 36 deals at three\n"
+    "                   players, 48 at four)\n"
     "  --help           print this usage and end\n";
 
 struct SimOptions {
@@ -43,6 +45,7 @@ struct SimOptions {
   bool anyExpert = false;
   SearchSettings search;
   int duplicateDeals = 0;
+  bool list = false;  // --list: the series is scored by the tournament list
   bool help = false;  // --help: print the usage and end
 };
 
