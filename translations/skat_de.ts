@@ -96,17 +96,15 @@
     </message>
     <message>
         <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
-        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; darum gilt keine Hausregel. Wähle sie unter Spielregeln neu.</translation>
+        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; deshalb sind alle Hausregeln ausgeschaltet. Wähle sie unter Spielregeln neu.</translation>
+    </message>
+    <message>
         <source>The house rules could not be saved in %1.
 
 The new choice applies until the program ends; the file keeps the old one.</source>
         <translation>Die Hausregeln konnten nicht in %1 gespeichert werden.
 
 Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</translation>
-        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
-        <translation>Die Datei %1 mit den Hausregeln ist beschädigt, darum ist jede Hausregel aus. Wähle sie unter Spielregeln neu.</translation>
-        <source>The file %1, which keeps the house rules, is damaged, so every house rule is off. Choose them again under Playing Rules.</source>
-        <translation>Die Datei %1, in der die Hausregeln stehen, ist beschädigt; deshalb sind alle Hausregeln ausgeschaltet. Wähle sie unter Spielregeln neu.</translation>
     </message>
 </context>
 <context>
@@ -1831,10 +1829,12 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <translation>Stiche.</translation>
     </message>
     <message>
-        <source>Bock: %1</source>
-        <translation>Bock: %1</translation>
         <source>list.</source>
         <translation>Liste.</translation>
+    </message>
+    <message>
+        <source>Bock: %1</source>
+        <translation>Bock: %1</translation>
     </message>
 </context>
 <context>
@@ -2071,10 +2071,12 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <translation>Du kannst %1 sagen</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Tipp</translation>
         <source>Review TOURNAMENT LIST</source>
         <translation>TURNIERLISTE ansehen</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
     </message>
 </context>
 </TS>

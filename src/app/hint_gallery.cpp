@@ -51,8 +51,7 @@ int hintGalleryShots(const ui::GallerySetup& setup) {
 
   const Advice advice = expertChoice(s, kHumanSeat, Decision::PlayCard, SearchSettings{});
   table.setMessageLabel(kHumanSeat, hintText(s, advice, false).toStdString());
-  if (stencilbox::StencilBox* card = table.cardPicture(advice.cards[0]); card != nullptr)
-    new table::HintMark(card);
+  if (stencilbox::StencilBox* card = table.cardPicture(advice.cards[0]); card != nullptr) new table::HintMark(card);
   QApplication::processEvents();
   QDir().mkpath(setup.folder);
   return table.grab().save(QDir(setup.folder).filePath("table-hint.png"), "PNG") ? 0 : 1;

@@ -198,14 +198,20 @@ void PlayingRulesDialog::addHouseRulesPanel(QGridLayout& grid) {
       {tr("&Schneider or Schwarz"), tr("A Bock round follows a game won or lost Schneider or Schwarz")},
   }};
   for (std::size_t i = 0; i < events.size(); ++i) bockEvents_[i] = addBox(events[i].first, events[i].second, true);
+  connect(tournamentList_, &QCheckBox::toggled, this, [this] { enableSubOptions(); });
   connect(ramsch_, &QCheckBox::toggled, this, [this] { enableSubOptions(); });
   connect(bock_, &QCheckBox::toggled, this, [this] { enableSubOptions(); });
 }
 
 void PlayingRulesDialog::enableSubOptions() {
-  jungfrau_->setEnabled(ramsch_->isChecked());
-  durchmarsch_->setEnabled(ramsch_->isChecked());
-  for (QCheckBox* box : bockEvents_) box->setEnabled(bock_->isChecked());
+  // The tournament list is scored by the international rules alone: Ramsch
+  // and Bock rounds rest while it is ticked (their choices are kept).
+  const bool clubRules = !tournamentList_->isChecked();
+  ramsch_->setEnabled(clubRules);
+  bock_->setEnabled(clubRules);
+  jungfrau_->setEnabled(clubRules && ramsch_->isChecked());
+  durchmarsch_->setEnabled(clubRules && ramsch_->isChecked());
+  for (QCheckBox* box : bockEvents_) box->setEnabled(clubRules && bock_->isChecked());
 }
 
 QCheckBox& PlayingRulesDialog::bockEventBox(int event) {

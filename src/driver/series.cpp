@@ -243,8 +243,7 @@ std::optional<WriteFailure> keepSeriesAtEnd(const Driver& driver, RandomSource& 
   }
   if (auto failure = writeKeptSeries(path, *record)) return failure;
   const DealStage stage = driver.progress.dealStage;
-  if (auto failure =
-          writeKeptBock(path, {bockDealsToKeep(driver.state, stage), bockMarksToKeep(driver.state, stage)}))
+  if (auto failure = writeKeptBock(path, {bockDealsToKeep(driver.state, stage), bockMarksToKeep(driver.state, stage)}))
     return failure;
   // The rows of the list go beside the record, which stays as it always was.
   if (!listInForce(driver.state) || driver.state.listSheet.empty()) {

@@ -172,14 +172,21 @@ TEST(RamschHand, ADurchmarschThatReachesTheTargetEndsTheSeries) {
   EXPECT_EQ(h.state.seriesWon[1] + h.state.seriesWon[3], 0);
 }
 
-TEST(RamschHand, WithoutTheHouseRuleTheCardsAreThrownIn) {
-  DriverHarness h;
-  h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
-  h.bids.push_back(test::passBid());
-  ASSERT_TRUE(h.playDealInPlace());
-  EXPECT_FALSE(h.state.isRamsch());
-  EXPECT_EQ(h.state.bidValue, 0);
-  EXPECT_EQ(h.state.playedRank[1][kHumanSeat], 0);
+// Without the house rule, and while the tournament list is scored (by the
+// international rules alone), a deal everybody passes is thrown in.
+TEST(RamschHand, WithoutTheHouseRuleOrUnderTheListTheCardsAreThrownIn) {
+  for (const bool listOn : {false, true}) {
+    DriverHarness h;
+    h.setDeal(1, kWeak1, "", kWeak3, kStrong, kSkat);
+    h.state.houseRules.ramsch = listOn;
+    h.state.houseRules.tournamentList = listOn;
+    h.bids.push_back(test::passBid());
+    h.bids.push_back(test::passBid());
+    ASSERT_TRUE(h.playDealInPlace()) << listOn;
+    EXPECT_FALSE(h.state.isRamsch()) << listOn;
+    EXPECT_EQ(h.state.bidValue, 0) << listOn;
+    EXPECT_EQ(h.state.playedRank[1][kHumanSeat], 0) << listOn;
+  }
 }
 
 TEST(RamschHand, FourPlayersTheDealerSitsOut) {

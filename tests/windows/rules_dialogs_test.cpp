@@ -282,6 +282,25 @@ TEST(PlayingRulesDialog, SubOptionsAreEnabledOnlyWithTheirHouseRule) {
     EXPECT_FALSE(dialog.bockEventBox(event).isEnabled()) << event;
 }
 
+// The tournament list is scored by the international rules alone: Ramsch and
+// Bock rest while it is ticked, and their choices stay for when it is not.
+TEST(PlayingRulesDialog, TheTournamentListRestsRamschAndBock) {
+  Settings settings;
+  const TextTable texts = numberedTexts();
+  HouseRules club;
+  club.ramsch = true;
+  club.bock = true;
+  PlayingRulesDialog dialog(settings, club, texts, kLayout, false);
+  dialog.tournamentListBox().setChecked(true);
+  for (QCheckBox* box :
+       {&dialog.ramschBox(), &dialog.jungfrauBox(), &dialog.bockBox(), &dialog.bockEventBox(kBockHundred)})
+    EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
+  EXPECT_TRUE(dialog.ramschBox().isChecked());
+  dialog.tournamentListBox().setChecked(false);
+  EXPECT_TRUE(dialog.jungfrauBox().isEnabled());
+  EXPECT_TRUE(dialog.bockEventBox(kBockHundred).isEnabled());
+}
+
 TEST(PlayingRulesDialog, TheHouseRulesMnemonicsAreUnique) {
   Settings settings;
   const TextTable texts = numberedTexts();
