@@ -14,6 +14,7 @@
 #include "dialogs/end_of_hand_gallery.h"
 #include "dialogs/help_window.h"
 #include "dialogs/option_windows_gallery.h"
+#include "dialogs/play_review_gallery.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/scroll_message.h"
 #include "driver/deal.h"
@@ -166,6 +167,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   if (!dialogs::optionWindowsGalleryShots(setup)) ++failed;
   dialogs::biddingWindowsGalleryShots(setup);
   dialogs::endOfHandGalleryShots(setup);
+  dialogs::playReviewGalleryShots(setup);
   table::reviewGalleryShots(setup);
   failed += loadedHandShots(setup);
   failed += declaredShots(setup);

@@ -209,11 +209,11 @@ BiddingReview reviewBidding(const PlayedHand& hand, int seat, OpenSolver& solver
   SilentAnnouncer announcer;
   expertDeclare(state, announcer, options, solver, settings);
   review.expertDeclaredHand = (state.gameFlags & kFlagHand) != 0;
-  review.expertDeclaredGame = isNullKind(state.gameFlags)
-                                  ? ((state.gameFlags & kFlagOuvert) != 0
-                                         ? (review.expertDeclaredHand ? kGameNullOuvertHand : kGameNullOuvert)
-                                         : (review.expertDeclaredHand ? kGameNullHand : kGameNull))
-                                  : state.trumpSuit;
+  review.expertDeclaredGame =
+      isNullKind(state.gameFlags)
+          ? ((state.gameFlags & kFlagOuvert) != 0 ? (review.expertDeclaredHand ? kGameNullOuvertHand : kGameNullOuvert)
+                                                  : (review.expertDeclaredHand ? kGameNullHand : kGameNull))
+          : state.trumpSuit;
   const CardMask twelve = at(hand.dealt, seat) | hand.dealtSkat;
   review.expertDiscard = review.expertDeclaredHand ? 0 : naturalCardBits(state, kSkatHolder);
 
@@ -222,8 +222,7 @@ BiddingReview reviewBidding(const PlayedHand& hand, int seat, OpenSolver& solver
   expertHand.trumpSuit = state.trumpSuit;
   expertHand.gameFlags = state.gameFlags;
   expertHand.cards.clear();
-  at(expertHand.startHands, seat) =
-      review.expertDeclaredHand ? at(hand.dealt, seat) : twelve & ~review.expertDiscard;
+  at(expertHand.startHands, seat) = review.expertDeclaredHand ? at(hand.dealt, seat) : twelve & ~review.expertDiscard;
   OpenGame game(expertHand, solver);
   review.expertDeclaredValue = game.value();
   review.expertDeclaredWins = review.expertDeclaredValue >= neededPoints(state.gameFlags);
@@ -316,8 +315,8 @@ GameState seatViewAt(const PlayedHand& hand, int seat, int step) {
   const bool declarerSelf = seat == hand.declarerSeat;
   const bool handGame = (hand.gameFlags & kFlagHand) != 0;
   const bool openDeclarer = (hand.gameFlags & kFlagOuvert) != 0;
-  const CardMask skat = kAllCards & ~(hand.startHands[1] | hand.startHands[2] | hand.startHands[3] |
-                                      hand.startHands[4]);
+  const CardMask skat =
+      kAllCards & ~(hand.startHands[1] | hand.startHands[2] | hand.startHands[3] | hand.startHands[4]);
   const bool skatKnown = declarerSelf && !handGame;
   CardMask unseen = kAllCards & ~played & ~at(held, seat) & ~(skatKnown ? skat : 0);
   if (openDeclarer && !declarerSelf) unseen &= ~at(held, hand.declarerSeat);
@@ -370,6 +369,7 @@ PlayReview reviewPlay(const PlayedHand& hand, int seat, const SearchSettings& se
   PlayReview review;
   review.seat = seat;
   if (hand.declarerSeat == 0 || seat == hand.sitOutSeat) return review;
+  review.seatInHand = true;
   review.seatDeclarer = seat == hand.declarerSeat;
   review.isNull = hand.isNull();
   review.needed = neededPoints(hand.gameFlags);

@@ -92,12 +92,13 @@ struct BiddingReview {
 
 struct PlayReview {
   int seat = 0;
+  bool seatInHand = false;  // a game was played and the seat did not sit out
   bool seatDeclarer = false;
   bool isNull = false;
-  int needed = 0;       // the declarer's points that win (61, 90 or 120); 1 in Null
-  int startValue = 0;   // the game from the first card, with best play
+  int needed = 0;      // the declarer's points that win (61, 90 or 120); 1 in Null
+  int startValue = 0;  // the game from the first card, with best play
   bool startWins = false;
-  int endValue = 0;     // as it was played (the last card's value)
+  int endValue = 0;  // as it was played (the last card's value)
   bool endWins = false;
   std::vector<CardReview> cards;
   BiddingReview bidding;

@@ -35,6 +35,7 @@ enum class TableCommand {
   ReviewLastTrick,
   ReviewCardSummary,
   ReviewScoreCard,
+  ReviewMyPlay,
   ToggleScoreTable,
   Help,
   SendErrorInfo,

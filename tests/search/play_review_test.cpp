@@ -47,7 +47,6 @@ PlayedHand clubsGame() {
   return hand;
 }
 
-
 // The hand played best by every seat (the solver's choice, of equal cards
 // the lowest), and the same hand with one planted mistake: at trick 3 the
 // declarer leads the jack of spades, and the person puts the jack of hearts
