@@ -180,8 +180,8 @@ QString PlayReviewWindow::detailsOf(const PlayReview& review) const {
     const QString declared = gameText(bid.expertDeclaredGame, bid.expertDeclaredHand);
     const QString outcome = bid.expertDeclaredWins ? tr("won") : tr("lost");
     if (isNullGameType(bid.expertDeclaredGame))
-      lines << tr("With your cards the Expert would have declared %1: with every card open, %2.")
-                   .arg(declared, outcome);
+      lines
+          << tr("With your cards the Expert would have declared %1: with every card open, %2.").arg(declared, outcome);
     else
       lines << tr("With your cards the Expert would have declared %1: with every card open, %2 points, %3.")
                    .arg(declared)
@@ -198,8 +198,7 @@ QString PlayReviewWindow::detailsOf(const PlayReview& review) const {
 
 QString PlayReviewWindow::markText(const CardReview& card) const {
   if (card.costsGame && card.cost == 0) return tr("Cost the game; better: %1").arg(cardText(card.bestCard));
-  if (card.costsGame)
-    return tr("Cost %1 and the game; better: %2").arg(pointsText(card.cost), cardText(card.bestCard));
+  if (card.costsGame) return tr("Cost %1 and the game; better: %2").arg(pointsText(card.cost), cardText(card.bestCard));
   return tr("Cost %1; better: %2").arg(pointsText(card.cost), cardText(card.bestCard));
 }
 

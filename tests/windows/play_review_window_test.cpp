@@ -61,7 +61,8 @@ TEST(PlayReviewWindow, SummaryTellsTheCostAndTheBetterCard) {
   PlayReviewWindow window(state, ui::layoutForScreen(1024, 768));
   window.setReview(declarerReview());
   EXPECT_EQ(window.headline(), "1 card cost 6 points; the game was won with best play.");
-  EXPECT_TRUE(window.details().contains("Trick 3: the Jack of hearts cost 6 points; the 7 of clubs would have kept them."))
+  EXPECT_TRUE(
+      window.details().contains("Trick 3: the Jack of hearts cost 6 points; the 7 of clubs would have kept them."))
       << window.details().toStdString();
   EXPECT_TRUE(window.details().contains("chose your card 2 of 3 times"));
   EXPECT_TRUE(window.details().contains("the Expert would have bid up to 30"));
