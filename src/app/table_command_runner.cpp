@@ -159,10 +159,6 @@ void TableCommandRunner::reviewScoreCard() {
   if (scoreTable) scoreTable->resume();
 }
 
-}  // namespace skat::app
-
-namespace skat::app {
-
 void TableCommandRunner::reviewMyPlay() {
   // Only a hand that has been played to its end is reviewed.
   const bool over = state_.tableMode == kModeReviewMenuOpen || state_.tableMode == kModeReviewAgain;

@@ -180,15 +180,30 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
     ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
-    showReplay(table, panel, s, 3);
-    const int card = cardNumber(s, at(s.playedRank, 3, kHumanSeat), at(s.playedSuit, 3, kHumanSeat));
-    const int better = cardNumber(s, at(s.playedRank, 4, kHumanSeat), at(s.playedSuit, 4, kHumanSeat));
+    // The trick in which the human played a card of a suit it still holds
+    // more of: one of those is the better card.
+    int trick = 3;
+    int card = cardNumber(s, at(s.playedRank, 3, kHumanSeat), at(s.playedSuit, 3, kHumanSeat));
+    int better = cardNumber(s, at(s.playedRank, 4, kHumanSeat), at(s.playedSuit, 4, kHumanSeat));
+    for (int t = 1; t <= 4; ++t) {
+      const int played = cardNumber(s, at(s.playedRank, t, kHumanSeat), at(s.playedSuit, t, kHumanSeat));
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        const int other = s.handRank[slot][kHumanSeat] == 0 ? 0 : cardNumberAt(s, kHumanSeat, slot);
+        if (other != 0 && cardOfNumber(other).suit == cardOfNumber(played).suit && cardOfNumber(other).rank != kJack &&
+            cardOfNumber(played).rank != kJack) {
+          trick = t;
+          card = played;
+          better = other;
+        }
+      }
+    }
+    showReplay(table, panel, s, trick);
     const char* context = "skat::dialogs::PlayReviewWindow";
     const QString text = QCoreApplication::translate(context, "Cost %1; better: %2")
                              .arg(QCoreApplication::translate(context, "%1 points").arg(10),
                                   QString::fromStdString(cardName(s, better)));
     ReplayMarkWidgets widgets;
-    frameReplayMark(table, widgets, {3, card, text.toStdString()});
+    frameReplayMark(table, widgets, {trick, card, text.toStdString()});
     panel.raise();
     ui::saveShot(table, setup, "table-replay-costly-card");
   }
