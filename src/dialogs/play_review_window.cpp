@@ -92,7 +92,7 @@ void PlayReviewWindow::setReview(const PlayReview& review) {
   review_ = review;
   headline_->setText(headlineOf(review));
   details_->setText(detailsOf(review));
-  showButton_->setEnabled(review.costlyCards() > 0);
+  showButton_->setEnabled(!review.cards.empty());
   adjustSize();
 }
 

@@ -73,13 +73,14 @@ TEST(PlayReviewWindow, SummaryTellsTheCostAndTheBetterCard) {
   EXPECT_EQ(marks[0].card, kHeartsJack);
   EXPECT_TRUE(window.showButton()->isEnabled());
 
-  // A hand without a costly card: nothing to show on the table.
+  // A hand without a costly card: nothing marked, the tricks still shown.
   PlayReview clean = declarerReview();
   clean.cards.pop_back();
   clean.cards.erase(clean.cards.begin() + 1);
   window.setReview(clean);
   EXPECT_EQ(window.headline(), "None of your cards cost anything; the game was won with best play.");
-  EXPECT_FALSE(window.showButton()->isEnabled());
+  EXPECT_TRUE(window.marks().empty());
+  EXPECT_TRUE(window.showButton()->isEnabled());
 }
 
 TEST(PlayReviewWindow, ThinksOnItsOwnThreadAndAnswersTheKeyboard) {
@@ -103,6 +104,7 @@ TEST(PlayReviewWindow, ThinksOnItsOwnThreadAndAnswersTheKeyboard) {
   while (!window.review() && clock.elapsed() < 20000) QTest::qWait(20);
   ASSERT_TRUE(window.review());
   EXPECT_EQ(window.headline(), "You played no card in this hand.");
+  EXPECT_FALSE(window.showButton()->isEnabled());
   // A screen reader names every text of the window.
   for (const QLabel* label : window.findChildren<QLabel*>()) EXPECT_FALSE(label->accessibleName().isEmpty());
   // Enter closes the window.
