@@ -796,6 +796,201 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     </message>
 </context>
 <context>
+    <name>skat::dialogs::PlayReviewWindow</name>
+    <message>
+        <source>Review of Your Play</source>
+        <translation>Rückblick auf dein Spiel</translation>
+    </message>
+    <message>
+        <source>Your play can be reviewed when a hand has been played.</source>
+        <translation>Dein Spiel kann angesehen werden, wenn ein Spiel zu Ende gespielt ist.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Your cards, the Expert&apos;s choices and the bidding</source>
+        <translation>Deine Karten, die Wahl des Experten und das Reizen</translation>
+    </message>
+    <message>
+        <source>&amp;Show on the table</source>
+        <translation>Auf dem Tisch &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Steps through the tricks with the costly cards marked</source>
+        <translation>Geht die Stiche durch, die teuren Karten markiert</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Thinking about your play ...</source>
+        <translation>Dein Spiel wird durchdacht ...</translation>
+    </message>
+    <message>
+        <source>Grand</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>Null Hand</source>
+        <translation>Null Hand</translation>
+    </message>
+    <message>
+        <source>Null Ouvert</source>
+        <translation>Null ouvert</translation>
+    </message>
+    <message>
+        <source>Null Ouvert Hand</source>
+        <translation>Null Ouvert Hand</translation>
+    </message>
+    <message>
+        <source>%1 Hand</source>
+        <translation>%1 Hand</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 Auge</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Augen</translation>
+    </message>
+    <message>
+        <source>Trick %1: the %2 cost the game; the %3 would have kept it.</source>
+        <translation>Stich %1: %2 kostete das Spiel; %3 hätte es gehalten.</translation>
+    </message>
+    <message>
+        <source>Trick %1: the %2 cost %3 and the game; the %4 would have kept them.</source>
+        <translation>Stich %1: %2 kostete %3 und das Spiel; %4 hätte sie gehalten.</translation>
+    </message>
+    <message>
+        <source>Trick %1: the %2 cost %3; the %4 would have kept them.</source>
+        <translation>Stich %1: %2 kostete %3; %4 hätte sie gehalten.</translation>
+    </message>
+    <message>
+        <source>You played no card in this hand.</source>
+        <translation>Du hast in diesem Spiel keine Karte gespielt.</translation>
+    </message>
+    <message>
+        <source>None of your cards cost anything</source>
+        <translation>Keine deiner Karten hat etwas gekostet</translation>
+    </message>
+    <message>
+        <source>1 card cost the game</source>
+        <translation>1 Karte kostete das Spiel</translation>
+    </message>
+    <message>
+        <source>%1 cards cost the game</source>
+        <translation>%1 Karten kosteten das Spiel</translation>
+    </message>
+    <message>
+        <source>1 card cost %1</source>
+        <translation>1 Karte kostete %1</translation>
+    </message>
+    <message>
+        <source>%1 cards cost %2</source>
+        <translation>%1 Karten kosteten %2</translation>
+    </message>
+    <message>
+        <source>the game was won with best play</source>
+        <translation>mit bestem Spiel war das Spiel gewonnen</translation>
+    </message>
+    <message>
+        <source>the game was lost even with best play</source>
+        <translation>auch mit bestem Spiel war das Spiel verloren</translation>
+    </message>
+    <message>
+        <source>the declarer won the game even against best defence</source>
+        <translation>der Alleinspieler gewann auch gegen beste Gegenwehr</translation>
+    </message>
+    <message>
+        <source>the game was defeated with best defence</source>
+        <translation>mit bester Gegenwehr war das Spiel zu schlagen</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message>
+        <source>With every card open the declarer got through without a trick.</source>
+        <translation>Mit allen Karten offen kam der Alleinspieler ohne Stich durch.</translation>
+    </message>
+    <message>
+        <source>With every card open the declarer had to take a trick.</source>
+        <translation>Mit allen Karten offen musste der Alleinspieler einen Stich nehmen.</translation>
+    </message>
+    <message>
+        <source>With every card open the declarer&apos;s side was worth %1 points from the first card; it took %2.</source>
+        <translation>Mit allen Karten offen war das Spiel von der ersten Karte an %1 Augen für den Alleinspieler wert; er bekam %2.</translation>
+    </message>
+    <message>
+        <source>The Expert, seeing only what you could see, chose your card %1 of %2 times.</source>
+        <translation>Der Experte, der nur sah, was du sehen konntest, wählte %1 von %2 Mal deine Karte.</translation>
+    </message>
+    <message>
+        <source>You bid up to %1</source>
+        <translation>Du hast bis %1 gereizt</translation>
+    </message>
+    <message>
+        <source>You passed</source>
+        <translation>Du hast gepasst</translation>
+    </message>
+    <message>
+        <source>the Expert would have bid up to %1 (%2).</source>
+        <translation>der Experte hätte bis %1 gereizt (%2).</translation>
+    </message>
+    <message>
+        <source>the Expert would have passed.</source>
+        <translation>der Experte hätte gepasst.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>With your cards the Expert would have declared %1: with every card open, %2.</source>
+        <translation>Mit deinen Karten hätte der Experte %1 angesagt: mit allen Karten offen %2.</translation>
+    </message>
+    <message>
+        <source>With your cards the Expert would have declared %1: with every card open, %2 points, %3.</source>
+        <translation>Mit deinen Karten hätte der Experte %1 angesagt: mit allen Karten offen %2 Augen, %3.</translation>
+    </message>
+    <message>
+        <source>Your game with every card open: %1.</source>
+        <translation>Dein Spiel mit allen Karten offen: %1.</translation>
+    </message>
+    <message>
+        <source>Your game with every card open: %1 points, %2.</source>
+        <translation>Dein Spiel mit allen Karten offen: %1 Augen, %2.</translation>
+    </message>
+    <message>
+        <source>Cost the game; better: %1</source>
+        <translation>Kostete das Spiel; besser: %1</translation>
+    </message>
+    <message>
+        <source>Cost %1 and the game; better: %2</source>
+        <translation>Kostete %1 und das Spiel; besser: %2</translation>
+    </message>
+    <message>
+        <source>Cost %1; better: %2</source>
+        <translation>Kostete %1; besser: %2</translation>
+    </message>
+</context>
+<context>
     <name>skat::dialogs::PlayingRulesDialog</name>
     <message>
         <source>score to end the game after</source>
@@ -2077,6 +2272,10 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
     <message>
         <source>Hint</source>
         <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Review my play</source>
+        <translation>Mein Spiel ansehen</translation>
     </message>
 </context>
 </TS>

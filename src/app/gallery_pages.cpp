@@ -15,6 +15,7 @@
 #include "dialogs/end_of_hand_gallery.h"
 #include "dialogs/help_window.h"
 #include "dialogs/option_windows_gallery.h"
+#include "dialogs/play_review_gallery.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/scroll_message.h"
 #include "dialogs/tournament_list_gallery.h"
@@ -169,6 +170,7 @@ int renderGallery(const ui::GallerySetup& setup) {
   dialogs::biddingWindowsGalleryShots(setup);
   dialogs::endOfHandGalleryShots(setup);
   failed += dialogs::tournamentListGalleryShots(setup) ? 0 : 1;
+  dialogs::playReviewGalleryShots(setup);
   table::reviewGalleryShots(setup);
   failed += loadedHandShots(setup);
   failed += declaredShots(setup);

@@ -12,6 +12,7 @@
 #include "dialogs/bidding_panel.h"
 #include "dialogs/hands_played_window.h"
 #include "dialogs/help_window.h"
+#include "dialogs/play_review_window.h"
 #include "dialogs/save_load_dialog.h"
 #include "dialogs/score_table_window.h"
 #include "dialogs/system_info.h"
@@ -54,7 +55,8 @@ void TableCommandRunner::run(table::TableCommand command) {
   const bool review = command == TableCommand::ReviewBids || command == TableCommand::PeekOrRecallSkat ||
                       command == TableCommand::ReviewCards || command == TableCommand::ReviewLastTrick ||
                       command == TableCommand::ReviewCardSummary || command == TableCommand::ReviewScoreCard ||
-                      command == TableCommand::ReviewTournamentList || command == TableCommand::ToggleScoreTable;
+                      command == TableCommand::ReviewTournamentList || command == TableCommand::ReviewMyPlay ||
+                      command == TableCommand::ToggleScoreTable;
   if (review && state_.tableMode == kModeReviewMenuOpen) actions_.setTableMode(kModeReviewAgain);
   dialogs::ScoreTableWindow* scoreTable = panels_.scoreTable();
   table::ScoreCardPanel* card = panels_.scoreCard();
@@ -92,6 +94,7 @@ void TableCommandRunner::run(table::TableCommand command) {
       window.exec();
       break;
     }
+    case TableCommand::ReviewMyPlay: reviewMyPlay(); break;
     case TableCommand::ToggleScoreTable: panels_.toggleScoreTable(); break;
     case TableCommand::AbortHand:
     case TableCommand::ReplayThisHand:
@@ -161,6 +164,26 @@ void TableCommandRunner::reviewScoreCard() {
   if (scoreTable) scoreTable->suspend();
   table::reviewScoreCard(*card, state_);
   if (scoreTable) scoreTable->resume();
+}
+
+void TableCommandRunner::reviewMyPlay() {
+  // Only a hand that has been played to its end is reviewed.
+  const bool over = state_.tableMode == kModeReviewMenuOpen || state_.tableMode == kModeReviewAgain;
+  if (!over || state_.declarerSeat == 0) {
+    dialogs_.messageBox(
+        NoticeIcon::None, ui::utf8(dialogs::PlayReviewWindow::tr("Review of Your Play")),
+        ui::utf8(dialogs::PlayReviewWindow::tr("Your play can be reviewed when a hand has been played.")),
+        GameDialogs::Buttons::Ok);
+    return;
+  }
+  std::vector<table::ReplayMark> marks;
+  {
+    dialogs::PlayReviewWindow window(state_, table_.layout(), &table_);
+    window.start(playedHandOf(state_), kHumanSeat);
+    if (window.exec() != dialogs::PlayReviewWindow::ShowOnTable || loop_.ending()) return;
+    for (const dialogs::CostlyCard& card : window.marks()) marks.push_back({card.trick, card.card, card.text});
+  }
+  panels_.review().replayMarked(marks);
 }
 
 }  // namespace skat::app

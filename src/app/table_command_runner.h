@@ -34,6 +34,9 @@ class TableCommandRunner : ProgramPart {
   void reviewBids();
   void cardSummary();
   void reviewScoreCard();
+  // "Review my play": the summary window, then (when asked) the tricks
+  // replayed with the costly cards marked.
+  void reviewMyPlay();
 
   TablePanels& panels_;
   ProgramBidding& bidding_;

@@ -1,10 +1,12 @@
 #include "table/review_gallery.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <iterator>
 
 #include "driver/deal.h"
 #include "driver/game_state_actions.h"
+#include "rules/card_names.h"
 #include "rules/hand_sort.h"
 #include "rules/random_source.h"
 #include "rules/requests.h"
@@ -15,6 +17,7 @@
 #include "table/bid_review.h"
 #include "table/replay_panel.h"
 #include "table/score_card_panel.h"
+#include "table/table_review.h"
 #include "table/table_window.h"
 
 namespace skat::table {
@@ -164,6 +167,45 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
     showReplay(table, panel, s, 3);
     ui::saveShot(table, setup, "table-replay-panel");
+  }
+  {
+    // The review of the human's play steps through the tricks with its
+    // costly card marked.
+    GameState s = sampleState(setup);
+    sampleBidding(s);
+    s.declarerSeat = 2;
+    declare(s, 2, kClubs, kKindSuit);
+    playTricks(s, 4);
+    GameStateActions actions(s);
+    TableWindow table(s, actions, setup.programFolder);
+    openTable(table, setup);
+    ReplayPanel panel(table.layout(), table.pictures(), s.textTable, s.language, table.surface());
+    // The trick in which the human played a card of a suit it still holds
+    // more of: one of those is the better card.
+    int trick = 3;
+    int card = cardNumber(s, at(s.playedRank, 3, kHumanSeat), at(s.playedSuit, 3, kHumanSeat));
+    int better = cardNumber(s, at(s.playedRank, 4, kHumanSeat), at(s.playedSuit, 4, kHumanSeat));
+    for (int t = 1; t <= 4; ++t) {
+      const int played = cardNumber(s, at(s.playedRank, t, kHumanSeat), at(s.playedSuit, t, kHumanSeat));
+      for (int slot = 1; slot <= kSlots; ++slot) {
+        const int other = s.handRank[slot][kHumanSeat] == 0 ? 0 : cardNumberAt(s, kHumanSeat, slot);
+        if (other != 0 && cardOfNumber(other).suit == cardOfNumber(played).suit && cardOfNumber(other).rank != kJack &&
+            cardOfNumber(played).rank != kJack) {
+          trick = t;
+          card = played;
+          better = other;
+        }
+      }
+    }
+    showReplay(table, panel, s, trick);
+    const char* context = "skat::dialogs::PlayReviewWindow";
+    const QString text = QCoreApplication::translate(context, "Cost %1; better: %2")
+                             .arg(QCoreApplication::translate(context, "%1 points").arg(10),
+                                  QString::fromStdString(cardName(s, better)));
+    ReplayMarkWidgets widgets;
+    frameReplayMark(table, widgets, {trick, card, text.toStdString()});
+    panel.raise();
+    ui::saveShot(table, setup, "table-replay-costly-card");
   }
   {
     GameState s = sampleState(setup);

@@ -39,6 +39,7 @@ constexpr CommandCaption kCaptions[kTableCommands] = {
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Review CARD SUMMARY"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Review SCORE CARD"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Review TOURNAMENT LIST"), false},
+    {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Review my play"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Show the score table"), true},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "&Help file"), false},
     {QT_TRANSLATE_NOOP("skat::table::TableWindow", "Send error info to Brindle Software"), false},

@@ -36,6 +36,7 @@ enum class TableCommand {
   ReviewCardSummary,
   ReviewScoreCard,
   ReviewTournamentList,
+  ReviewMyPlay,
   ToggleScoreTable,
   Help,
   SendErrorInfo,

@@ -73,7 +73,7 @@ void TableMenus::fillReview(QMenu* review) {
   for (const TableCommand command :
        {TableCommand::ReviewBids, TableCommand::PeekOrRecallSkat, TableCommand::ReviewCards,
         TableCommand::ReviewLastTrick, TableCommand::ReviewCardSummary, TableCommand::ReviewScoreCard,
-        TableCommand::ReviewTournamentList, TableCommand::ToggleScoreTable})
+        TableCommand::ReviewTournamentList, TableCommand::ReviewMyPlay, TableCommand::ToggleScoreTable})
     review->addAction(actions_.action(command));
   review->addSeparator();
   review->addAction(actions_.action(TableCommand::Hint));

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
 #include <QTimer>
 
 #include "rules/tables.h"
@@ -16,6 +18,9 @@ namespace skat::table {
 namespace {
 
 inline constexpr int kCardPauseMs = static_cast<int>(kReplayCardPause * 1000);
+inline constexpr int kMarkBorderDivisor = 24;  // the mark's border: a card's width over this
+inline constexpr int kMarkTextDivisor = 7;     // the mark's words: a card's height over this
+inline constexpr int kMarkTextWidthInCards = 2;
 
 // Runs while it lives: marks a review as running and clears the mark again.
 class Running {
@@ -149,13 +154,86 @@ void TableReview::replayTrick(int t) {
     any = true;
     if (!wait(kCardPauseMs)) break;
   }
+  if (any) showMarks(t);
   // The trick stays until the delay has run, the replay goes on, or it
   // steps back; while paused only Forward and Back end the wait.
   while (any && !mustEnd() && !control_.waitOver(trickClock.elapsed() / 1000.0)) {
     if (!wait(50)) break;
   }
+  hideMarks();
   for (int card : shown)
     if (auto* picture = table_.cardPicture(card)) picture->hide();
+}
+
+void frameReplayMark(TableWindow& table, ReplayMarkWidgets& widgets, const ReplayMark& mark) {
+  auto* picture = table.cardPicture(mark.card);
+  if (!picture || !picture->parentWidget()) return;
+  QWidget* surface = picture->parentWidget();
+  if (!widgets.frame) {
+    auto* frame = new QFrame(surface);
+    frame->setObjectName("replayMark");
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widgets.frame = frame;
+    auto* caption = new QLabel(surface);
+    caption->setObjectName("replayMarkText");
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widgets.caption = caption;
+  }
+  const QRect place = picture->geometry();
+  const int border = std::max(2, place.width() / kMarkBorderDivisor);
+  widgets.frame->setStyleSheet(
+      QString("QFrame#replayMark { border: %1px solid rgb(220, 20, 20); background: transparent; }").arg(border));
+  widgets.frame->setGeometry(place.adjusted(-border, -border, border, border));
+  const QString text = QString::fromStdString(mark.text);
+  widgets.frame->setAccessibleName(text);
+  // The words stand left of the card, on a dark ground that reads over
+  // whatever lies there.
+  QLabel* caption = widgets.caption;
+  QFont font = caption->font();
+  font.setPixelSize(std::max(9, place.height() / kMarkTextDivisor));
+  font.setBold(true);
+  caption->setFont(font);
+  caption->setStyleSheet(QString("QLabel#replayMarkText { color: rgb(255, 235, 120); background: rgba(0, 0, 0, 190);"
+                                 " border: %1px solid rgb(220, 20, 20); padding: %2px; }")
+                             .arg(std::max(1, border / 2))
+                             .arg(border));
+  caption->setText(text);
+  caption->setAccessibleName(text);
+  const int width = place.width() * kMarkTextWidthInCards;
+  caption->setFixedWidth(width);
+  caption->adjustSize();
+  const int gap = 2 * border;
+  const int x = std::max(0, place.left() - gap - width);
+  caption->move(x, place.center().y() - caption->height() / 2);
+  picture->raise();
+  widgets.frame->show();
+  widgets.frame->raise();
+  caption->show();
+  caption->raise();
+}
+
+void TableReview::showMarks(int t) {
+  for (const ReplayMark& mark : marks_) {
+    if (mark.trick != t) continue;
+    frameReplayMark(table_, markWidgets_, mark);
+    // The replay waits at a marked card until the player goes on.
+    control_.stop();
+    return;
+  }
+}
+
+void TableReview::hideMarks() {
+  if (markWidgets_.frame) markWidgets_.frame->hide();
+  if (markWidgets_.caption) markWidgets_.caption->hide();
+}
+
+void TableReview::replayMarked(const std::vector<ReplayMark>& marks) {
+  if (running_) return;
+  marks_ = marks;
+  replayTricks(false);
+  marks_.clear();
 }
 
 void TableReview::replayTricks(bool lastOnly) {

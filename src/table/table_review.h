@@ -10,14 +10,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "rules/game_state.h"
 #include "rules/human_actions.h"
 #include "table/replay_control.h"
 
+class QLabel;
+class QWidget;
+
 namespace skat::table {
 
 class TableWindow;
+
+// A card the replay marks in red while its trick shows, with a few words
+// beside it (the review of the human's play).
+struct ReplayMark {
+  int trick = 0;  // 1..10
+  int card = 0;   // natural card number 1..32
+  std::string text;
+};
 
 // What a review asks of the rest of the program while it runs.
 class ReviewHost {
@@ -37,6 +49,16 @@ class ReviewHost {
   virtual void reopenBiddingPanel() = 0;
 };
 
+// The red frame round a marked card and the words beside it.
+struct ReplayMarkWidgets {
+  QWidget* frame = nullptr;
+  QLabel* caption = nullptr;
+};
+
+// Frames the marked card on the table and shows the mark's words left of
+// it (making both, children of the card's parent, the first time).
+void frameReplayMark(TableWindow& table, ReplayMarkWidgets& widgets, const ReplayMark& mark);
+
 class TableReview {
  public:
   TableReview(const GameState& state, HumanActions& actions, TableWindow& table, ReviewHost& host);
@@ -45,6 +67,9 @@ class TableReview {
   void peekOrRecallSkat();
   // "Review CARDS played" (all tricks) and "Review LAST TRICK played".
   void replayTricks(bool lastOnly);
+  // Every trick, with the given cards marked; the replay pauses at each
+  // marked card until Forward.
+  void replayMarked(const std::vector<ReplayMark>& marks);
   ReplayControl& control() { return control_; }
   bool running() const { return running_; }
   void setEndOfHandOpen(bool open) { endOfHandOpen_ = open; }
@@ -61,6 +86,9 @@ class TableReview {
   void showHandsAsDealt();
   // Trick t's cards, played one by one; they stay until the replay goes on.
   void replayTrick(int t);
+  // Frames the trick's marked card and tells of it on the human's line.
+  void showMarks(int t);
+  void hideMarks();
 
   const GameState& state_;
   HumanActions& actions_;
@@ -69,6 +97,8 @@ class TableReview {
   ReplayControl control_;
   bool running_ = false;
   bool endOfHandOpen_ = false;
+  std::vector<ReplayMark> marks_;
+  ReplayMarkWidgets markWidgets_;
 };
 
 }  // namespace skat::table

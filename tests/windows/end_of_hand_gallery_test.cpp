@@ -35,7 +35,7 @@ TEST(EndOfHandGallery, RendersEveryPicture) {
       setup.texts = &texts.table;
       dialogs::endOfHandGalleryShots(setup);
       table::reviewGalleryShots(setup);
-      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 15) << setup.folder.toStdString();
+      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 16) << setup.folder.toStdString();
     }
   }
 }
@@ -50,7 +50,8 @@ TEST(ReviewGallery, ShowsTheProgramsOwnPanelsOverTheTable) {
   setup.screen = {640, 480};
   setup.texts = &texts.table;
   table::reviewGalleryShots(setup);
-  for (const char* name : {"table-bids-review", "table-replay-panel", "table-replay-null-ouvert", "table-score-card"}) {
+  for (const char* name : {"table-bids-review", "table-replay-panel", "table-replay-null-ouvert", "table-score-card",
+                           "table-replay-costly-card"}) {
     const QImage shot(QDir(setup.folder).filePath(QString(name) + ".png"));
     EXPECT_EQ(shot.size(), QSize(640, 480)) << name;  // the whole table, not a piece of it
   }

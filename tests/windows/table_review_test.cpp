@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
 #include <QTimer>
 #include <functional>
 #include <set>
@@ -132,6 +134,47 @@ TEST(TableReview, TheReplayShowsEachTricksCardsInTurn) {
   for (int t = 1; t <= 3; ++t) EXPECT_EQ(seen[t], f.trickCards[static_cast<std::size_t>(t)]) << "trick " << t;
   EXPECT_FALSE(review.running());
   EXPECT_EQ(f.state.tableMode, kModePlaying);
+}
+
+// The review of the human's play marks its costly card: a red frame round
+// the card and the mark's words beside it while its trick shows, the replay
+// paused there until Forward, and neither once the replay goes on.
+TEST(TableReview, TheMarkedCardIsFramedWhileItsTrickShows) {
+  ReviewFixture f;
+  f.playTricks(3);
+  f.table->setMessageLabel(kHumanSeat, "before");
+  const int card = *f.trickCards[2].begin();
+  int shownTrick = 0;
+  std::set<int> framedTricks;
+  bool framedRight = true;
+  FakeHost host;
+  host.replayPanelShown = [&](int trick) { shownTrick = trick; };
+  TableReview review(f.state, f.actions, *f.table, host);
+  review.control().setSpeed(100);
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto* frame = f.table->findChild<QFrame*>("replayMark");
+    if (!frame || !frame->isVisible()) return;
+    framedTricks.insert(shownTrick);
+    const QRect cardPlace = f.table->cardPicture(card)->geometry();
+    const auto* words = f.table->findChild<QLabel*>("replayMarkText");
+    if (!frame->geometry().contains(cardPlace) || !words || !words->isVisible() || words->text() != "cost 10 points")
+      framedRight = false;
+    if (review.control().paused()) review.control().forward();
+  });
+  watch.start(10);
+  review.replayMarked({{2, card, "cost 10 points"}});
+  watch.stop();
+  EXPECT_EQ(framedTricks, std::set<int>{2});
+  EXPECT_TRUE(framedRight);
+  const auto* frame = f.table->findChild<QFrame*>("replayMark");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(frame->accessibleName(), "cost 10 points");
+  const auto* words = f.table->findChild<QLabel*>("replayMarkText");
+  ASSERT_NE(words, nullptr);
+  EXPECT_FALSE(words->isVisible());
+  EXPECT_EQ(f.table->messageLabel(kHumanSeat), "before");
 }
 
 TEST(TableReview, TheLastTrickReviewStartsAtThePreviousTrick) {
