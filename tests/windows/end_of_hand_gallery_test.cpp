@@ -35,7 +35,7 @@ TEST(EndOfHandGallery, RendersEveryPicture) {
       setup.texts = &texts.table;
       dialogs::endOfHandGalleryShots(setup);
       table::reviewGalleryShots(setup);
-      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 16) << setup.folder.toStdString();
+      EXPECT_EQ(QDir(setup.folder).entryList({"*.png"}).size(), 18) << setup.folder.toStdString();
     }
   }
 }
