@@ -166,6 +166,12 @@ GameState knowableCopy(const GameState& state, int seat, Decision decision) {
     // Beyond the skat's two slots only a computer declarer's staging lies.
     if (holder == kSkatHolder)
       for (int slot = 3; slot <= kSlots; ++slot) copy.handRank[slot][holder] = copy.handSuit[slot][holder] = 0;
+  }
+  // The cards as dealt and the bidding plans: only the seat's own and the
+  // skat it took up, even where another hand lies open now (an open
+  // declarer's dealt cards would tell what it laid away).
+  for (int holder = 1; holder <= kHolders; ++holder) {
+    if (holder == seat || (holder == kSkatHolder && seesSkat(state, seat, decision))) continue;
     copy.dealtHands[holder] = {};
     if (holder <= kSeats) copy.bidPlan[holder] = {};
   }

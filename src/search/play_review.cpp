@@ -1,9 +1,11 @@
 #include "search/play_review.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "players/announcer.h"
 #include "rules/trump_coding.h"
+#include "search/advice.h"
 #include "search/expert_bidding.h"
 #include "search/expert_card.h"
 #include "search/table_reading.h"
@@ -83,13 +85,6 @@ void fillDealt(DealtHand& dealt, CardMask natural) {
     at(dealt, 2 * slot) = static_cast<std::uint8_t>(card.rank);
     at(dealt, 2 * slot + 1) = static_cast<std::uint8_t>(card.suit);
   }
-}
-
-// The `count` lowest cards of `from`.
-CardMask lowest(CardMask from, int count) {
-  CardMask taken = 0;
-  for (; from != 0 && count > 0; from &= from - 1, --count) taken |= from & (~from + 1);
-  return taken;
 }
 
 // A game state with the hand's seating, game and rules and nothing dealt.
@@ -186,6 +181,53 @@ class OpenGame {
   bool nullLost_ = false;
 };
 
+// The game state at `step` as it really was: every hand as dealt and as
+// held then, the skat laid away, the tricks so far.
+GameState stateAt(const PlayedHand& hand, int step) {
+  GameState state = bareState(hand);
+  state.declarerSeat = hand.declarerSeat;
+  state.trumpSuit = hand.trumpSuit;
+  state.gameFlags = hand.gameFlags;
+  state.bidValue = hand.bidValue;
+  for (int seat = 1; seat <= kSeats; ++seat) fillDealt(at(state.dealtHands, seat), at(hand.dealt, seat));
+  fillDealt(at(state.dealtHands, kSkatHolder), hand.dealtSkat);
+
+  // The hands at the step, and the tricks so far.
+  const std::array<int, 3> seats = seatsInTurn(hand);
+  std::array<CardMask, kSeats + 1> held = hand.startHands;
+  const SearchGame game = searchGameOfHand(hand);
+  int leader = at(seats, 0);
+  std::array<int, 3> trickBits{};
+  state.trickNumber = 1;
+  state.trickLeader[1] = leader;
+  for (int k = 0; k < step && k < static_cast<int>(hand.cards.size()); ++k) {
+    const PlayedCard& card = hand.cards[static_cast<std::size_t>(k)];
+    const int trick = k / kCardsPerTrick + 1;
+    const int place = k % kCardsPerTrick;
+    at(held, card.seat) &= ~naturalBit(card.card);
+    CardCode code = cardOfNumber(card.card);
+    if (state.trumpGameInForce()) code = toTrumpOrder(code, state.trumpSuit);
+    state.playedRank[trick][card.seat] = code.rank;
+    state.playedSuit[trick][card.seat] = code.suit;
+    at(trickBits, place) = game.bitOf(card.card);
+    if (place == kCardsPerTrick - 1) {
+      const int winner = playerOf(seats, leader) + game.winningPlace(trickBits[0], trickBits[1], trickBits[2]);
+      leader = at(seats, winner % 3);
+      state.trickLeader[trick + 1] = leader;
+      state.trickNumber = std::min(trick + 1, kTricks);
+    }
+  }
+
+  // The hands then, and the skat: the cards no seat held at the first card.
+  for (int seat : seats) fillHolder(state, seat, at(held, seat));
+  const CardMask skat =
+      kAllCards & ~(hand.startHands[1] | hand.startHands[2] | hand.startHands[3] | hand.startHands[4]);
+  fillHolder(state, kSkatHolder, skat);
+  if (state.trumpGameInForce())
+    for (int holder = 1; holder <= kHolders; ++holder) encodeTrumps(state, holder, state.trumpSuit);
+  return state;
+}
+
 // The seat's bid and what the Expert would have bid and declared.
 BiddingReview reviewBidding(const PlayedHand& hand, int seat, OpenSolver& solver, const SearchSettings& settings) {
   BiddingReview review;
@@ -276,62 +318,7 @@ PlayedHand playedHandOf(const GameState& state) {
 }
 
 GameState seatViewAt(const PlayedHand& hand, int seat, int step) {
-  GameState state = bareState(hand);
-  state.declarerSeat = hand.declarerSeat;
-  state.trumpSuit = hand.trumpSuit;
-  state.gameFlags = hand.gameFlags;
-  state.bidValue = hand.bidValue;
-  fillDealt(at(state.dealtHands, seat), at(hand.dealt, seat));
-
-  // The hands at the step, and the tricks so far.
-  const std::array<int, 3> seats = seatsInTurn(hand);
-  std::array<CardMask, kSeats + 1> held = hand.startHands;
-  CardMask played = 0;
-  const SearchGame game = searchGameOfHand(hand);
-  int leader = at(seats, 0);
-  std::array<int, 3> trickBits{};
-  state.trickNumber = 1;
-  state.trickLeader[1] = leader;
-  for (int k = 0; k < step && k < static_cast<int>(hand.cards.size()); ++k) {
-    const PlayedCard& card = hand.cards[static_cast<std::size_t>(k)];
-    const int trick = k / kCardsPerTrick + 1;
-    const int place = k % kCardsPerTrick;
-    at(held, card.seat) &= ~naturalBit(card.card);
-    played |= naturalBit(card.card);
-    CardCode code = cardOfNumber(card.card);
-    if (state.trumpGameInForce()) code = toTrumpOrder(code, state.trumpSuit);
-    state.playedRank[trick][card.seat] = code.rank;
-    state.playedSuit[trick][card.seat] = code.suit;
-    at(trickBits, place) = game.bitOf(card.card);
-    if (place == kCardsPerTrick - 1) {
-      const int winner = playerOf(seats, leader) + game.winningPlace(trickBits[0], trickBits[1], trickBits[2]);
-      leader = at(seats, winner % 3);
-      state.trickLeader[trick + 1] = leader;
-      state.trickNumber = std::min(trick + 1, kTricks);
-    }
-  }
-
-  // What the seat knows; stand-ins for the rest.
-  const bool declarerSelf = seat == hand.declarerSeat;
-  const bool handGame = (hand.gameFlags & kFlagHand) != 0;
-  const bool openDeclarer = (hand.gameFlags & kFlagOuvert) != 0;
-  const CardMask skat =
-      kAllCards & ~(hand.startHands[1] | hand.startHands[2] | hand.startHands[3] | hand.startHands[4]);
-  const bool skatKnown = declarerSelf && !handGame;
-  CardMask unseen = kAllCards & ~played & ~at(held, seat) & ~(skatKnown ? skat : 0);
-  if (openDeclarer && !declarerSelf) unseen &= ~at(held, hand.declarerSeat);
-  for (int other : seats) {
-    CardMask cards = at(held, other);
-    if (other != seat && !(openDeclarer && other == hand.declarerSeat)) {
-      cards = lowest(unseen, std::popcount(cards));
-      unseen &= ~cards;
-    }
-    fillHolder(state, other, cards);
-  }
-  fillHolder(state, kSkatHolder, skatKnown ? skat : lowest(unseen, 2));
-  if (state.trumpGameInForce())
-    for (int holder = 1; holder <= kHolders; ++holder) encodeTrumps(state, holder, state.trumpSuit);
-  return state;
+  return knowableCopy(stateAt(hand, step), seat, Decision::PlayCard);
 }
 
 int expertChoiceFromView(const PlayedHand& hand, int seat, int step, OpenSolver& solver,

@@ -47,10 +47,12 @@ struct PlayedHand {
 PlayedHand playedHandOf(const GameState& state);
 
 // What the seat knows at `step` (the index of the next card in
-// PlayedHand::cards) as a game state of its own: its own cards, the cards
-// played, the skat when it laid it away itself, an open declarer's hand.
-// The other hands and the skat are filled with stand-ins from the cards it
-// has not seen, so nothing of them reaches a player that reads the state.
+// PlayedHand::cards) as a game state of its own: the hand rebuilt as it was
+// at that card and then cut down to the seat's view by knowableCopy
+// (advice.h), the same view the Hint searches: its own cards, the cards
+// played, the skat when it laid it away itself, an open declarer's hand, and
+// stand-ins for the cards it has not seen, so nothing of them reaches a
+// player that reads the state.
 GameState seatViewAt(const PlayedHand& hand, int seat, int step);
 
 // The Expert's card (natural card number) for the seat at `step`, chosen

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "card_text.h"
+#include "rules/trump_coding.h"
 
 namespace skat {
 namespace {
@@ -121,6 +122,26 @@ TEST(PlayReview, SeatViewHoldsOnlyWhatTheSeatCouldKnow) {
   OpenSolver solver;
   const SearchSettings settings;
   EXPECT_EQ(expertChoiceFromView(hand, 4, 7, solver, settings), expertChoiceFromView(other, 4, 7, solver, settings));
+}
+
+// An open declarer's hand lies open to the defenders, but not the cards it
+// laid away: two Null Ouvert hands whose declarer holds the same ten cards
+// after laying away different ones (a different split of the deal) give a
+// defender the same view, the declarer's cards among it.
+TEST(PlayReview, AnOpenDeclarersLaidAwayCardsStayHidden) {
+  PlayedHand hand = clubsGame();
+  hand.trumpSuit = 0;
+  hand.gameFlags = kKindNullOuvert | kFlagOuvert;
+  PlayedHand other = hand;
+  other.dealt[3] = natural("CJ SJ CA CT CK C9 SA HA HT HK");
+  other.dealt[1] = natural("DJ CQ DQ HQ H9 H8 SK SQ S8 D9");
+  other.startHands[1] = other.dealt[1];
+  const GameState a = seatViewAt(hand, 4, 0);
+  const GameState b = seatViewAt(other, 4, 0);
+  EXPECT_EQ(a.handRank, b.handRank);
+  EXPECT_EQ(a.handSuit, b.handSuit);
+  EXPECT_EQ(a.dealtHands, b.dealtHands);
+  EXPECT_EQ(naturalCardBits(a, 3), hand.startHands[3]);
 }
 
 // The hand read back from a game state: the tricks in the order played, in
