@@ -243,6 +243,10 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
         <source>Play the %1: the declarer loses %2 of %3 deals tried</source>
         <translation>Spiel %1: Alleinspieler verliert %2 von %3 Proben</translation>
     </message>
+    <message>
+        <source>Play the %1: it keeps your points low in the Ramsch</source>
+        <translation>Spiel %1: so bleiben deine Augen im Ramsch niedrig</translation>
+    </message>
 </context>
 <context>
     <name>skat::app::ProgramAnnouncer</name>

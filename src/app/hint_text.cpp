@@ -36,6 +36,9 @@ QString gameName(const GameState& state, int gameType, bool hand) {
 
 QString playText(const GameState& state, const Advice& advice) {
   const QString card = cardInText(state, advice.cards[0]);
+  if (advice.ramsch)
+    return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: it keeps your points low in the Ramsch"))
+        .arg(card);
   if (advice.tried == 0)
     return translated(QT_TRANSLATE_NOOP("skat::app::HintText", "Play the %1: it is the only card worth playing"))
         .arg(card);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "players/ramsch_play.h"
 #include "rules/trump_coding.h"
 #include "search/expert_bidding.h"
 #include "search/expert_card.h"
@@ -133,7 +134,20 @@ Advice handGameAdvice(const GameState& copy, int seat, const SearchSettings& set
   return advice;
 }
 
+Advice ramschCardAdvice(const GameState& copy, int seat) {
+  Advice advice;
+  advice.decision = Decision::PlayCard;
+  advice.ramsch = true;
+  int position = 1;
+  for (int other = 1; other <= kSeats; ++other)
+    if (other != seat && copy.playedRank[copy.trickNumber][other] != 0) ++position;
+  const int slot = chooseRamschCard(copy, seat, position);
+  if (slot != 0) advice.cards[0] = cardNumberAt(copy, seat, slot);
+  return advice;
+}
+
 Advice cardAdvice(const GameState& copy, int seat, const SearchSettings& settings, OpenSolver& solver) {
+  if (copy.isRamsch()) return ramschCardAdvice(copy, seat);
   Advice advice;
   advice.decision = Decision::PlayCard;
   const CardWeighing weighing = weighExpertCards(copy, seat, solver, settings);

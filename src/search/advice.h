@@ -32,6 +32,9 @@ struct Advice {
   // game for the seat's side (tried 0: the choice was forced, nothing weighed).
   int won = 0;
   int tried = 0;
+  // PlayCard in a Ramsch: the card the computer players' Ramsch rules play
+  // (the search weighs games with a declarer, which a Ramsch has not).
+  bool ramsch = false;
 };
 
 // A copy of the state holding only what the seat knows at the decision.

@@ -106,6 +106,7 @@ void playByHints(test::DriverHarness& h, const SearchSettings& settings) {
           break;
         }
         EXPECT_TRUE(isLegalPlay(s, kHumanSeat, slot, trickEmpty(s)));
+        EXPECT_EQ(advice.ramsch, s.isRamsch());
         s.clickedCard = advice.cards[0];
         break;
       }
@@ -124,6 +125,31 @@ void playByHints(test::DriverHarness& h, const SearchSettings& settings) {
     state.trumpSuit = trumpSuitOfGame(advice.gameType);
     state.gameFlags = gameFlagsOfGame(advice.gameType, hand);
   };
+}
+
+// In a Ramsch the hint follows the computer players' Ramsch rules (the search
+// weighs games with a declarer): the human passes, and in the deals that
+// become a Ramsch every card the hint names is allowed.
+TEST(Advice, RamschHintsAreAllowed) {
+  int ramsch = 0;
+  for (std::uint32_t seed = 1; seed <= 60 && ramsch < 2; ++seed) {
+    test::DriverHarness h;
+    h.state.houseRules.ramsch = true;
+    DeterministicRandom dealing(seed);
+    chooseFirstMiddlehand(h.state, dealing);
+    newDeal(h.state, dealing);
+    playByHints(h, quickSettings());
+    const auto hints = h.table.onHumanTurn;
+    h.table.onHumanTurn = [&h, hints](HumanTurn turn) {
+      if (turn == HumanTurn::Bid)
+        h.state.bidPanelAnswer = BidPanelAnswer::pass(h.state.bidValue).packed();
+      else
+        hints(turn);
+    };
+    ASSERT_TRUE(h.playDealInPlace()) << "seed " << seed;
+    if (h.state.isRamsch()) ++ramsch;
+  }
+  EXPECT_EQ(ramsch, 2);
 }
 
 // The human follows the hints through whole deals: every bid, pickup,
