@@ -18,6 +18,9 @@ using ui::qt;
 
 namespace {
 
+// The smallest font a message is set in to fit the table.
+constexpr int kSmallestMessagePixels = 9;
+
 void setTextColour(QLabel* label, QColor colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -61,10 +64,10 @@ void TableLabels::place(const ui::LayoutScale& layout) {
   layout_ = layout;
   const ui::LayoutScale& l = layout_;
   using ui::FontFace;
-  const QFont messageFont = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(15.75), {true, false, true});
+  messageFont_ = ui::programFont(FontFace::TimesNewRoman, l.fontPixels(15.75), {true, false, true});
   for (int seat = 1; seat <= 4; ++seat) {
     QLabel* label = at(messages_, seat);
-    label->setFont(messageFont);
+    label->setFont(messageFont_);
     const DesignPoint p = kMessageLabelPlace[seat];
     int top = l.y(p.y);
     if (seat == kHumanSeat) top -= ui::LayoutScale::toPixels(1.5 * l.layoutShift);
@@ -118,7 +121,20 @@ bool TableLabels::setMessage(int seat, const std::string& text) {
   QLabel* label = at(messages_, seat);
   const bool news = label->text() != qt(text);
   label->setText(qt(text));
+  label->setFont(messageFont_);
   label->adjustSize();
+  // A line wider than the table (a long hint in German) is set smaller until
+  // it fits.
+  const int room = surface_->width();
+  if (label->width() > room && messageFont_.pixelSize() > 0) {
+    QFont smaller = messageFont_;
+    for (int pixels = messageFont_.pixelSize() - 1; pixels >= kSmallestMessagePixels && label->width() > room;
+         --pixels) {
+      smaller.setPixelSize(pixels);
+      label->setFont(smaller);
+      label->adjustSize();
+    }
+  }
   // Left, centred, right and centred, as the seats sit; always inside the table.
   const DesignPoint p = kMessageLabelPlace[seat];
   int x = layout_.x(p.x);

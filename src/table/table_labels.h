@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <array>
 #include <string>
@@ -64,6 +65,7 @@ class TableLabels {
   QWidget* surface_;
   ui::LayoutScale layout_;
   std::array<QLabel*, 5> messages_{};                    // [seat 1..4]
+  QFont messageFont_;                                    // the messages' font at this layout
   std::array<QLabel*, 4> names_{};                       // [seat 1..3]
   std::array<QLabel*, 5> bidPanels_{};                   // [seat 1..4]
   std::array<std::array<QLabel*, 3>, 4> scoreLabels_{};  // [row][group]

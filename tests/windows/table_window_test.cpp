@@ -339,6 +339,8 @@ TEST(TableWindow, EveryControlStaysInsideTheWindowAtEverySize) {
       f.table->setTrickMarkVisible(seat, true);
       f.table->setMessageLabel(seat, f.state.text(63));
     }
+    // A long line (a hint in German) is set smaller to fit the table.
+    f.table->setMessageLabel(kHumanSeat, "Drück Pik-König und Kreuz-König, spiel Null: 0 von 16 Proben gewonnen");
     f.table->setBidLine("Joe won the bidding at 23\nhearts game Hand Schneider", TableDisplay::BidLineColour::Normal);
     f.table->offerKontra("ReKontra");
     f.table->showOpenHand(1, OpenHandRequest::layOpen());
