@@ -39,6 +39,20 @@
 
 namespace skat::app {
 
+GameState sampleState(const ui::GallerySetup& setup) {
+  GameState s;
+  if (setup.texts) s.textTable = *setup.texts;
+  s.language = setup.language;
+  s.cardFaces = setup.cardFaces;
+  s.playerCount = 3;
+  s.sitOutSeat = 2;
+  s.middlehandSeat = 1;
+  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
+  DeterministicRandom random(5);
+  newDeal(s, random);
+  return s;
+}
+
 namespace {
 
 // The table with the windows that stand over it (each at its place on the
@@ -65,20 +79,6 @@ bool saveOverTable(QWidget& table, std::initializer_list<QWidget*> windows, cons
   painter.end();
   QDir().mkpath(setup.folder);
   return shot.save(QDir(setup.folder).filePath(name + ".png"), "PNG");
-}
-
-GameState sampleState(const ui::GallerySetup& setup) {
-  GameState s;
-  if (setup.texts) s.textTable = *setup.texts;
-  s.language = setup.language;
-  s.cardFaces = setup.cardFaces;
-  s.playerCount = 3;
-  s.sitOutSeat = 2;
-  s.middlehandSeat = 1;
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
-  DeterministicRandom random(5);
-  newDeal(s, random);
-  return s;
 }
 
 void openTable(table::TableWindow& table, const ui::GallerySetup& setup) {

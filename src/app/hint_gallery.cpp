@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPixmap>
 
+#include "app/gallery_pages.h"
 #include "app/hint_text.h"
 #include "driver/deal.h"
 #include "driver/game_state_actions.h"
@@ -19,16 +20,7 @@ namespace skat::app {
 
 int hintGalleryShots(const ui::GallerySetup& setup) {
   // A clubs game of seat 3; the human leads the first trick and asks for a hint.
-  GameState s;
-  if (setup.texts) s.textTable = *setup.texts;
-  s.language = setup.language;
-  s.cardFaces = setup.cardFaces;
-  s.playerCount = 3;
-  s.sitOutSeat = 2;
-  s.middlehandSeat = 1;
-  s.playerNames = {"", "Joe", "Bob", "Sam", s.text(kTextYou)};
-  DeterministicRandom random(5);
-  newDeal(s, random);
+  GameState s = sampleState(setup);
   s.declarerSeat = 3;
   s.bidValue = 22;
   s.trumpSuit = kClubs;
