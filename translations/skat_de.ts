@@ -671,6 +671,10 @@ Die neue Wahl gilt, bis das Programm endet; die Datei behält die alte.</transla
         <source>Hands Played - Bock deal, counting double</source>
         <translation>Gespielte Karten - Bockspiel, zählt doppelt</translation>
     </message>
+    <message>
+        <source>Hands Played - Ramsch</source>
+        <translation>Gespielte Karten - Ramsch</translation>
+    </message>
 </context>
 <context>
     <name>skat::dialogs::HelpWindow</name>

@@ -34,8 +34,11 @@ HandsPlayedWindow::HandsPlayedWindow(const GameState& state, const ui::LayoutSca
                                      const std::array<QImage, 5>& symbols, QWidget* parent)
     : QDialog(parent), layout_(layout), grid_(handsPlayedGrid(state)) {
   enterPressesFocusedButton(*this);
-  // A Bock deal says so in the title.
-  setWindowTitle(state.bockDeal ? tr("Hands Played - Bock deal, counting double") : tr("Hands Played"));
+  // A Ramsch and a Bock deal say so in the title (a Ramsch is not doubled).
+  if (state.isRamsch())
+    setWindowTitle(tr("Hands Played - Ramsch"));
+  else
+    setWindowTitle(state.bockDeal ? tr("Hands Played - Bock deal, counting double") : tr("Hands Played"));
   // The grid is painted; a screen reader reads it line by line from here.
   QStringList lines{grid_.heading};
   for (const HandsPlayedLine& line : grid_.lines) lines << handsPlayedText(grid_, line);

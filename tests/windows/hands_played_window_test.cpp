@@ -120,6 +120,17 @@ TEST(HandsPlayedWindow, EmptyHandAndLongNames) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// The title says what kind of deal the cards were played in.
+TEST(HandsPlayedWindow, TheTitleNamesARamschAndABockDeal) {
+  const ui::LayoutScale layout = ui::layoutForScreen(640, 480);
+  GameState s = clubsGame();
+  EXPECT_EQ(HandsPlayedWindow(s, layout, {}).windowTitle(), "Hands Played");
+  s.bockDeal = true;
+  EXPECT_EQ(HandsPlayedWindow(s, layout, {}).windowTitle(), "Hands Played - Bock deal, counting double");
+  s.gameFlags = kKindRamsch;
+  EXPECT_EQ(HandsPlayedWindow(s, layout, {}).windowTitle(), "Hands Played - Ramsch");
+}
+
 TEST(HandsPlayedWindow, ShowsWithTheSuitSymbols) {
   const ui::LayoutScale layout = ui::layoutForScreen(1920, 1080);
   const ui::CardPictures pictures =
