@@ -10,6 +10,7 @@
 #include "driver/pauses.h"
 #include "driver/requests.h"
 #include "driver/tournament_list.h"
+#include "rules/ramsch_score.h"
 #include "rules/text_ids.h"
 #include "storage/data_folder.h"
 #include "storage/list_sheet_file.h"
@@ -52,9 +53,7 @@ void saveSettings(Driver& driver) {
 // Ramsch the seat that won it by Durchmarsch (0 when there is none).
 int raisedSeat(const GameState& s) {
   if (!s.isRamsch()) return s.declarerSeat;
-  for (int seat = 1; seat <= kSeats; ++seat)
-    if (seat != s.sitOutSeat && s.tricksWon[seat] == kTricks && s.houseRules.ramschDurchmarsch) return seat;
-  return 0;
+  return scoreRamsch(tallyRamsch(s), s.houseRules).durchmarschSeat;
 }
 
 // Whether the series has reached its end: the number of deals, or the score

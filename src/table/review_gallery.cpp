@@ -117,6 +117,17 @@ void playTricks(GameState& s, int tricks) {
   at(s.trickLeader, tricks + 1) = leader;
 }
 
+// Seat 2's clubs game after the bidding sample, four tricks played: the
+// replay's pages.
+GameState clubsGameAfterFourTricks(const ui::GallerySetup& setup) {
+  GameState s = sampleState(setup);
+  sampleBidding(s);
+  s.declarerSeat = 2;
+  declare(s, 2, kClubs, kKindSuit);
+  playTricks(s, 4);
+  return s;
+}
+
 void openTable(TableWindow& table, const ui::GallerySetup& setup) {
   table.resize(setup.screen.width, setup.screen.height);
   table.applyLayout(setup.layout());
@@ -156,11 +167,7 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
     ui::saveShot(table, setup, "table-bids-review");
   }
   {
-    GameState s = sampleState(setup);
-    sampleBidding(s);
-    s.declarerSeat = 2;
-    declare(s, 2, kClubs, kKindSuit);
-    playTricks(s, 4);
+    GameState s = clubsGameAfterFourTricks(setup);
     GameStateActions actions(s);
     TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
@@ -171,11 +178,7 @@ void reviewGalleryShots(const ui::GallerySetup& setup) {
   {
     // The review of the human's play steps through the tricks with its
     // costly card marked.
-    GameState s = sampleState(setup);
-    sampleBidding(s);
-    s.declarerSeat = 2;
-    declare(s, 2, kClubs, kKindSuit);
-    playTricks(s, 4);
+    GameState s = clubsGameAfterFourTricks(setup);
     GameStateActions actions(s);
     TableWindow table(s, actions, setup.programFolder);
     openTable(table, setup);
