@@ -1862,22 +1862,6 @@ Installiere das Spiel neu, um sie wiederzubekommen. Das Spiel geht ohne sie weit
         <translation>Grand</translation>
     </message>
     <message>
-        <source>Diamonds</source>
-        <translation>Schellen</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>Herz</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>Eichel</translation>
-    </message>
-    <message>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "dialogs/tournament_list_sheet.h"
 
 #include "dialogs/tournament_list_window.h"
+#include "rules/card_names.h"
 #include "rules/list_scoring.h"
 #include "ui/qt_text.h"
 
@@ -17,20 +18,16 @@ bool playingSeat(const GameState& s, int seat) { return s.playerCount == 4 || se
 
 }  // namespace
 
-QString listGameName(int trumpSuit, int gameFlags) {
+QString listGameName(const GameState& state, int trumpSuit, int gameFlags) {
   QString name;
   switch (gameKind(gameFlags)) {
     case kKindNull: name = TournamentListWindow::tr("Null"); break;
     case kKindNullOuvert: name = TournamentListWindow::tr("Null Ouvert"); break;
     case kKindGrand: name = TournamentListWindow::tr("Grand"); break;
-    default: {
-      static const char* const suits[] = {"", QT_TRANSLATE_NOOP("skat::dialogs::TournamentListWindow", "Diamonds"),
-                                          QT_TRANSLATE_NOOP("skat::dialogs::TournamentListWindow", "Hearts"),
-                                          QT_TRANSLATE_NOOP("skat::dialogs::TournamentListWindow", "Spades"),
-                                          QT_TRANSLATE_NOOP("skat::dialogs::TournamentListWindow", "Clubs")};
-      name = trumpSuit >= 1 && trumpSuit <= 4 ? TournamentListWindow::tr(suits[trumpSuit]) : QString();
+    default:
+      // The suit as the card faces show it, in the program's language.
+      name = trumpSuit >= kDiamonds && trumpSuit <= kClubs ? ui::qt(suitCaption(state, trumpSuit)) : QString();
       break;
-    }
   }
   QStringList words{name};
   if ((gameFlags & kFlagHand) != 0) words << TournamentListWindow::tr("Hand");
@@ -70,7 +67,7 @@ TournamentListSheet tournamentListSheet(const GameState& s) {
       add(QString(), sheet.headings[5]);
     } else {
       add(name(deal.declarer), sheet.headings[2]);
-      QString game = listGameName(deal.trumpSuit, deal.gameFlags);
+      QString game = listGameName(s, deal.trumpSuit, deal.gameFlags);
       // Kontra and Re as the scorer notes them beside the game.
       if (deal.kontraFactor == kKontraDoubled) game += QStringLiteral(" ") + TournamentListWindow::tr("Kontra");
       if (deal.kontraFactor == kReDoubled) game += QStringLiteral(" ") + TournamentListWindow::tr("Kontra Re");

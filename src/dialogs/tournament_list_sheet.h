@@ -35,8 +35,9 @@ struct TournamentListSheet {
 
 inline constexpr int kListFixedColumns = 6;  // number, dealer, declarer, game, value, result
 
-// The game as the scorer names it ("Clubs Hand Schneider", "Null Ouvert").
-QString listGameName(int trumpSuit, int gameFlags);
+// The game as the scorer names it ("Clubs Hand Schneider", "Null Ouvert"),
+// the suit named as the card faces show it.
+QString listGameName(const GameState& state, int trumpSuit, int gameFlags);
 
 TournamentListSheet tournamentListSheet(const GameState& state);
 

@@ -12,6 +12,7 @@
 #include "dialogs/score_table_window.h"
 #include "driver/game_state_actions.h"
 #include "rules/list_scoring.h"
+#include "rules/text_table.h"
 #include "ui/layout_scale.h"
 
 namespace skat::dialogs {
@@ -35,12 +36,23 @@ ListDeal listRow(int number, int players, int dealer, int declarer, int trumpSui
 // while Joe dealt and sat out.
 GameState fourPlayerList() {
   GameState s;
+  s.textTable = loadTextTable(SKAT_PROGRAM_FOLDER "33.crd").table;
   s.playerCount = 4;
   s.playerNames = {"", "Joe", "Bob", "Sam", "You"};
   s.listSheet = {listRow(1, 4, 3, 1, kClubs, kKindSuit | kFlagHand, 36, true), listRow(2, 4, 4, 0, 0, 0, 0, false),
                  listRow(3, 4, 1, 4, 0, kKindNull, 23, false)};
   s.listSheet[0].kontraFactor = 2;  // 18 x 2: the value holds the Kontra already
   return s;
+}
+
+// A suit is named as the table names it: in German as the card faces show it.
+TEST(TournamentListSheet, TheSuitIsNamedAsTheCardFacesShowIt) {
+  GameState s = fourPlayerList();
+  EXPECT_EQ(listGameName(s, kSpades, kKindSuit), "Spades");
+  s.language = 1;
+  EXPECT_EQ(listGameName(s, kSpades, kKindSuit), "Pik");
+  s.cardFaces = 2;
+  EXPECT_EQ(listGameName(s, kSpades, kKindSuit), "Grün");
 }
 
 TEST(TournamentListSheet, RowsRunningTotalsAndTheTotalsTakenApart) {
