@@ -73,6 +73,17 @@ ProgramDialogs::ProgramDialogs(const ProgramParts& parts, TablePanels& panels, P
                                SettingsKeeper& settings)
     : ProgramPart(parts), panels_(panels), flow_(flow), settings_(settings) {}
 
+namespace {
+
+// H asks for a hint while a modal window shows (only it takes keys then).
+void addHintKey(QWidget& window, HintGiver& hints) {
+  auto* key = new QShortcut(QKeySequence(Qt::Key_H), &window);
+  key->setContext(Qt::ApplicationShortcut);
+  QObject::connect(key, &QShortcut::activated, &hints, &HintGiver::ask);
+}
+
+}  // namespace
+
 GameDialogs::Answer ProgramDialogs::messageBox(NoticeIcon icon, const std::string& title, const std::string& text,
                                                Buttons buttons) {
   if (hints_ == nullptr || text != state_.text(kTextPickUpSkat))
@@ -81,9 +92,7 @@ GameDialogs::Answer ProgramDialogs::messageBox(NoticeIcon icon, const std::strin
   // advised answer's button focused.
   hints_->setSkatQuestionOpen(true);
   const Answer answer = showMessageBox(&table_, icon, title, text, buttons, [this](QMessageBox& box) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_H), &box);
-    key->setContext(Qt::ApplicationShortcut);  // the box is modal: only it takes keys
-    connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
+    addHintKey(box, *hints_);
     connect(hints_, &HintGiver::hintShown, &box, [this, &box](const QString& hint) {
       box.setInformativeText(hint);
       if (QAbstractButton* advised = box.button(hints_->lastAdvice().hand ? QMessageBox::No : QMessageBox::Yes))
@@ -100,9 +109,7 @@ void ProgramDialogs::showDeclarationDialog() {
           [this](QPoint at) { table_.popUpReviewMenu(at); });
   declaration_ = &dialog;
   if (hints_ != nullptr) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_H), &dialog);
-    key->setContext(Qt::ApplicationShortcut);  // the dialog is modal: only it takes keys
-    connect(key, &QShortcut::activated, hints_, &HintGiver::ask);
+    addHintKey(dialog, *hints_);
     hints_->setDeclarationDialog(&dialog);
   }
   dialog.exec();
